@@ -1,0 +1,122 @@
+#pragma once
+// A scene object: a name, a tag, an active flag, a Transform and the components that give it
+// behaviour. Objects are created in, and owned by, the current Runtime's scene.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+
+class Runtime;
+
+class SceneObject {
+public:
+    // A new active root object in the current runtime's scene, which owns it. Throws
+    // std::logic_error without a runtime, or while the runtime shuts down.
+    static SceneObject* Create(std::string objectName);
+    ~SceneObject();
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    const std::string& Name() const { return name; }
+    void SetName(std::string value) { name = std::move(value); }
+    const std::string& Tag() const { return tag; }
+    void SetTag(std::string value) { tag = std::move(value); }
+
+    bool ActiveSelf() const { return activeSelf; }
+    bool ActiveInHierarchy() const { return activeInHierarchy; }  // it and all its ancestors
+    // Components follow with OnEnable/OnDisable, down the hierarchy; deactivating stops their
+    // routines.
+    void SetActive(bool active);
+
+    Transform& GetTransform() { return transform; }
+    const Transform& GetTransform() const { return transform; }
+
+    // Constructs T, calls its OnWake, then its OnEnable if this is active in the hierarchy.
+    // Its OnStart comes at the start of the next frame.
+    template <class T>
+    T* AddComponent();
+    template <class T>
+    T* GetComponent() const;  // the first component that is a T, or nullptr
+    template <class T>
+    T* GetComponentInChildren() const;  // this object, then its descendants depth first
+
+    // The first active object with that tag in creation order (ignoring ones being destroyed).
+    static SceneObject* FindWithTag(std::string_view wanted);
+    template <class T>
+    static T* FindObjectOfType();  // the first T on an active object, in creation order
+
+private:
+    friend class Runtime;
+    friend class Transform;
+    friend class Component;
+    friend void Destroy(SceneObject* obj);
+    friend void DestroyImmediate(SceneObject* obj);
+    friend void KeepAcrossSceneChange(SceneObject* obj);
+    using Match = bool (*)(const Component&);
+
+    SceneObject(Runtime& owner, std::string objectName);
+    void Adopt(std::unique_ptr<Component> component);
+    void RefreshActive();  // recomputes ActiveInHierarchy here and below
+    bool Doomed() const;   // it or an ancestor awaits destruction or is being destroyed
+    Component* FirstInChildren(Match match) const;
+    static Component* FirstInScene(Match match);
+    template <class T>
+    static bool Is(const Component& component) {
+        return dynamic_cast<const T*>(&component) != nullptr;
+    }
+
+    Runtime& runtime;
+    std::string name;
+    std::string tag;
+    Transform transform;
+    std::vector<std::unique_ptr<Component>> components;  // in the order added
+    std::size_t runtimeIndex = 0;                        // its slot in the runtime's list
+    bool activeSelf = true;
+    bool activeInHierarchy = true;
+    bool keptAcrossSceneChange = false;
+    bool destroyPending = false;  // Destroy was called; it goes at the end of the frame
+    bool destroying = false;      // its OnDisable/OnDestroy hooks are under way
+};
+
+void Destroy(
+    SceneObject* obj);  // at the end of the current frame (at once outside a frame); children too
+// Now: OnDisable (if it was enabled and active) then OnDestroy for every component of obj and
+// its descendants, then they are detached and freed. Safe inside hooks and frame phases.
+void DestroyImmediate(SceneObject* obj);
+void KeepAcrossSceneChange(SceneObject* obj);  // a root object Scenes::Load does not destroy
+
+template <class T>
+T* SceneObject::AddComponent() {
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
+    auto component = std::make_unique<T>();
+    T* added = component.get();
+    Adopt(std::move(component));
+    return added;
+}
+
+template <class T>
+T* SceneObject::GetComponent() const {
+    for (const auto& component : components) {
+        if (T* found = dynamic_cast<T*>(component.get())) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+T* SceneObject::GetComponentInChildren() const {
+    return dynamic_cast<T*>(FirstInChildren(&Is<T>));
+}
+
+template <class T>
+T* SceneObject::FindObjectOfType() {
+    return dynamic_cast<T*>(FirstInScene(&Is<T>));
+}
+
+}  // namespace engine
