@@ -1,0 +1,186 @@
+#include "engine/core/prefs.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "engine/core/app_paths.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Each test gets its own data folder, so runs in parallel or after a crash never share prefs.
+class PrefsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        root = fs::temp_directory_path() /
+               ("voxisle-prefs-" + std::to_string(getpid()) + "-" + test->name());
+        fs::remove_all(root);
+        UseFolder(root / "data");
+    }
+
+    void TearDown() override {
+        AppPaths::SetDataFolder({});
+        Prefs::Reload();
+        fs::remove_all(root);
+    }
+
+    void UseFolder(const fs::path& folder) {
+        AppPaths::SetDataFolder(folder);
+        Prefs::Reload();
+    }
+
+    fs::path PrefsFile() const { return AppPaths::DataFolder() / "prefs.json"; }
+
+    void WriteFile(const std::string& text) {
+        fs::create_directories(AppPaths::DataFolder());
+        std::ofstream(PrefsFile()) << text;
+    }
+
+    fs::path root;
+};
+
+TEST_F(PrefsTest, ValuesSurviveAReloadThroughTheFile) {
+    EXPECT_FALSE(fs::exists(AppPaths::DataFolder()));  // the first write creates it
+    Prefs::SetInt("volume", 7);
+    Prefs::SetInt("lowest", INT_MIN);
+    Prefs::SetInt("highest", INT_MAX);
+    Prefs::SetInt("volume", -3);
+    Prefs::Reload();
+
+    EXPECT_EQ(Prefs::GetInt("volume"), -3);
+    EXPECT_EQ(Prefs::GetInt("lowest"), INT_MIN);
+    EXPECT_EQ(Prefs::GetInt("highest"), INT_MAX);
+    EXPECT_EQ(nlohmann::json::parse(ReadText(PrefsFile())),
+              nlohmann::json({{"volume", -3}, {"lowest", INT_MIN}, {"highest", INT_MAX}}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(AppPaths::DataFolder()), {}), 1)
+        << "the temporary file was left behind";
+}
+
+TEST_F(PrefsTest, MissingKeysGiveTheDefaultAndDeletionPersists) {
+    EXPECT_EQ(Prefs::GetInt("absent"), 0);
+    EXPECT_EQ(Prefs::GetInt("absent", 42), 42);
+    EXPECT_FALSE(Prefs::HasKey("absent"));
+
+    Prefs::SetInt("keep", 1);
+    Prefs::SetInt("drop", 0);
+    EXPECT_TRUE(Prefs::HasKey("drop"));
+    Prefs::DeleteKey("drop");
+    Prefs::DeleteKey("never there");
+    Prefs::Reload();
+
+    EXPECT_FALSE(Prefs::HasKey("drop"));
+    EXPECT_EQ(Prefs::GetInt("drop", 9), 9);
+    EXPECT_EQ(Prefs::GetInt("keep"), 1);
+}
+
+TEST_F(PrefsTest, ChangingTheDataFolderReadsThatFolder) {
+    Prefs::SetInt("level", 3);
+    AppPaths::SetDataFolder(root / "other");
+    EXPECT_FALSE(Prefs::HasKey("level"));
+    Prefs::SetInt("level", 5);
+    AppPaths::SetDataFolder(root / "data");
+    EXPECT_EQ(Prefs::GetInt("level"), 3);
+}
+
+struct DamagedFileCase {
+    const char* name;
+    const char* contents;
+    bool warnsAboutWholeFile;
+};
+
+TEST_F(PrefsTest, DamagedFileFallsBackToDefaultsWithAWarning) {
+    const DamagedFileCase cases[] = {
+        {"not json", "{\"volume\": 3,", true},
+        {"empty", "", true},
+        {"array", "[1, 2]", true},
+        {"odd entries", R"({"volume": 3, "name": "x", "ratio": 0.5, "big": 99999999999})", false},
+    };
+    for (const DamagedFileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(c.contents);
+        Prefs::Reload();
+        Log::Capture capture;
+
+        EXPECT_EQ(Prefs::GetInt("volume", 8), c.warnsAboutWholeFile ? 8 : 3);
+        EXPECT_FALSE(Prefs::HasKey("name"));
+        EXPECT_FALSE(Prefs::HasKey("ratio"));
+        EXPECT_FALSE(Prefs::HasKey("big"));
+        EXPECT_TRUE(capture.Contains("warning: prefs: "));
+        EXPECT_TRUE(capture.Contains(PrefsFile().string()));
+        EXPECT_EQ(ReadText(PrefsFile()), c.contents) << "left alone until the next write";
+
+        Prefs::SetInt("fresh", 1);
+        Prefs::Reload();
+        EXPECT_EQ(Prefs::GetInt("fresh"), 1);
+        fs::remove(PrefsFile());
+    }
+}
+
+// Sets or unsets an environment variable for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* variable, const char* value) : name(variable) {
+        if (const char* old = std::getenv(name)) previous = old;
+        Apply(value);
+    }
+    ~ScopedEnv() { Apply(previous ? previous->c_str() : nullptr); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    void Apply(const char* value) {
+        if (value != nullptr) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    const char* name;
+    std::optional<std::string> previous;
+};
+
+TEST(AppPathsTest, DataFolderFollowsXdgThenHomeUnlessOverridden) {
+    struct Case {
+        const char* xdg;  // nullptr: unset
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/xdg/data", "/home/ann", "/xdg/data/voxisle"},
+        {"", "/home/ann", "/home/ann/.local/share/voxisle"},
+        {nullptr, "/home/bob", "/home/bob/.local/share/voxisle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+        ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(AppPaths::DataFolder(), fs::path(c.expected));
+
+        AppPaths::SetDataFolder("/chosen/dir");
+        EXPECT_EQ(AppPaths::DataFolder(), fs::path("/chosen/dir"));
+        AppPaths::SetDataFolder({});
+    }
+}
+
+}  // namespace
+}  // namespace engine
