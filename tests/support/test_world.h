@@ -1,0 +1,44 @@
+#pragma once
+// A small world for tests: a runtime, the map object with its catalogue, and a few block kinds
+// (an opaque cube, a see-through glass, a fluid) installed as one block set.
+
+#include <memory>
+
+#include "engine/core/runtime.h"
+#include "world/block.h"
+#include "world/block_set.h"
+#include "world/blocks/fluid_block.h"
+#include "world/map.h"
+#include "world/map_manager.h"
+
+namespace voxisle::test {
+
+// A kind that draws nothing; tests only ask it about its cells.
+template <class Base>
+class TestKind : public Base {
+public:
+    TestKind(const char* kindName, bool seeThrough, int glowLevel = 0) : alpha(seeThrough) {
+        this->name = kindName;
+        this->glow = glowLevel;
+    }
+    void Build(ChunkMeshBuilder&, DataBlock, BlockPosition, int) const override {}
+    bool IsAlpha() const override { return alpha; }
+
+private:
+    bool alpha;
+};
+
+struct TestWorld {
+    engine::Runtime runtime;
+    TestKind<Block> stone{"Stone", false};
+    TestKind<Block> glass{"Glass", true};
+    TestKind<FluidBlock> water{"Water", true};
+    TestKind<Block> lamp{"Lamp", false, 15};
+    BlockSet blockSet{"Test", {&stone, &glass, &water, &lamp}};
+    Map* map;
+
+    TestWorld();
+    ~TestWorld();
+};
+
+}  // namespace voxisle::test

@@ -1,0 +1,74 @@
+#include "world/map_utils.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/scene_object.h"
+#include "meshing/chunk_renderer.h"
+#include "support/test_world.h"
+
+namespace voxisle {
+namespace {
+
+TEST(MapUtilsTest, GetMaxYFindsTheHighestCellOfAColumn) {
+    struct Case {
+        const char* what;
+        std::vector<int> ys;
+        int expected;
+    };
+    const Case cases[] = {
+        {"empty column", {}, -1},
+        {"floor", {0}, 0},
+        {"two chunks apart", {40, 200}, 200},
+        {"top of the world", {3, 255}, 255},
+        {"chunk top", {31}, 31},
+        {"chunk bottom", {32}, 32},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestWorld world;
+        for (int y : c.ys) world.map->SetBlock(700, y, 1023, &world.stone);
+        world.map->SetBlock(701, 250, 1023, &world.stone);  // a neighbouring column is not counted
+        world.map->SetBlock(700, 120, 1023, DataBlock());   // an empty write creates a chunk only
+        EXPECT_EQ(MapUtils::GetMaxY(*world.map, 700, 1023), c.expected);
+    }
+}
+
+TEST(MapUtilsTest, ClearEmptiesEverySlotAndDestroysTheRenderers) {
+    test::TestWorld world;
+    world.map->SetBlock(1, 2, 3, &world.stone);
+    world.map->SetBlock(1000, 200, 900, &world.glass);
+    EXPECT_EQ(world.map->GetTransform().Children().size(), 2u);
+
+    MapUtils::Clear(*world.map);
+    for (int i = 0; i < ChunkGrid::ARRAY_SIZE; ++i) ASSERT_EQ(world.map->GetChunk(i), nullptr);
+    EXPECT_TRUE(world.map->GetBlock(1, 2, 3).IsEmpty());
+    EXPECT_TRUE(world.map->GetTransform().Children().empty());
+
+    world.map->SetBlock(1, 2, 3, &world.water);  // the map is usable again
+    EXPECT_EQ(world.map->GetBlock(1, 2, 3), DataBlock(&world.water));
+}
+
+TEST(MapUtilsTest, DirtyMarksReachOnlyExistingChunks) {
+    test::TestWorld world;
+    world.map->SetBlock(0, 0, 0, &world.stone);
+    ChunkRenderer* renderer = world.map->GetChunk(0)->chunkRenderer;
+
+    MapUtils::MarkBlockAsDirty(*world.map, -1, 0, 0);
+    MapUtils::MarkBlockAsDirty(*world.map, 1024, 0, 0);
+    MapUtils::MarkBlockAsDirty(*world.map, 40, 0, 0);  // no chunk there
+    MapUtils::MarkChunkAsDirtyLight(*world.map, 8);    // no chunk there either
+    EXPECT_FALSE(renderer->dirty);
+    EXPECT_FALSE(renderer->lightDirty);
+    EXPECT_EQ(world.map->GetChunk(8), nullptr);
+
+    MapUtils::MarkBlockAsDirty(*world.map, Vector3i(31, 31, 31));
+    EXPECT_TRUE(renderer->dirty);
+    EXPECT_FALSE(renderer->lightDirty);
+    MapUtils::MarkChunkAsDirtyLight(*world.map, 0);
+    EXPECT_TRUE(renderer->lightDirty);
+}
+
+}  // namespace
+}  // namespace voxisle

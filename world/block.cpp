@@ -1,0 +1,25 @@
+#include "world/block.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace voxisle {
+
+DataBlock Block::Create(BlockDirection) { return DataBlock(blockID, 0); }
+
+bool Block::CanCreateBlock(Vector3i) { return true; }
+
+void Block::OnBlockCreate(Vector3i, DataBlock) {}
+
+void Block::OnBlockDestroy(Vector3i, DataBlock) {}
+
+void Block::OnNeighborBlockChanged(Vector3i, Vector3i) {}
+
+bool Block::IsName(std::string_view other) const {
+    return std::equal(name.begin(), name.end(), other.begin(), other.end(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) ==
+               std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+}  // namespace voxisle

@@ -1,0 +1,44 @@
+#pragma once
+// Block: the base of every block kind. A cell stores only an id; how the kind is drawn, whether it
+// is solid or see-through and how it reacts to edits lives here, behind virtual hooks.
+
+#include <string>
+#include <string_view>
+
+#include "world/block_direction.h"
+#include "world/block_position.h"
+#include "world/data_block.h"
+#include "world/vector3i.h"
+
+namespace voxisle {
+
+class ChunkMeshBuilder;
+
+class Block {
+public:
+    std::string name;  // identifies the kind in lookups and in saved block sets
+    int glow = 0;      // light level the kind emits; 0 for none
+    int blockID = 0;   // assigned when a catalogue is installed; the kind's index there
+
+    Block() = default;
+    virtual ~Block() = default;
+    Block(const Block&) = delete;
+    Block& operator=(const Block&) = delete;
+
+    virtual void Init() {}                         // once per install, after blockID is set
+    virtual DataBlock Create(BlockDirection dir);  // the cell to place; base ignores dir
+    virtual bool CanCreateBlock(Vector3i pos);     // false vetoes placing at pos
+    virtual void OnBlockCreate(Vector3i pos, DataBlock block);   // after the cell was written
+    virtual void OnBlockDestroy(Vector3i pos, DataBlock block);  // before the cell is overwritten
+    virtual void OnNeighborBlockChanged(Vector3i pos,
+                                        Vector3i neighborPos);  // a neighbour was edited
+    // Appends this cell's geometry to a chunk mesh.
+    virtual void Build(ChunkMeshBuilder& builder, DataBlock block, BlockPosition pos,
+                       int index) const = 0;
+    virtual bool IsAlpha() const { return true; }  // light and sight pass through
+    virtual bool IsSolid() const { return true; }  // blocks movement
+
+    bool IsName(std::string_view other) const;  // ordinal, case-insensitive name match
+};
+
+}  // namespace voxisle

@@ -1,0 +1,86 @@
+#pragma once
+// Chunk: 32 x 32 x 32 cells of the world with their place in the chunk grid and their renderer.
+// Cells are read by mesh workers while the main thread writes them, so each cell is one relaxed
+// 16-bit atomic: a reader sees the old or the new cell, never a mix.
+
+#include <atomic>
+#include <cstdint>
+
+#include "world/block_position.h"
+#include "world/chunk_block_index.h"
+#include "world/chunk_position.h"
+#include "world/data_block.h"
+#include "world/vector3i.h"
+
+namespace voxisle {
+
+class ChunkRenderer;
+
+class Chunk {
+public:
+    static constexpr int X_BITS = 5, Y_BITS = 5, Z_BITS = 5;
+    static constexpr int X_SIZE = 32, Y_SIZE = 32, Z_SIZE = 32;
+    static constexpr int X_MASK = 31, Y_MASK = 31, Z_MASK = 31;
+    static constexpr int X_MAX = 31, Y_MAX = 31, Z_MAX = 31;
+    static constexpr int ARRAY_SIZE = 32768;
+    static inline const Vector3i SIZE{32, 32, 32};
+
+    const ChunkPosition position;  // place in the chunk grid
+    const int index;               // position.ToIndex(), the slot in the map
+    ChunkRenderer* chunkRenderer;  // the component drawing this chunk; lives under the map's object
+
+    explicit Chunk(ChunkPosition pos);  // empty cells; creates the renderer (main thread)
+    Chunk(const Chunk&) = delete;
+    Chunk& operator=(const Chunk&) = delete;
+
+    DataBlock GetBlock(int blockIndex) const {
+        return DataBlock::Unpack(blocks[blockIndex].load(std::memory_order_relaxed));
+    }
+    DataBlock GetBlock(BlockPosition pos) const { return GetBlock(pos.ToIndex()); }
+    DataBlock GetBlock(int x, int y, int z) const {
+        return GetBlock(BlockPosition::ToIndex(x, y, z));
+    }
+
+    // Stores the cell and nothing else: no hooks, light or dirty marks.
+    void SetBlock(int blockIndex, DataBlock block) {
+        blocks[blockIndex].store(block.Pack(), std::memory_order_relaxed);
+    }
+    void SetBlock(BlockPosition pos, DataBlock block) { SetBlock(pos.ToIndex(), block); }
+    void SetBlock(int x, int y, int z, DataBlock block) {
+        SetBlock(BlockPosition::ToIndex(x, y, z), block);
+    }
+    void Clear();  // every cell empty, in place
+
+    // The six neighbours of a cell, reaching into the adjacent chunk of the current map across a
+    // border; the empty cell outside the world or where that chunk does not exist.
+    DataBlock GetFrontBlock(int blockIndex) const {
+        return Neighbor(ChunkBlockIndex::AddZ(index, blockIndex));
+    }
+    DataBlock GetBackBlock(int blockIndex) const {
+        return Neighbor(ChunkBlockIndex::SubZ(index, blockIndex));
+    }
+    DataBlock GetRightBlock(int blockIndex) const {
+        return Neighbor(ChunkBlockIndex::AddX(index, blockIndex));
+    }
+    DataBlock GetLeftBlock(int blockIndex) const {
+        return Neighbor(ChunkBlockIndex::SubX(index, blockIndex));
+    }
+    DataBlock GetTopBlock(int blockIndex) const {
+        return Neighbor(ChunkBlockIndex::AddY(index, blockIndex));
+    }
+    DataBlock GetBottomBlock(int blockIndex) const {
+        return Neighbor(ChunkBlockIndex::SubY(index, blockIndex));
+    }
+
+private:
+    // Inside this chunk the neighbour is a plain array read; only border cells leave it.
+    // (The mask is free and tells the optimiser that a step inside the chunk stays in its array.)
+    DataBlock Neighbor(ChunkBlockIndex n) const {
+        return n.chunk == index ? GetBlock(n.block & (ARRAY_SIZE - 1)) : NeighborInOtherChunk(n);
+    }
+    DataBlock NeighborInOtherChunk(ChunkBlockIndex n) const;
+
+    std::atomic<std::uint16_t> blocks[ARRAY_SIZE];
+};
+
+}  // namespace voxisle

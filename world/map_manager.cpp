@@ -1,0 +1,67 @@
+#include "world/map_manager.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "world/blocks/fluid_block.h"
+
+namespace voxisle {
+
+namespace {
+// A cell id is one byte, so the catalogue holds the empty entry and at most 255 kinds.
+constexpr std::size_t MAX_CATALOGUE_SIZE = 256;
+}  // namespace
+
+void MapManager::OnWake() {
+    current = this;
+    if (!blockSet.empty()) SetBlockSet(blockSet);
+}
+
+void MapManager::OnDestroy() { Destroy(); }
+
+void MapManager::SetBlockSet(std::vector<BlockSet*> sets) {
+    blockSet = std::move(sets);
+    std::vector<Block*> catalogue{nullptr};
+    for (std::size_t s = 0; s < blockSet.size(); ++s) {
+        if (blockSet[s] == nullptr) {
+            throw std::invalid_argument("block set " + std::to_string(s) + " is missing");
+        }
+        const std::vector<Block*>& kinds = blockSet[s]->GetBlocks();
+        catalogue.insert(catalogue.end(), kinds.begin(), kinds.end());
+    }
+    if (catalogue.size() > MAX_CATALOGUE_SIZE) {
+        throw std::length_error("the block sets hold " + std::to_string(catalogue.size() - 1) +
+                                " kinds; a catalogue holds at most 255");
+    }
+    blocks = std::move(catalogue);
+    // Ids are assigned in ascending order; Init may look any kind up by name.
+    for (std::size_t id = 0; id < blocks.size(); ++id) {
+        if (blocks[id] == nullptr) continue;
+        blocks[id]->blockID = static_cast<int>(id);
+        blocks[id]->Init();
+    }
+    // Materials are gathered here once faces exist.
+    transparencyTable.assign(blocks.size(), true);
+    opaqueTable.assign(blocks.size(), 1);
+    for (std::size_t id = 0; id < blocks.size(); ++id) {
+        transparencyTable[id] = blocks[id] == nullptr || blocks[id]->IsAlpha();
+        opaqueTable[id] = GetOpaque(blocks[id]);
+    }
+}
+
+int MapManager::GetOpaque(const Block* block) {
+    if (block == nullptr) return 1;
+    if (!block->IsAlpha()) return 15;
+    return dynamic_cast<const FluidBlock*>(block) != nullptr ? 2 : 1;
+}
+
+Block* MapManager::FindBlock(std::string_view name) { return BlockSet::FindBlock(blocks, name); }
+
+void MapManager::Destroy() {
+    current = nullptr;
+    blocks.clear();
+    transparencyTable.clear();
+    opaqueTable.clear();
+}
+
+}  // namespace voxisle

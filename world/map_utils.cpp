@@ -1,0 +1,53 @@
+#include "world/map_utils.h"
+
+#include "engine/core/scene_object.h"
+#include "meshing/chunk_renderer.h"
+
+namespace voxisle {
+
+void MapUtils::Clear(Map& map) {
+    for (int i = 0; i < ChunkGrid::ARRAY_SIZE; ++i) {
+        if (Chunk* chunk = map.GetChunk(i)) chunk->Clear();
+    }
+    for (int i = 0; i < ChunkGrid::ARRAY_SIZE; ++i) {
+        Chunk* chunk = map.GetChunk(i);
+        if (chunk != nullptr && chunk->chunkRenderer != nullptr) {
+            engine::DestroyImmediate(&chunk->chunkRenderer->Object());
+            chunk->chunkRenderer = nullptr;
+        }
+    }
+    map.DropChunks();
+}
+
+int MapUtils::GetMaxY(const Map& map, int x, int z) {
+    ChunkBlockIndex top = WorldPosition::ToChunkAndBlockIndex(x, Map::Y_SIZE - 1, z);
+    int chunkIndex = top.chunk;
+    for (int chunkY = ChunkGrid::Y_MAX; chunkY >= 0; --chunkY, chunkIndex -= ChunkIndex::DY) {
+        const Chunk* chunk = map.GetChunk(chunkIndex);
+        if (chunk == nullptr) continue;
+        int blockY = GetMaxY(*chunk, top.block);
+        if (blockY >= 0) return WorldPosition::ToWorldY(chunkY, blockY);
+    }
+    return -1;
+}
+
+int MapUtils::GetMaxY(const Chunk& chunk, int index) {
+    // The column is contiguous in the cell array: y is the lowest part of the index.
+    for (int y = Chunk::Y_MAX; y >= 0; --y, index -= BlockIndex::DY) {
+        if (!chunk.GetBlock(index).IsEmpty()) return y;
+    }
+    return -1;
+}
+
+void MapUtils::MarkBlockAsDirty(Map& map, int x, int y, int z) {
+    if (!WorldPosition::Check(x, y, z)) return;
+    Chunk* chunk = map.GetChunk(WorldPosition::ToChunkIndex(x, y, z));
+    if (chunk != nullptr && chunk->chunkRenderer != nullptr) chunk->chunkRenderer->dirty = true;
+}
+
+void MapUtils::MarkChunkAsDirtyLight(Map& map, int chunkIndex) {
+    Chunk* chunk = map.GetChunk(chunkIndex);
+    if (chunk != nullptr && chunk->chunkRenderer != nullptr) chunk->chunkRenderer->lightDirty = true;
+}
+
+}  // namespace voxisle
