@@ -1,6 +1,9 @@
 #include "world/map.h"
 
 #include "engine/core/scene_object.h"
+#include "lighting/direct_sun_lightmap.h"
+#include "lighting/glow_lightmap.h"
+#include "lighting/sun_lightmap.h"
 #include "world/map_manager.h"
 
 namespace voxisle {
@@ -19,7 +22,10 @@ Map* Map::Create() {
     // The catalogue comes first: the cells of the map are read as its kinds.
     object->AddComponent<MapManager>();
     Map* map = object->AddComponent<Map>();
-    // The three light maps follow the map here once lighting exists.
+    // The light maps find the map, and the sky light its direct sun, when they wake.
+    object->AddComponent<DirectSunLightmap>();
+    object->AddComponent<SunLightmap>();
+    object->AddComponent<GlowLightmap>();
     return map;
 }
 

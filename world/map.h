@@ -23,7 +23,8 @@ public:
     ~Map() override;
 
     static Map* instance() { return current.load(std::memory_order_acquire); }
-    // A new scene object "Map" with the catalogue and the map; returns the map.
+    // A new scene object "Map" with the catalogue, the map and the three light maps; returns
+    // the map.
     static Map* Create();
     void Destroy();  // forgets the instance; nothing else
 

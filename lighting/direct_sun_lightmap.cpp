@@ -1,0 +1,15 @@
+#include "lighting/direct_sun_lightmap.h"
+
+namespace voxisle {
+
+// Value-initialised, so every column starts with nothing blocking and its walk not ended.
+DirectSunLightmap::DirectSunLightmap()
+    : chunks(std::make_unique<std::array<ChunkRays, GRID_ARRAY_SIZE>>()) {}
+
+void DirectSunLightmap::OnWake() { current = this; }
+
+void DirectSunLightmap::OnDestroy() { Destroy(); }
+
+void DirectSunLightmap::Destroy() { current = nullptr; }
+
+}  // namespace voxisle

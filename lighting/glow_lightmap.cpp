@@ -1,0 +1,21 @@
+#include "lighting/glow_lightmap.h"
+
+#include <stdexcept>
+
+#include "engine/core/scene_object.h"
+#include "world/map.h"
+
+namespace voxisle {
+
+void GlowLightmap::OnWake() {
+    Map* map = Object().GetComponent<Map>();
+    if (map == nullptr) throw std::logic_error("GlowLightmap needs a Map on its object");
+    voxelLightmap.emplace(*map);
+    current = this;
+}
+
+void GlowLightmap::OnDestroy() { Destroy(); }
+
+void GlowLightmap::Destroy() { current = nullptr; }
+
+}  // namespace voxisle

@@ -1,0 +1,24 @@
+#include "lighting/voxel_lightmap.h"
+
+#include "world/chunk_grid.h"
+
+namespace voxisle {
+
+VoxelLightmap::VoxelLightmap(Map& cells) : chunks(ChunkGrid::ARRAY_SIZE), map(&cells) {}
+
+LightChunk& VoxelLightmap::CreateChunk(int index) {
+    chunks[index] = std::make_unique<LightChunk>();
+    return *chunks[index];
+}
+
+int VoxelLightmap::Clear(int x, int y, int z) {
+    if (!WorldPosition::Check(x, y, z)) return 0;
+    const ChunkBlockIndex index = WorldPosition::ToChunkAndBlockIndex(x, y, z);
+    LightChunk* chunk = chunks[index.chunk].get();
+    if (chunk == nullptr) return 0;
+    const int light = chunk->lights[index.block];
+    chunk->lights[index.block] = 0;
+    return light;
+}
+
+}  // namespace voxisle

@@ -1,0 +1,101 @@
+#pragma once
+// VoxelLightmap: one light field stored per cell (indirect sun or glow), in light chunks that
+// are created on the first write into their chunk; a missing light chunk reads dark.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "lighting/light_chunk.h"
+#include "world/chunk_block_index.h"
+#include "world/map.h"
+#include "world/map_utils.h"
+#include "world/vector3i.h"
+#include "world/world_position.h"
+
+namespace voxisle {
+
+class VoxelLightmap {
+public:
+    explicit VoxelLightmap(Map& cells);  // every light chunk missing; `cells` gives opacity
+
+    const LightChunk* GetChunk(int index) const;  // the light chunk of a map slot, or null
+    LightChunk& GetChunkInstance(int index);      // the same, created when missing
+
+    // Light of level `light` offered by a neighbour: the cell's opacity is taken off `light`;
+    // when something is left and it exceeds the stored level it is stored, the chunk's light is
+    // marked for new colours and the result is true.
+    bool SetMaxLight(ChunkBlockIndex index, std::uint8_t& light);
+    // Removal of `light`: a cell below it is cleared (true, `light` = former level, chunk
+    // marked); otherwise `light` = the level the cell keeps.
+    bool RemoveLight(ChunkBlockIndex index, std::uint8_t& light);
+
+    int Clear(int x, int y, int z);  // the stored level, now 0; 0 off the map; marks nothing
+
+    // Unconditional stores, marking nothing; the position must be on the map.
+    void SetLight(Vector3i pos, std::uint8_t light) { SetLight(pos.x, pos.y, pos.z, light); }
+    void SetLight(int x, int y, int z, std::uint8_t light) {
+        SetLight(WorldPosition::ToChunkAndBlockIndex(x, y, z), light);
+    }
+    void SetLight(ChunkBlockIndex index, std::uint8_t light) {
+        GetChunkInstance(index.chunk).lights[index.block] = light;
+    }
+
+    int GetLight(Vector3i pos) const { return GetLight(pos.x, pos.y, pos.z); }
+    int GetLight(int x, int y, int z) const;  // 0 off the map
+    int GetLight(ChunkBlockIndex index) const;
+
+private:
+    LightChunk& CreateChunk(int index);
+
+    std::vector<std::unique_ptr<LightChunk>> chunks;  // one slot per map chunk slot
+    Map* map;
+};
+
+inline const LightChunk* VoxelLightmap::GetChunk(int index) const { return chunks[index].get(); }
+
+inline LightChunk& VoxelLightmap::GetChunkInstance(int index) {
+    LightChunk* chunk = chunks[index].get();
+    return chunk != nullptr ? *chunk : CreateChunk(index);
+}
+
+inline bool VoxelLightmap::SetMaxLight(ChunkBlockIndex index, std::uint8_t& light) {
+    const int left = light - map->GetBlock(index).GetOpaque();
+    if (left < 1) return false;
+    light = static_cast<std::uint8_t>(left);
+    std::uint8_t& stored = GetChunkInstance(index.chunk).lights[index.block];
+    if (light <= stored) return false;
+    stored = light;
+    MapUtils::MarkChunkAsDirtyLight(*map, index.chunk);
+    return true;
+}
+
+inline bool VoxelLightmap::RemoveLight(ChunkBlockIndex index, std::uint8_t& light) {
+    LightChunk* chunk = chunks[index.chunk].get();
+    if (chunk == nullptr) {
+        light = 0;
+        return false;
+    }
+    std::uint8_t& stored = chunk->lights[index.block];
+    // A cell at least as bright as the removed level is lit from elsewhere and keeps its light.
+    if (stored == 0 || stored >= light) {
+        light = stored;
+        return false;
+    }
+    light = stored;
+    stored = 0;
+    MapUtils::MarkChunkAsDirtyLight(*map, index.chunk);
+    return true;
+}
+
+inline int VoxelLightmap::GetLight(int x, int y, int z) const {
+    if (!WorldPosition::Check(x, y, z)) return 0;
+    return GetLight(WorldPosition::ToChunkAndBlockIndex(x, y, z));
+}
+
+inline int VoxelLightmap::GetLight(ChunkBlockIndex index) const {
+    const LightChunk* chunk = chunks[index.chunk].get();
+    return chunk == nullptr ? 0 : chunk->lights[index.block];
+}
+
+}  // namespace voxisle
