@@ -28,12 +28,18 @@ struct Color32 {
     friend bool operator==(Color32, Color32) = default;
 };
 
-// A rectangle: x, y of the top-left corner and its size (GUI coordinates, origin top left).
+// A rectangle: x, y of its lowest corner and its size. In GUI coordinates (origin top left) that
+// corner is the top left; in texture coordinates (y up) it is the bottom left.
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
+    float XMin() const { return x; }
+    float XMax() const { return x + width; }
+    float YMin() const { return y; }
+    float YMax() const { return y + height; }
     bool Contains(Vector2 p) const {
         return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
     }
+    friend bool operator==(Rect, Rect) = default;
 };
 
 // A ray: an origin and a unit direction.

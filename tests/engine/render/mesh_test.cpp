@@ -1,0 +1,61 @@
+#include "engine/render/mesh.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+Mesh Triangle() {
+    Mesh mesh;
+    const std::vector<Vector3> corners{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    mesh.SetVertices(corners);
+    mesh.SetSubMeshCount(1);
+    const std::vector<int> triangle{0, 1, 2};
+    mesh.SetTriangles(triangle, 0);
+    return mesh;
+}
+
+TEST(MeshTest, StreamsAndSubMeshesAreCopiedIn) {
+    Mesh mesh = Triangle();
+    EXPECT_EQ(mesh.VertexCount(), 3);
+    EXPECT_EQ(mesh.SubMeshCount(), 1);
+    EXPECT_EQ(mesh.GetTriangles(0), (std::vector<int>{0, 1, 2}));
+    const std::vector<Color32> colors(3, Color32{255, 0, 0, 255});
+    mesh.SetColors32(colors);
+    EXPECT_EQ(mesh.Colors32(), colors);
+}
+
+TEST(MeshTest, EveryChangeRaisesTheVersion) {
+    Mesh mesh;
+    const auto before = mesh.Version();
+    mesh.Clear();
+    EXPECT_GT(mesh.Version(), before);
+    const auto cleared = mesh.Version();
+    mesh = Triangle();
+    EXPECT_GT(mesh.Version(), cleared);
+}
+
+TEST(MeshTest, ClearDropsGeometryButKeepsTheDynamicMark) {
+    Mesh mesh = Triangle();
+    mesh.MarkDynamic();
+    mesh.Clear();
+    EXPECT_EQ(mesh.VertexCount(), 0);
+    EXPECT_EQ(mesh.SubMeshCount(), 0);
+    EXPECT_TRUE(mesh.IsDynamic());
+}
+
+TEST(MeshTest, RejectsIndicesAndColoursThatDoNotFitTheVertices) {
+    Mesh mesh = Triangle();
+    const std::vector<int> outside{0, 1, 3}, partial{0, 1};
+    EXPECT_THROW(mesh.SetTriangles(outside, 0), std::out_of_range);
+    EXPECT_THROW(mesh.SetTriangles(partial, 0), std::invalid_argument);
+    EXPECT_THROW(mesh.SetTriangles(partial, 1), std::out_of_range);
+    EXPECT_THROW(mesh.GetTriangles(-1), std::out_of_range);
+    const std::vector<Color32> twoColours(2);
+    EXPECT_THROW(mesh.SetColors32(twoColours), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace engine
