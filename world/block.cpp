@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
+#include <string>
 
 namespace voxisle {
 
@@ -20,6 +22,15 @@ bool Block::IsName(std::string_view other) const {
         return std::tolower(static_cast<unsigned char>(a)) ==
                std::tolower(static_cast<unsigned char>(b));
     });
+}
+
+void Block::RequireFaces() {
+    for (const FaceField& field : GetFaceFields()) {
+        if (!field.face->has_value()) {
+            throw std::invalid_argument("block kind \"" + name + "\" has no " +
+                                        std::string(field.name) + " face");
+        }
+    }
 }
 
 }  // namespace voxisle

@@ -2,23 +2,37 @@
 // Block: the base of every block kind. A cell stores only an id; how the kind is drawn, whether it
 // is solid or see-through and how it reacts to edits lives here, behind virtual hooks.
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "world/block_direction.h"
 #include "world/block_position.h"
 #include "world/data_block.h"
+#include "world/face.h"
 #include "world/vector3i.h"
+
+namespace engine {
+struct Texture2D;
+}
 
 namespace voxisle {
 
 class ChunkMeshBuilder;
 
+// One Face field of a kind: its declared name and the field, which may hold no face.
+struct FaceField {
+    std::string_view name;
+    std::optional<Face>* face;
+};
+
 class Block {
 public:
-    std::string name;  // identifies the kind in lookups and in saved block sets
-    int glow = 0;      // light level the kind emits; 0 for none
-    int blockID = 0;   // assigned when a catalogue is installed; the kind's index there
+    std::string name;                   // identifies the kind in lookups and in saved block sets
+    int glow = 0;                       // light level the kind emits; 0 for none
+    engine::Texture2D* icon = nullptr;  // inventory picture; null shows the first face
+    int blockID = 0;  // assigned when a catalogue is installed; the kind's index there
 
     Block() = default;
     virtual ~Block() = default;
@@ -35,10 +49,16 @@ public:
     // Appends this cell's geometry to a chunk mesh.
     virtual void Build(ChunkMeshBuilder& builder, DataBlock block, BlockPosition pos,
                        int index) const = 0;
+    virtual ChunkMeshBuilder Build() const = 0;  // a standalone mesh of the kind, for previews
     virtual bool IsAlpha() const { return true; }  // light and sight pass through
     virtual bool IsSolid() const { return true; }  // blocks movement
 
     bool IsName(std::string_view other) const;  // ordinal, case-insensitive name match
+    // The kind's Face fields in declaration order, set or not; the base has none.
+    virtual std::vector<FaceField> GetFaceFields() { return {}; }
+
+protected:
+    void RequireFaces();  // throws naming the kind and the first Face field that holds no face
 };
 
 }  // namespace voxisle

@@ -1,9 +1,12 @@
 #include "world/map_manager.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
+#include "meshing/chunk_mesh_builder.h"
 #include "world/blocks/fluid_block.h"
+#include "world/face.h"
 
 namespace voxisle {
 
@@ -33,6 +36,16 @@ void MapManager::SetBlockSet(std::vector<BlockSet*> sets) {
         throw std::length_error("the block sets hold " + std::to_string(catalogue.size() - 1) +
                                 " kinds; a catalogue holds at most 255");
     }
+    try {
+        Install(std::move(catalogue));
+    } catch (...) {
+        // Half-replaced tables would disagree with one another; no catalogue is safer.
+        ClearTables();
+        throw;
+    }
+}
+
+void MapManager::Install(std::vector<Block*> catalogue) {
     blocks = std::move(catalogue);
     // Ids are assigned in ascending order; Init may look any kind up by name.
     for (std::size_t id = 0; id < blocks.size(); ++id) {
@@ -40,7 +53,16 @@ void MapManager::SetBlockSet(std::vector<BlockSet*> sets) {
         blocks[id]->blockID = static_cast<int>(id);
         blocks[id]->Init();
     }
-    // Materials are gathered here once faces exist.
+    std::vector<engine::Material*> gathered;
+    for (Block* block : blocks) {
+        if (block != nullptr) GatherMaterials(*block, gathered);
+    }
+    if (gathered.size() > ChunkMeshBuilder::MAX_MATERIAL_COUNT) {
+        throw std::length_error("the block sets use " + std::to_string(gathered.size()) +
+                                " materials; a catalogue holds at most " +
+                                std::to_string(ChunkMeshBuilder::MAX_MATERIAL_COUNT));
+    }
+    materials = std::move(gathered);
     transparencyTable.assign(blocks.size(), true);
     opaqueTable.assign(blocks.size(), 1);
     for (std::size_t id = 0; id < blocks.size(); ++id) {
@@ -55,11 +77,34 @@ int MapManager::GetOpaque(const Block* block) {
     return dynamic_cast<const FluidBlock*>(block) != nullptr ? 2 : 1;
 }
 
+void MapManager::GatherMaterials(Block& block, std::vector<engine::Material*>& list) {
+    for (Face* face : Face::GetFaceList(block)) {
+        face->materialID = -1;
+        if (face->material == nullptr) continue;
+        auto found = std::find(list.begin(), list.end(), face->material);
+        if (found == list.end()) found = list.insert(list.end(), face->material);
+        face->materialID = static_cast<int>(found - list.begin());
+    }
+}
+
+std::vector<engine::Material*> MapManager::GetMaterials(Block& block) {
+    if (!blocks.empty()) return materials;
+    block.Init();
+    std::vector<engine::Material*> own;
+    GatherMaterials(block, own);
+    return own;
+}
+
 Block* MapManager::FindBlock(std::string_view name) { return BlockSet::FindBlock(blocks, name); }
 
 void MapManager::Destroy() {
     current = nullptr;
+    ClearTables();
+}
+
+void MapManager::ClearTables() {
     blocks.clear();
+    materials.clear();
     transparencyTable.clear();
     opaqueTable.clear();
 }

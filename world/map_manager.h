@@ -9,6 +9,10 @@
 #include "world/block.h"
 #include "world/block_set.h"
 
+namespace engine {
+struct Material;
+}
+
 namespace voxisle {
 
 class MapManager : public engine::Component {
@@ -16,6 +20,8 @@ public:
     // The installed catalogue: replaced together, only between games, never while a mesh is
     // being built in the background.
     static inline std::vector<Block*> blocks;           // entry i has id i; entry 0 is null
+    // Every material of the kinds' faces in order of first use; a face's materialID indexes it.
+    static inline std::vector<engine::Material*> materials;
     static inline std::vector<bool> transparencyTable;  // id -> light and sight pass
     static inline std::vector<int> opaqueTable;         // id -> light attenuation (1, 2, 15)
 
@@ -23,8 +29,16 @@ public:
 
     static MapManager* instance() { return current; }
 
-    void SetBlockSet(std::vector<BlockSet*> sets);  // stores and installs the sets as the catalogue
+    // Stores and installs the sets as the catalogue. A missing set or more than 255 kinds keep
+    // the previous catalogue; a failure while installing (more than 30 materials, an Init that
+    // throws) leaves none.
+    void SetBlockSet(std::vector<BlockSet*> sets);
     static int GetOpaque(const Block* block);  // 1 null/see-through, 2 see-through fluid, 15 opaque
+    // Numbers the kind's faces by their material's place in `list`, appending new materials; a
+    // face without material keeps -1.
+    static void GatherMaterials(Block& block, std::vector<engine::Material*>& list);
+    // The catalogue's table when one is installed; else the kind's own, after its Init (previews).
+    static std::vector<engine::Material*> GetMaterials(Block& block);
     static Block* FindBlock(std::string_view name);  // first kind in id order with that name
     template <class T>
     static T* FindBlock(std::string_view name);  // the same among kinds that are a T
@@ -35,6 +49,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    static void Install(std::vector<Block*> catalogue);  // ids, Init, materials, the two tables
+    static void ClearTables();
+
     static inline MapManager* current = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/runtime.h"
+#include "meshing/chunk_mesh_builder.h"
 #include "world/block.h"
 #include "world/block_set.h"
 #include "world/blocks/fluid_block.h"
@@ -22,6 +23,7 @@ public:
         this->glow = glowLevel;
     }
     void Build(ChunkMeshBuilder&, DataBlock, BlockPosition, int) const override {}
+    ChunkMeshBuilder Build() const override { return {}; }
     bool IsAlpha() const override { return alpha; }
 
 private:

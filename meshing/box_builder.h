@@ -1,0 +1,94 @@
+#pragma once
+// BoxBuilder: the unit-cube face emitter every cube-like block draws with. A side is one quad
+// lying 0.001 outside the cell and overhanging its edges by 0.001, so neighbouring quads overlap
+// and no crack shows between them.
+
+#include <array>
+
+#include "engine/core/math.h"
+#include "meshing/build_utils.h"
+#include "meshing/chunk_mesh_builder.h"
+#include "meshing/mesh_build_utils.h"
+#include "world/block_direction.h"
+#include "world/block_position.h"
+#include "world/block_topology.h"
+#include "world/cube_side.h"
+#include "world/face.h"
+#include "world/vector3i.h"
+
+namespace voxisle {
+
+class BoxBuilder {
+public:
+    BoxBuilder() = delete;
+
+    static constexpr float _0 = -0.001f;  // the near edge of a quad
+    static constexpr float _1 = 1.001f;   // the far edge of a quad
+
+    static const std::array<engine::Vector3, 6> normals;  // outward, in CubeSide order
+    static const std::array<Vector3i, 6> directions;      // the same as integer steps
+
+    // The corners of a side's quad at face depth z, in face-corner order C0 ... C3; seen from
+    // outside, (C0, C1, C2) and (C0, C2, C3) run the way of a front-facing triangle.
+    static constexpr std::array<engine::Vector3, 4> CreateFaceVertices(CubeSide side, float z);
+
+    // One side of the unit cube at cell pos: its two triangles (none for material -1), four
+    // corners, normals and texture corners, and a face record for the light code.
+    static void BuildFace(ChunkMeshBuilder& builder, CubeSide side, const Face& face,
+                          BlockPosition pos);
+    static void BuildFace(ChunkMeshBuilder& builder, CubeSide side, engine::Rect texCoord,
+                          int materialID, BlockPosition pos);
+    // As BuildFace, with the texture corners turned by dir: the top and bottom of turned blocks.
+    static void BuildYFace(ChunkMeshBuilder& builder, CubeSide side, const Face& face,
+                           BlockPosition pos, BlockDirection dir);
+
+private:
+    static const std::array<std::array<engine::Vector3, 4>, 6> vertices;  // by CubeSide
+};
+
+constexpr std::array<engine::Vector3, 4> BoxBuilder::CreateFaceVertices(CubeSide side, float z) {
+    return {BuildUtils::TransformBlockVertex(side, _1, _0, z),
+            BuildUtils::TransformBlockVertex(side, _1, _1, z),
+            BuildUtils::TransformBlockVertex(side, _0, _1, z),
+            BuildUtils::TransformBlockVertex(side, _0, _0, z)};
+}
+
+inline constexpr std::array<engine::Vector3, 6> BoxBuilder::normals{
+    engine::Vector3(0, 0, 1),  engine::Vector3(0, 0, -1), engine::Vector3(1, 0, 0),
+    engine::Vector3(-1, 0, 0), engine::Vector3(0, 1, 0),  engine::Vector3(0, -1, 0)};
+
+inline constexpr std::array<Vector3i, 6> BoxBuilder::directions{
+    Vector3i::forward, Vector3i::back, Vector3i::right,
+    Vector3i::left,    Vector3i::up,   Vector3i::down};
+
+inline constexpr std::array<std::array<engine::Vector3, 4>, 6> BoxBuilder::vertices{
+    CreateFaceVertices(CubeSide::Front, _1), CreateFaceVertices(CubeSide::Back, _1),
+    CreateFaceVertices(CubeSide::Right, _1), CreateFaceVertices(CubeSide::Left, _1),
+    CreateFaceVertices(CubeSide::Top, _1),   CreateFaceVertices(CubeSide::Bottom, _1)};
+
+inline void BoxBuilder::BuildFace(ChunkMeshBuilder& builder, CubeSide side, const Face& face,
+                                  BlockPosition pos) {
+    BuildFace(builder, side, face.rect, face.materialID, pos);
+}
+
+inline void BoxBuilder::BuildFace(ChunkMeshBuilder& builder, CubeSide side, engine::Rect texCoord,
+                                  int materialID, BlockPosition pos) {
+    const auto s = static_cast<std::size_t>(side);
+    MeshBuildUtils::AddFaceIndices(builder, materialID);
+    MeshBuildUtils::AddVertices(builder, vertices[s], engine::Vector3(pos));
+    MeshBuildUtils::AddFaceNormal(builder, normals[s]);
+    MeshBuildUtils::AddFaceTexCoords(builder, texCoord);
+    builder.topology.emplace_back(pos, side);
+}
+
+inline void BoxBuilder::BuildYFace(ChunkMeshBuilder& builder, CubeSide side, const Face& face,
+                                   BlockPosition pos, BlockDirection dir) {
+    const auto s = static_cast<std::size_t>(side);
+    MeshBuildUtils::AddFaceIndices(builder, face.materialID);
+    MeshBuildUtils::AddVertices(builder, vertices[s], engine::Vector3(pos));
+    MeshBuildUtils::AddFaceNormal(builder, normals[s]);
+    MeshBuildUtils::AddYFaceTexCoords(builder, face.rect, dir);
+    builder.topology.emplace_back(pos, side);
+}
+
+}  // namespace voxisle
