@@ -4,7 +4,10 @@
 
 #include <deque>
 
+#include "engine/render/material.h"
+#include "support/test_faces.h"
 #include "support/test_world.h"
+#include "world/blocks/cube_family_block.h"
 
 namespace voxisle {
 namespace {
@@ -64,11 +67,90 @@ TEST(MapManagerTest, RejectsMoreKindsThanACellCanName) {
     EXPECT_THROW(MapManager::instance()->SetBlockSet({nullptr}), std::invalid_argument);
 }
 
+TEST(MapManagerTest, FacesSharingAMaterialShareItsId) {
+    test::TestWorld world;
+    test::TestMaterials materials;
+    CubeBlock stone, glass;
+    test::SetFaces(stone, &materials.opaque);
+    test::SetFaces(glass, &materials.seeThrough);
+    glass.bottom->material = &materials.opaque;
+    glass.top->material = nullptr;
+    BlockSet set("Set", {&stone, &world.water, &glass});
+    MapManager::instance()->SetBlockSet({&set});
+
+    EXPECT_EQ(MapManager::materials,
+              (std::vector<engine::Material*>{&materials.opaque, &materials.seeThrough}));
+    EXPECT_EQ(stone.front->materialID, 0);
+    EXPECT_EQ(stone.bottom->materialID, 0);
+    EXPECT_EQ(glass.front->materialID, 1);
+    EXPECT_EQ(glass.bottom->materialID, 0);
+    EXPECT_EQ(glass.top->materialID, -1);  // no material, no id
+}
+
+TEST(MapManagerTest, RejectsMoreMaterialsThanAMeshKeepsListsForAndInstallsNothing) {
+    test::TestWorld world;
+    std::deque<engine::Material> table(31);
+    std::deque<CubeBlock> kinds;
+    BlockSet big("Big", {});
+    for (engine::Material& material : table) {
+        CubeBlock& cube = kinds.emplace_back();
+        test::SetFaces(cube, &material);
+        big.GetBlocks().push_back(&cube);
+    }
+    EXPECT_THROW(MapManager::instance()->SetBlockSet({&big}), std::length_error);
+    EXPECT_TRUE(MapManager::blocks.empty());
+    EXPECT_TRUE(MapManager::materials.empty());
+    EXPECT_TRUE(MapManager::transparencyTable.empty());
+
+    big.GetBlocks().pop_back();
+    EXPECT_NO_THROW(MapManager::instance()->SetBlockSet({&big}));
+    EXPECT_EQ(MapManager::materials.size(), 30u);
+    EXPECT_EQ(kinds[29].front->materialID, 29);
+}
+
+TEST(MapManagerTest, AKindThatCannotInitialiseLeavesNoCatalogue) {
+    test::TestWorld world;
+    test::TestMaterials materials;
+    CubeBlock broken;
+    test::SetFaces(broken, &materials.opaque);
+    broken.top.reset();
+    broken.name = "Broken";
+    BlockSet set("Set", {&broken});
+    try {
+        MapManager::instance()->SetBlockSet({&set});
+        FAIL() << "installed a cube without a top";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "block kind \"Broken\" has no top face");
+    }
+    EXPECT_TRUE(MapManager::blocks.empty());
+    EXPECT_EQ(MapManager::FindBlock("Broken"), nullptr);
+}
+
+TEST(MapManagerTest, MaterialsOfAKindComeFromTheCatalogueOrFromTheKind) {
+    test::TestWorld world;
+    test::TestMaterials materials;
+    CubeBlock stone, glass;
+    test::SetFaces(stone, &materials.opaque);
+    test::SetFaces(glass, &materials.seeThrough);
+    glass.top->material = &materials.opaque;
+    BlockSet set("Set", {&stone});
+    MapManager::instance()->SetBlockSet({&set});
+    EXPECT_EQ(MapManager::GetMaterials(glass),
+              std::vector<engine::Material*>{&materials.opaque});  // installed: the table
+
+    MapManager::instance()->Destroy();
+    EXPECT_EQ(MapManager::GetMaterials(glass),
+              (std::vector<engine::Material*>{&materials.seeThrough, &materials.opaque}));
+    EXPECT_TRUE(glass.IsAlpha());  // initialised on the way
+    EXPECT_EQ(glass.top->materialID, 1);
+}
+
 TEST(MapManagerTest, DestroyForgetsTheCatalogue) {
     test::TestWorld world;
     MapManager::instance()->Destroy();
     EXPECT_EQ(MapManager::instance(), nullptr);
     EXPECT_TRUE(MapManager::blocks.empty());
+    EXPECT_TRUE(MapManager::materials.empty());
     EXPECT_EQ(MapManager::FindBlock("Stone"), nullptr);
 }
 

@@ -1,0 +1,79 @@
+#include "meshing/cube_builder.h"
+
+#include <optional>
+
+#include "meshing/box_builder.h"
+#include "world/blocks/cube_family_block.h"
+
+namespace voxisle {
+
+namespace {
+using FaceMember = std::optional<Face> CubeFamilyBlock::*;
+
+constexpr CubeSide SIDES[6] = {CubeSide::Front, CubeSide::Back, CubeSide::Right,
+                               CubeSide::Left,  CubeSide::Top,  CubeSide::Bottom};
+
+// The face stored for each side, in CubeSide order.
+constexpr FaceMember FACES[6] = {&CubeFamilyBlock::front, &CubeFamilyBlock::back,
+                                 &CubeFamilyBlock::right, &CubeFamilyBlock::left,
+                                 &CubeFamilyBlock::top,   &CubeFamilyBlock::bottom};
+
+// [direction][world side] -> the stored face showing there. Turned Right, the block's front
+// faces +x, so world Right shows `front`.
+constexpr FaceMember TURNED_FACES[4][4] = {
+    {&CubeFamilyBlock::front, &CubeFamilyBlock::back, &CubeFamilyBlock::right,
+     &CubeFamilyBlock::left},  // Forward
+    {&CubeFamilyBlock::back, &CubeFamilyBlock::front, &CubeFamilyBlock::left,
+     &CubeFamilyBlock::right},  // Backward
+    {&CubeFamilyBlock::left, &CubeFamilyBlock::right, &CubeFamilyBlock::front,
+     &CubeFamilyBlock::back},  // Right
+    {&CubeFamilyBlock::right, &CubeFamilyBlock::left, &CubeFamilyBlock::back,
+     &CubeFamilyBlock::front},  // Left
+};
+}  // namespace
+
+void CubeBuilder::Build(ChunkMeshBuilder& builder, const CubeFamilyBlock& cube, BlockPosition pos,
+                        int index) {
+    const Chunk& chunk = *builder.chunk;
+    for (int s = 0; s < 6; ++s) {
+        if (IsVisible(chunk, index, SIDES[s])) {
+            BoxBuilder::BuildFace(builder, SIDES[s], *(cube.*FACES[s]), pos);
+        }
+    }
+}
+
+void CubeBuilder::Build(ChunkMeshBuilder& builder, const CubeFamilyBlock& cube, BlockDirection dir,
+                        BlockPosition pos, int index) {
+    const Chunk& chunk = *builder.chunk;
+    // Culling is by world side; what turns is the face shown there (a cell's direction is two
+    // bits, so it always names a row of the table).
+    const auto& turned = TURNED_FACES[static_cast<int>(dir) & 3];
+    for (int s = 0; s < 4; ++s) {
+        if (IsVisible(chunk, index, SIDES[s])) {
+            BoxBuilder::BuildFace(builder, SIDES[s], *(cube.*turned[s]), pos);
+        }
+    }
+    if (IsTopVisible(chunk, index)) {
+        BoxBuilder::BuildYFace(builder, CubeSide::Top, *cube.top, pos, dir);
+    }
+    if (IsBottomVisible(chunk, index)) {
+        BoxBuilder::BuildYFace(builder, CubeSide::Bottom, *cube.bottom, pos, dir);
+    }
+}
+
+ChunkMeshBuilder CubeBuilder::Build(const CubeFamilyBlock& cube) {
+    ChunkMeshBuilder builder;
+    for (int s = 0; s < 6; ++s) {
+        BoxBuilder::BuildFace(builder, SIDES[s], (cube.*FACES[s]).value(), BlockPosition::zero);
+    }
+    return builder;
+}
+
+const Face* CubeBuilder::GetFace(const CubeFamilyBlock& block, BlockDirection dir, CubeSide side) {
+    const int d = static_cast<int>(dir), s = static_cast<int>(side);
+    if (d < 0 || d > 3 || s < 0 || s > 3) return nullptr;
+    const std::optional<Face>& face = block.*TURNED_FACES[d][s];
+    return face ? &*face : nullptr;
+}
+
+}  // namespace voxisle

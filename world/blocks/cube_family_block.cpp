@@ -1,0 +1,41 @@
+#include "world/blocks/cube_family_block.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "engine/render/material.h"
+#include "meshing/cube_builder.h"
+
+namespace voxisle {
+
+void CubeFamilyBlock::Init() {
+    RequireFaces();
+    if (front->material == nullptr) return;
+    std::string shader = front->material->shaderName;
+    std::transform(shader.begin(), shader.end(), shader.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    alpha = shader.find("alpha") != std::string::npos;
+}
+
+DataBlock CubeFamilyBlock::Create(BlockDirection dir) {
+    return DataBlock(this, directed ? dir : BlockDirection::Forward);
+}
+
+void CubeFamilyBlock::Build(ChunkMeshBuilder& builder, DataBlock block, BlockPosition pos,
+                            int index) const {
+    if (directed) {
+        CubeBuilder::Build(builder, *this, block.GetDirection(), pos, index);
+    } else {
+        CubeBuilder::Build(builder, *this, pos, index);
+    }
+}
+
+ChunkMeshBuilder CubeFamilyBlock::Build() const { return CubeBuilder::Build(*this); }
+
+std::vector<FaceField> CubeFamilyBlock::GetFaceFields() {
+    return {{"front", &front}, {"back", &back}, {"right", &right},
+            {"left", &left},   {"top", &top},   {"bottom", &bottom}};
+}
+
+}  // namespace voxisle
