@@ -27,6 +27,13 @@ void SetFaces(CubeFamilyBlock& cube, engine::Material* material) {
     cube.bottom = MakeFace(material, 5);
 }
 
+void SetFaces(GroundBlock& ground, engine::Material* material, engine::Material* wings) {
+    ground.side = MakeFace(material, 8);
+    ground.top = MakeFace(material, 9);
+    ground.bottom = MakeFace(material, 10);
+    ground.wings = MakeFace(wings, 11);
+}
+
 ChunkMeshBuilder BuildCell(const Map& map, Vector3i worldPos) {
     const Chunk* chunk = map.GetChunk(WorldPosition::ToChunkIndex(worldPos));
     if (chunk == nullptr) throw std::logic_error("BuildCell: no chunk at " + worldPos.ToString());

@@ -6,6 +6,7 @@
 #include "engine/render/material.h"
 #include "meshing/chunk_mesh_builder.h"
 #include "world/blocks/cube_family_block.h"
+#include "world/blocks/ground_block.h"
 #include "world/face.h"
 #include "world/map.h"
 #include "world/vector3i.h"
@@ -24,6 +25,9 @@ Face MakeFace(engine::Material* material, int cell);  // that material on that c
 
 // The six faces of a cube, front ... bottom on cells 0 ... 5.
 void SetFaces(CubeFamilyBlock& cube, engine::Material* material);
+// Side, top, bottom and wings on cells 8 ... 11; wings without material have none.
+void SetFaces(GroundBlock& ground, engine::Material* material, engine::Material* wings);
+
 // The geometry of one cell of the map, built by its kind with the cell's chunk.
 ChunkMeshBuilder BuildCell(const Map& map, Vector3i worldPos);
 
