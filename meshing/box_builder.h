@@ -4,11 +4,14 @@
 // and no crack shows between them.
 
 #include <array>
+#include <span>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "meshing/build_utils.h"
 #include "meshing/chunk_mesh_builder.h"
 #include "meshing/mesh_build_utils.h"
+#include "world/box.h"
 #include "world/block_direction.h"
 #include "world/block_position.h"
 #include "world/block_topology.h"
@@ -41,6 +44,24 @@ public:
     // As BuildFace, with the texture corners turned by dir: the top and bottom of turned blocks.
     static void BuildYFace(ChunkMeshBuilder& builder, CubeSide side, const Face& face,
                            BlockPosition pos, BlockDirection dir);
+
+    // Boxes smaller than a cell (fence posts and bars, door slabs): six quads, never hidden by
+    // neighbours, lit as one run with the light of their cell. Defined in box_builder_boxes.cpp.
+    static const std::array<engine::Vector3, 24> boxVertices;  // the quad corners, side by side
+    static const std::array<engine::Vector3, 24> boxNormals;   // each side's normal four times
+    static const std::vector<int> boxIndices;                  // two triangles per side
+
+    static engine::Vector3 Lerp(engine::Vector3 v, const Box& box);  // a unit-cell point in box
+    // Four texture coordinates in face-corner order, like AddFaceTexCoords.
+    static std::array<engine::Vector2, 4> CreateFaceTexCoords(float xMin, float yMin, float xMax,
+                                                              float yMax);
+    // Each side shows the part of the face's picture a full cube side would show there.
+    static void BuildBox(ChunkMeshBuilder& builder, const Box& box, const Face& face,
+                         BlockPosition pos);
+    // With a texture coordinate given per box vertex, the box turned by dir about the cell.
+    static void BuildBox(ChunkMeshBuilder& builder, const Box& box,
+                         std::span<const engine::Vector2> boxTexCoords, const Face& face,
+                         BlockPosition pos, BlockDirection dir);
 
 private:
     static const std::array<std::array<engine::Vector3, 4>, 6> vertices;  // by CubeSide

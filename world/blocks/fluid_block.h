@@ -1,13 +1,24 @@
 #pragma once
-// FluidBlock: the kind of water-like cells. Fluids do not block movement and weaken light by 2.
+// FluidBlock: the kind of water-like cells: a full cube with one face for every side, whose sides
+// shared with other fluid cells are hidden. Fluids do not block movement and weaken light by 2.
+
+#include <optional>
+#include <vector>
 
 #include "world/block.h"
+#include "world/face.h"
 
 namespace voxisle {
 
 class FluidBlock : public Block {
 public:
+    std::optional<Face> face;  // all six sides
+
+    void Build(ChunkMeshBuilder& builder, DataBlock block, BlockPosition pos,
+               int index) const override;
+    ChunkMeshBuilder Build() const override;  // all six sides, none hidden
     bool IsSolid() const override { return false; }
+    std::vector<FaceField> GetFaceFields() override { return {{"face", &face}}; }
 };
 
 }  // namespace voxisle

@@ -1,0 +1,70 @@
+#include "meshing/box_builder.h"
+
+namespace voxisle {
+
+namespace {
+constexpr std::array<engine::Vector3, 24> ConcatenateSides(
+    const std::array<std::array<engine::Vector3, 4>, 6>& sides) {
+    std::array<engine::Vector3, 24> all{};
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = sides[i / 4][i % 4];
+    return all;
+}
+
+constexpr std::array<int, 24> Count24() {
+    std::array<int, 24> all{};
+    for (int i = 0; i < 24; ++i) all[static_cast<std::size_t>(i)] = i;
+    return all;
+}
+
+constexpr CubeSide SideOf(int boxVertex) { return static_cast<CubeSide>(boxVertex / 4); }
+}  // namespace
+
+// The face tables are constant-initialised, so they are ready before these are built.
+const std::array<engine::Vector3, 24> BoxBuilder::boxVertices = ConcatenateSides(vertices);
+const std::array<engine::Vector3, 24> BoxBuilder::boxNormals = [] {
+    std::array<engine::Vector3, 24> all{};
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = normals[i / 4];
+    return all;
+}();
+const std::vector<int> BoxBuilder::boxIndices = BuildUtils::Triangulate(Count24());
+
+engine::Vector3 BoxBuilder::Lerp(engine::Vector3 v, const Box& box) {
+    return {MeshBuildUtils::Lerp(box.min.x, box.max.x, v.x),
+            MeshBuildUtils::Lerp(box.min.y, box.max.y, v.y),
+            MeshBuildUtils::Lerp(box.min.z, box.max.z, v.z)};
+}
+
+std::array<engine::Vector2, 4> BoxBuilder::CreateFaceTexCoords(float xMin, float yMin, float xMax,
+                                                               float yMax) {
+    return {engine::Vector2(xMin, yMin), engine::Vector2(xMin, yMax), engine::Vector2(xMax, yMax),
+            engine::Vector2(xMax, yMin)};
+}
+
+void BoxBuilder::BuildBox(ChunkMeshBuilder& builder, const Box& box, const Face& face,
+                          BlockPosition pos) {
+    const engine::Vector3 offset(pos);
+    MeshBuildUtils::AddIndices(builder, boxIndices, face.materialID);
+    MeshBuildUtils::AddNormals(builder, boxNormals);
+    for (int i = 0; i < 24; ++i) {
+        const engine::Vector3 p = Lerp(boxVertices[static_cast<std::size_t>(i)], box);
+        MeshBuildUtils::AddVertex(builder, p + offset);
+        MeshBuildUtils::AddTexCoord(builder, BuildUtils::ComputeTexCoord(SideOf(i), p), face.rect);
+    }
+    builder.topology.emplace_back(pos, BlockTopologyType::Vertex, 24);
+}
+
+void BoxBuilder::BuildBox(ChunkMeshBuilder& builder, const Box& box,
+                          std::span<const engine::Vector2> boxTexCoords, const Face& face,
+                          BlockPosition pos, BlockDirection dir) {
+    const engine::Vector3 offset(pos);
+    MeshBuildUtils::AddIndices(builder, boxIndices, face.materialID);
+    MeshBuildUtils::AddNormals(builder, boxNormals, dir);
+    MeshBuildUtils::AddTexCoords(builder, boxTexCoords, face.rect);
+    for (engine::Vector3 corner : boxVertices) {
+        MeshBuildUtils::AddVertex(
+            builder, BlockDirectionUtils::TransformBlockVertex(Lerp(corner, box), dir) + offset);
+    }
+    builder.topology.emplace_back(pos, BlockTopologyType::Vertex, 24);
+}
+
+}  // namespace voxisle

@@ -1,0 +1,129 @@
+#include "meshing/stair_builder.h"
+
+#include "meshing/box_builder.h"
+#include "meshing/build_utils.h"
+#include "meshing/mesh_build_utils.h"
+#include "world/blocks/stair_block.h"
+#include "world/chunk.h"
+
+namespace voxisle {
+
+namespace {
+
+using engine::Vector3;
+
+// Front holds the two risers, Top the two treads, Right and Left the L-shaped profiles.
+constexpr Vector3 FRONT[] = {{1, 1, 0.5f}, {0, 1, 0.5f}, {0, 0.5f, 0.5f}, {1, 0.5f, 0.5f},
+                             {1, 0.5f, 1}, {0, 0.5f, 1}, {0, 0, 1},       {1, 0, 1}};
+constexpr Vector3 BACK[] = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
+constexpr Vector3 RIGHT[] = {{1, 0, 0},       {1, 1, 0},    {1, 1, 0.5f},
+                             {1, 0.5f, 0.5f}, {1, 0.5f, 1}, {1, 0, 1}};
+constexpr Vector3 LEFT[] = {{0, 0, 0},       {0, 1, 0},    {0, 1, 0.5f},
+                            {0, 0.5f, 0.5f}, {0, 0.5f, 1}, {0, 0, 1}};
+constexpr Vector3 TOP[] = {{1, 1, 0},    {0, 1, 0},    {0, 1, 0.5f},    {1, 1, 0.5f},
+                           {0, 0.5f, 1}, {1, 0.5f, 1}, {1, 0.5f, 0.5f}, {0, 0.5f, 0.5f}};
+constexpr Vector3 BOTTOM[] = {{1, 0, 0}, {1, 0, 1}, {0, 0, 1}, {0, 0, 0}};
+
+// The quads of each side as groups of four; the profiles share corner 0 as a fan, and the left
+// profile runs backwards so that it faces -x.
+constexpr int FRONT_QUADS[] = {0, 1, 2, 3, 4, 5, 6, 7};
+constexpr int BACK_QUADS[] = {0, 1, 2, 3};
+constexpr int RIGHT_QUADS[] = {0, 1, 2, 3, 0, 3, 4, 5};
+constexpr int LEFT_QUADS[] = {3, 2, 1, 0, 5, 4, 3, 0};
+constexpr int TOP_QUADS[] = {0, 1, 2, 3, 4, 5, 6, 7};
+constexpr int BOTTOM_QUADS[] = {0, 1, 2, 3};
+
+DataBlock NeighborAcross(const Chunk& chunk, int index, CubeSide side) {
+    switch (side) {
+        case CubeSide::Front:
+            return chunk.GetFrontBlock(index);
+        case CubeSide::Back:
+            return chunk.GetBackBlock(index);
+        case CubeSide::Right:
+            return chunk.GetRightBlock(index);
+        case CubeSide::Left:
+            return chunk.GetLeftBlock(index);
+        case CubeSide::Top:
+            return chunk.GetTopBlock(index);
+        case CubeSide::Bottom:
+            return chunk.GetBottomBlock(index);
+    }
+    return DataBlock();
+}
+
+}  // namespace
+
+const std::array<std::span<const Vector3>, 6> StairBuilder::vertices{FRONT, BACK, RIGHT,
+                                                                     LEFT,  TOP,  BOTTOM};
+
+const std::array<std::vector<int>, 6> StairBuilder::indices{
+    BuildUtils::Triangulate(FRONT_QUADS), BuildUtils::Triangulate(BACK_QUADS),
+    BuildUtils::Triangulate(RIGHT_QUADS), BuildUtils::Triangulate(LEFT_QUADS),
+    BuildUtils::Triangulate(TOP_QUADS),   BuildUtils::Triangulate(BOTTOM_QUADS)};
+
+const std::array<std::vector<engine::Vector2>, 6> StairBuilder::texCoords{
+    ComputeTexCoords(FRONT, CubeSide::Front), ComputeTexCoords(BACK, CubeSide::Back),
+    ComputeTexCoords(RIGHT, CubeSide::Right), ComputeTexCoords(LEFT, CubeSide::Left),
+    ComputeTexCoords(TOP, CubeSide::Top),     ComputeTexCoords(BOTTOM, CubeSide::Bottom)};
+
+void StairBuilder::Build(ChunkMeshBuilder& builder, const StairBlock& stair, DataBlock block,
+                         BlockPosition pos, int index) {
+    const BlockDirection dir = block.GetDirection();
+    const Chunk& chunk = *builder.chunk;
+    BuildFace(builder, stair, CubeSide::Front, pos, dir);
+    if (IsFaceVisible(chunk, index, CubeSide::Back, dir)) {
+        BuildFace(builder, stair, CubeSide::Back, pos, dir);
+    }
+    if (IsFaceVisible(chunk, index, CubeSide::Right, dir)) {
+        BuildFace(builder, stair, CubeSide::Right, pos, dir);
+    }
+    if (IsFaceVisible(chunk, index, CubeSide::Left, dir)) {
+        BuildFace(builder, stair, CubeSide::Left, pos, dir);
+    }
+    BuildFace(builder, stair, CubeSide::Top, pos, dir);
+    if (IsFaceVisible(chunk, index, CubeSide::Bottom, dir)) {
+        BuildFace(builder, stair, CubeSide::Bottom, pos, dir);
+    }
+}
+
+ChunkMeshBuilder StairBuilder::Build(const StairBlock& stair) {
+    ChunkMeshBuilder builder;
+    for (int side = 0; side < 6; ++side) {
+        BuildFace(builder, stair, static_cast<CubeSide>(side), BlockPosition::zero,
+                  BlockDirection::Forward);
+    }
+    return builder;
+}
+
+void StairBuilder::BuildFace(ChunkMeshBuilder& builder, const StairBlock& block, CubeSide iSide,
+                             BlockPosition pos, BlockDirection dir) {
+    if (!block.face) return;
+    const auto s = static_cast<std::size_t>(iSide);
+    const int count = static_cast<int>(vertices[s].size());
+    MeshBuildUtils::AddIndices(builder, indices[s], block.face->materialID);
+    MeshBuildUtils::AddVertices(builder, vertices[s], engine::Vector3(pos), dir);
+    MeshBuildUtils::AddTexCoords(builder, texCoords[s], block.face->rect);
+    AddNormals(builder, BoxBuilder::normals[s], dir, count);
+    builder.topology.emplace_back(pos, BlockTopologyType::Model, count);
+}
+
+bool StairBuilder::IsFaceVisible(const Chunk& chunk, int index, CubeSide side, BlockDirection dir) {
+    return NeighborAcross(chunk, index, BlockDirectionUtils::TransformCubeSide(side, dir))
+        .IsAlpha();
+}
+
+void StairBuilder::AddNormals(ChunkMeshBuilder& builder, engine::Vector3 normal, BlockDirection dir,
+                              int count) {
+    builder.normals.insert(builder.normals.end(), static_cast<std::size_t>(count),
+                           BlockDirectionUtils::TransformVector(normal, dir));
+}
+
+std::vector<engine::Vector2> StairBuilder::ComputeTexCoords(
+    std::span<const engine::Vector3> corners, CubeSide side) {
+    std::vector<engine::Vector2> uvs;
+    uvs.reserve(corners.size());
+    for (engine::Vector3 v : corners) uvs.push_back(BuildUtils::ComputeTexCoord(side, v));
+    return uvs;
+}
+
+}  // namespace voxisle

@@ -1,0 +1,49 @@
+#pragma once
+// StairBuilder: meshes stairs from a fixed step model turned with the cell's direction. Each side
+// of the model is one run lit with its cell's light; the risers and treads never cover a whole
+// side, so only the back, the two profiles and the bottom are hidden by opaque neighbours.
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "meshing/chunk_mesh_builder.h"
+#include "world/block_direction.h"
+#include "world/block_position.h"
+#include "world/cube_side.h"
+#include "world/data_block.h"
+
+namespace voxisle {
+
+class Chunk;
+class StairBlock;
+
+class StairBuilder {
+public:
+    StairBuilder() = delete;
+
+    // The unturned model (steps facing +z: full height over z 0 ... 0.5, half height beyond),
+    // by CubeSide; corners sit exactly on the cell, without the cube quads' overhang.
+    static const std::array<std::span<const engine::Vector3>, 6> vertices;
+    static const std::array<std::vector<int>, 6> indices;  // triangles of each side's quads
+    // Taken on the unturned model, so the texture stays on the model as it turns.
+    static const std::array<std::vector<engine::Vector2>, 6> texCoords;
+
+    // The cell's stair at pos turned by block's direction, hidden sides left out.
+    static void Build(ChunkMeshBuilder& builder, const StairBlock& stair, DataBlock block,
+                      BlockPosition pos, int index);
+    static ChunkMeshBuilder Build(const StairBlock& stair);  // preview: unturned, every side
+    // One model side, turned by dir and moved to pos, as one Model run.
+    static void BuildFace(ChunkMeshBuilder& builder, const StairBlock& block, CubeSide iSide,
+                          BlockPosition pos, BlockDirection dir);
+    // Whether the neighbour across the model side, once turned into the world, can be seen through.
+    static bool IsFaceVisible(const Chunk& chunk, int index, CubeSide side, BlockDirection dir);
+    // The normal turned by dir, count times.
+    static void AddNormals(ChunkMeshBuilder& builder, engine::Vector3 normal, BlockDirection dir,
+                           int count);
+    static std::vector<engine::Vector2> ComputeTexCoords(std::span<const engine::Vector3> corners,
+                                                         CubeSide side);
+};
+
+}  // namespace voxisle

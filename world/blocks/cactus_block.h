@@ -1,0 +1,27 @@
+#pragma once
+// CactusBlock: a cube whose four upright sides are pulled 1/16 of a block inwards; top and bottom
+// stay on the cell boundary.
+
+#include <optional>
+#include <vector>
+
+#include "world/block.h"
+#include "world/face.h"
+
+namespace voxisle {
+
+class CactusBlock : public Block {
+public:
+    std::optional<Face> side;    // the four upright sides
+    std::optional<Face> top;     // top side
+    std::optional<Face> bottom;  // bottom side
+
+    void Build(ChunkMeshBuilder& builder, DataBlock block, BlockPosition pos,
+               int index) const override;
+    ChunkMeshBuilder Build() const override;  // all six sides, none hidden
+    std::vector<FaceField> GetFaceFields() override {
+        return {{"side", &side}, {"top", &top}, {"bottom", &bottom}};
+    }
+};
+
+}  // namespace voxisle
