@@ -1,13 +1,18 @@
 #pragma once
-// Texture2D: a 2D picture the renderer samples; here its name and size in texels.
+// Texture2D: a 2D picture the renderer samples: its name, size and RGBA texels, row 0 at the
+// bottom (texture coordinates have y up).
 
 #include <string>
+#include <vector>
+
+#include "engine/core/math.h"
 
 namespace engine {
 
 struct Texture2D {
     std::string name;
     int width = 0, height = 0;
+    std::vector<Color32> pixels;  // width * height texels, bottom row first
 };
 
 }  // namespace engine

@@ -43,7 +43,7 @@ TEST(FaceTest, FixNameStringCapitalisesTheFirstLetter) {
 }
 
 TEST(FaceTest, TextureIsTheMaterialsMainTexture) {
-    engine::Texture2D atlas{"blocks", 256, 256};
+    engine::Texture2D atlas{"blocks", 256, 256, {}};
     engine::Material material{"Stone", "Voxisle/Chunk", &atlas};
     Face face = test::MakeFace(&material, 0);
     EXPECT_EQ(face.GetTexture(), &atlas);

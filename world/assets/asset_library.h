@@ -1,0 +1,69 @@
+#pragma once
+// AssetLibrary: everything authored as data, loaded at start and owned for the whole run:
+// textures, materials, models, block kinds and the block sets that list them.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "world/assets/asset_folders.h"
+#include "world/assets/block_class_registry.h"
+#include "world/assets/prop_template.h"
+#include "world/assets/shipped_block_classes.h"
+#include "world/assets/texture_atlas.h"
+#include "world/block_set.h"
+
+namespace engine {
+class Mesh;
+struct Material;
+struct Texture2D;
+}  // namespace engine
+
+namespace voxisle {
+
+class PropBlock;
+
+class AssetLibrary {
+public:
+    // Reads atlas.json, materials.json and every blocksets/*.json; throws on bad data, naming
+    // the file and, where there is one, the kind.
+    static std::unique_ptr<AssetLibrary> Load(
+        const AssetFolders& folders, const BlockClassRegistry& classes = ShippedBlockClasses());
+    ~AssetLibrary();
+
+    // Sets are found by their exact name. Installing a set as the catalogue numbers its kinds,
+    // so the set is handed out for change.
+    BlockSet* FindBlockSet(std::string_view name) const;  // null if none
+    std::vector<std::string> BlockSetNames() const;       // in the order of their file names
+    engine::Material* FindMaterial(std::string_view name) const;  // null if none
+    // The object a prop kind of these sets spawns, kept here since it is data until a scene
+    // runs; null for other kinds.
+    const PropTemplate* FindPropTemplate(const PropBlock& kind) const;
+    const TextureAtlas& Atlas() const { return atlas; }
+
+private:
+    friend class BlockAssetReader;
+    AssetLibrary(AssetFolders assetFolders, TextureAtlas textureAtlas);
+    void LoadMaterials(const std::filesystem::path& file);
+    void LoadBlockSet(const std::filesystem::path& file, const BlockClassRegistry& classes);
+    engine::Texture2D* Texture(std::string_view fileName);      // in the textures folder; once each
+    engine::Mesh* Model(std::string_view fileName);             // in models/; once each
+    std::size_t UseMaterial(const engine::Material* material);  // distinct ones faces use so far
+
+    AssetFolders folders;
+    TextureAtlas atlas;
+    std::map<std::string, std::unique_ptr<engine::Texture2D>, std::less<>> textures;
+    std::map<std::string, std::unique_ptr<engine::Material>, std::less<>> materials;
+    std::map<std::string, std::unique_ptr<engine::Mesh>, std::less<>> models;
+    std::set<const engine::Material*> usedMaterials;
+    std::map<const PropBlock*, std::unique_ptr<PropTemplate>> propTemplates;
+    std::vector<std::unique_ptr<Block>> kinds;
+    std::vector<std::unique_ptr<BlockSet>> blockSets;  // in the order of their file names
+    std::map<std::string, std::filesystem::path, std::less<>> blockSetFiles;  // name -> file
+};
+
+}  // namespace voxisle
