@@ -34,29 +34,33 @@ constexpr FaceMember TURNED_FACES[4][4] = {
 
 void CubeBuilder::Build(ChunkMeshBuilder& builder, const CubeFamilyBlock& cube, BlockPosition pos,
                         int index) {
-    const Chunk& chunk = *builder.chunk;
-    for (int s = 0; s < 6; ++s) {
-        if (IsVisible(chunk, index, SIDES[s])) {
-            BoxBuilder::BuildFace(builder, SIDES[s], *(cube.*FACES[s]), pos);
-        }
-    }
+    BuildSides(builder, cube, pos, VisibleSides(*builder.chunk, index));
 }
 
 void CubeBuilder::Build(ChunkMeshBuilder& builder, const CubeFamilyBlock& cube, BlockDirection dir,
                         BlockPosition pos, int index) {
-    const Chunk& chunk = *builder.chunk;
+    BuildSides(builder, cube, dir, pos, VisibleSides(*builder.chunk, index));
+}
+
+void CubeBuilder::BuildSides(ChunkMeshBuilder& builder, const CubeFamilyBlock& cube,
+                             BlockPosition pos, unsigned visible) {
+    for (int s = 0; s < 6; ++s) {
+        if (visible & (1u << s)) BoxBuilder::BuildFace(builder, SIDES[s], *(cube.*FACES[s]), pos);
+    }
+}
+
+void CubeBuilder::BuildSides(ChunkMeshBuilder& builder, const CubeFamilyBlock& cube,
+                             BlockDirection dir, BlockPosition pos, unsigned visible) {
     // Culling is by world side; what turns is the face shown there (a cell's direction is two
     // bits, so it always names a row of the table).
     const auto& turned = TURNED_FACES[static_cast<int>(dir) & 3];
     for (int s = 0; s < 4; ++s) {
-        if (IsVisible(chunk, index, SIDES[s])) {
-            BoxBuilder::BuildFace(builder, SIDES[s], *(cube.*turned[s]), pos);
-        }
+        if (visible & (1u << s)) BoxBuilder::BuildFace(builder, SIDES[s], *(cube.*turned[s]), pos);
     }
-    if (IsTopVisible(chunk, index)) {
+    if (visible & (1u << static_cast<int>(CubeSide::Top))) {
         BoxBuilder::BuildYFace(builder, CubeSide::Top, *cube.top, pos, dir);
     }
-    if (IsBottomVisible(chunk, index)) {
+    if (visible & (1u << static_cast<int>(CubeSide::Bottom))) {
         BoxBuilder::BuildYFace(builder, CubeSide::Bottom, *cube.bottom, pos, dir);
     }
 }
@@ -67,6 +71,15 @@ ChunkMeshBuilder CubeBuilder::Build(const CubeFamilyBlock& cube) {
         BoxBuilder::BuildFace(builder, SIDES[s], (cube.*FACES[s]).value(), BlockPosition::zero);
     }
     return builder;
+}
+
+unsigned CubeBuilder::BorderVisibleSides(const Chunk& chunk, int index) {
+    return static_cast<unsigned>(IsFrontVisible(chunk, index)) |
+           static_cast<unsigned>(IsBackVisible(chunk, index)) << 1 |
+           static_cast<unsigned>(IsRightVisible(chunk, index)) << 2 |
+           static_cast<unsigned>(IsLeftVisible(chunk, index)) << 3 |
+           static_cast<unsigned>(IsTopVisible(chunk, index)) << 4 |
+           static_cast<unsigned>(IsBottomVisible(chunk, index)) << 5;
 }
 
 const Face* CubeBuilder::GetFace(const CubeFamilyBlock& block, BlockDirection dir, CubeSide side) {

@@ -27,6 +27,11 @@ public:
     static void Build(ChunkMeshBuilder& builder, const CubeFamilyBlock& cube, BlockDirection dir,
                       BlockPosition pos, int index);
     static ChunkMeshBuilder Build(const CubeFamilyBlock& cube);  // preview: six sides, unturned
+    // The same builds given the sides that show (VisibleSides), for callers that tested them.
+    static void BuildSides(ChunkMeshBuilder& builder, const CubeFamilyBlock& cube,
+                           BlockPosition pos, unsigned visible);
+    static void BuildSides(ChunkMeshBuilder& builder, const CubeFamilyBlock& cube,
+                           BlockDirection dir, BlockPosition pos, unsigned visible);
 
     // A side shows when the neighbour across it is see-through (outside the world or in a
     // missing chunk: empty, so see-through); never the bottom at the floor of the world.
@@ -37,10 +42,18 @@ public:
     static bool IsTopVisible(const Chunk& chunk, int index);
     static bool IsBottomVisible(const Chunk& chunk, int index);
     static bool IsVisible(const Chunk& chunk, int index, CubeSide side);  // the test of that side
+    // All six tests at once: bit s is set when side s (a CubeSide number) shows.
+    static unsigned VisibleSides(const Chunk& chunk, int index);
 
     // The stored face that shows on world side `side` of a block turned to dir; null for Top,
     // Bottom or a direction outside the four.
     static const Face* GetFace(const CubeFamilyBlock& block, BlockDirection dir, CubeSide side);
+
+private:
+    // Neither at the low nor at the high end of x, y or z: all six neighbours are in the chunk.
+    static constexpr bool IsInterior(int index);
+    static unsigned Shows(DataBlock neighbor, CubeSide side);  // the side's bit when see-through
+    static unsigned BorderVisibleSides(const Chunk& chunk, int index);  // through the getters
 };
 
 inline bool CubeBuilder::IsFrontVisible(const Chunk& chunk, int index) {
@@ -79,6 +92,34 @@ inline bool CubeBuilder::IsVisible(const Chunk& chunk, int index, CubeSide side)
             return IsBottomVisible(chunk, index);
     }
     return false;
+}
+
+constexpr bool CubeBuilder::IsInterior(int index) {
+    // (c - step) < (mask - step) unsigned holds exactly for the components 1 ... 30.
+    constexpr auto inside = [](int i, int step, int mask) {
+        return static_cast<unsigned>((i & mask) - step) < static_cast<unsigned>(mask - step);
+    };
+    return inside(index, BlockIndex::DY, BlockIndex::Y_MASK) &&
+           inside(index, BlockIndex::DX, BlockIndex::X_MASK) &&
+           inside(index, BlockIndex::DZ, BlockIndex::Z_MASK);
+}
+
+inline unsigned CubeBuilder::Shows(DataBlock neighbor, CubeSide side) {
+    return static_cast<unsigned>(neighbor.IsAlpha()) << static_cast<int>(side);
+}
+
+inline unsigned CubeBuilder::VisibleSides(const Chunk& chunk, int index) {
+    if (IsInterior(index)) {
+        // The neighbours are plain reads of this chunk's cells at fixed steps of the index; the
+        // world's floor is a border case, so no interior bottom is ever held back by it.
+        return Shows(chunk.GetBlock(index + BlockIndex::DZ), CubeSide::Front) |
+               Shows(chunk.GetBlock(index - BlockIndex::DZ), CubeSide::Back) |
+               Shows(chunk.GetBlock(index + BlockIndex::DX), CubeSide::Right) |
+               Shows(chunk.GetBlock(index - BlockIndex::DX), CubeSide::Left) |
+               Shows(chunk.GetBlock(index + BlockIndex::DY), CubeSide::Top) |
+               Shows(chunk.GetBlock(index - BlockIndex::DY), CubeSide::Bottom);
+    }
+    return BorderVisibleSides(chunk, index);
 }
 
 }  // namespace voxisle

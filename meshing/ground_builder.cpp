@@ -39,21 +39,22 @@ const std::array<std::array<engine::Vector2, 4>, 4> GroundBuilder::wingsTexCoord
 
 void GroundBuilder::Build(ChunkMeshBuilder& builder, const GroundBlock& ground, BlockPosition pos,
                           int index) {
-    const Chunk& chunk = *builder.chunk;
+    const unsigned visible = CubeBuilder::VisibleSides(*builder.chunk, index);
+    if (visible == 0) return;
     const Face& side = *ground.side;
     const bool withWings = ground.wings->materialID != -1;
     for (int s = 0; s < 4; ++s) {
+        if (!(visible & (1u << s))) continue;
         const auto cubeSide = static_cast<CubeSide>(s);
-        if (!CubeBuilder::IsVisible(chunk, index, cubeSide)) continue;
         BoxBuilder::BuildFace(builder, cubeSide, Offset(cubeSide, side.rect, pos), side.materialID,
                               pos);
         if (withWings) BuildWing(builder, s, *ground.wings, pos);
     }
-    if (CubeBuilder::IsTopVisible(chunk, index)) {
+    if (visible & (1u << static_cast<int>(CubeSide::Top))) {
         BoxBuilder::BuildFace(builder, CubeSide::Top, Offset(CubeSide::Top, ground.top->rect, pos),
                               ground.top->materialID, pos);
     }
-    if (CubeBuilder::IsBottomVisible(chunk, index)) {
+    if (visible & (1u << static_cast<int>(CubeSide::Bottom))) {
         BoxBuilder::BuildFace(builder, CubeSide::Bottom,
                               Offset(CubeSide::Bottom, ground.bottom->rect, pos),
                               ground.bottom->materialID, pos);

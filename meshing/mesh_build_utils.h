@@ -2,7 +2,9 @@
 // MeshBuildUtils: the primitive appends every block builder writes with. A shape appends its
 // indices first, then its vertices: the index operations count from the vertices already there.
 
+#include <cstddef>
 #include <span>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "meshing/chunk_mesh_builder.h"
@@ -37,7 +39,20 @@ public:
     // The two triangles of the quad about to be appended; none for material -1.
     static void AddFaceIndices(ChunkMeshBuilder& builder, int materialID);
     static constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+private:
+    // Room for count more elements at the end of list, to be written through the pointer: one
+    // capacity test per stream and shape rather than one per element.
+    template <class T>
+    static T* Extend(std::vector<T>& list, std::size_t count);
 };
+
+template <class T>
+inline T* MeshBuildUtils::Extend(std::vector<T>& list, std::size_t count) {
+    const std::size_t size = list.size();
+    list.resize(size + count);
+    return list.data() + size;
+}
 
 inline void MeshBuildUtils::AddVertex(ChunkMeshBuilder& builder, engine::Vector3 vertex) {
     builder.vertices.push_back(vertex);
@@ -46,50 +61,52 @@ inline void MeshBuildUtils::AddVertex(ChunkMeshBuilder& builder, engine::Vector3
 inline void MeshBuildUtils::AddVertices(ChunkMeshBuilder& builder,
                                         std::span<const engine::Vector3> newVertices,
                                         engine::Vector3 pos) {
-    for (engine::Vector3 v : newVertices) builder.vertices.push_back(v + pos);
+    engine::Vector3* out = Extend(builder.vertices, newVertices.size());
+    for (engine::Vector3 v : newVertices) *out++ = v + pos;
 }
 
 inline void MeshBuildUtils::AddVertices(ChunkMeshBuilder& builder,
                                         std::span<const engine::Vector3> newVertices,
                                         engine::Vector3 pos, BlockDirection dir) {
+    engine::Vector3* out = Extend(builder.vertices, newVertices.size());
     for (engine::Vector3 v : newVertices) {
-        builder.vertices.push_back(BlockDirectionUtils::TransformBlockVertex(v, dir) + pos);
+        *out++ = BlockDirectionUtils::TransformBlockVertex(v, dir) + pos;
     }
 }
 
 inline void MeshBuildUtils::AddNormals(ChunkMeshBuilder& builder,
                                        std::span<const engine::Vector3> newNormals) {
-    builder.normals.insert(builder.normals.end(), newNormals.begin(), newNormals.end());
+    engine::Vector3* out = Extend(builder.normals, newNormals.size());
+    for (engine::Vector3 n : newNormals) *out++ = n;
 }
 
 inline void MeshBuildUtils::AddNormals(ChunkMeshBuilder& builder,
                                        std::span<const engine::Vector3> newNormals,
                                        BlockDirection dir) {
-    for (engine::Vector3 n : newNormals) {
-        builder.normals.push_back(BlockDirectionUtils::TransformVector(n, dir));
-    }
+    engine::Vector3* out = Extend(builder.normals, newNormals.size());
+    for (engine::Vector3 n : newNormals) *out++ = BlockDirectionUtils::TransformVector(n, dir);
 }
 
 inline void MeshBuildUtils::AddFaceNormal(ChunkMeshBuilder& builder, engine::Vector3 normal) {
-    for (int k = 0; k < 4; ++k) builder.normals.push_back(normal);
+    engine::Vector3* out = Extend(builder.normals, 4);
+    for (int k = 0; k < 4; ++k) out[k] = normal;
 }
 
 inline void MeshBuildUtils::AddTexCoord(ChunkMeshBuilder& builder, engine::Vector2 uv,
                                         engine::Rect rect) {
-    builder.texCoords.emplace_back(Lerp(rect.XMin(), rect.XMax(), uv.x),
-                                   Lerp(rect.YMin(), rect.YMax(), uv.y));
+    AddTexCoords(builder, std::span(&uv, 1), rect);
 }
 
 inline void MeshBuildUtils::AddTexCoords(ChunkMeshBuilder& builder,
                                          std::span<const engine::Vector2> uvs, engine::Rect rect) {
-    for (engine::Vector2 uv : uvs) AddTexCoord(builder, uv, rect);
+    engine::Vector2* out = Extend(builder.texCoords, uvs.size());
+    for (engine::Vector2 uv : uvs) {
+        *out++ = {Lerp(rect.XMin(), rect.XMax(), uv.x), Lerp(rect.YMin(), rect.YMax(), uv.y)};
+    }
 }
 
 inline void MeshBuildUtils::AddFaceTexCoords(ChunkMeshBuilder& builder, engine::Rect rect) {
-    builder.texCoords.emplace_back(rect.XMin(), rect.YMin());
-    builder.texCoords.emplace_back(rect.XMin(), rect.YMax());
-    builder.texCoords.emplace_back(rect.XMax(), rect.YMax());
-    builder.texCoords.emplace_back(rect.XMax(), rect.YMin());
+    AddYFaceTexCoords(builder, rect, BlockDirection::Forward);
 }
 
 inline void MeshBuildUtils::AddYFaceTexCoords(ChunkMeshBuilder& builder, engine::Rect rect,
@@ -102,22 +119,21 @@ inline void MeshBuildUtils::AddYFaceTexCoords(ChunkMeshBuilder& builder, engine:
     constexpr int FIRST_CORNER[4] = {0, 2, 3, 1};  // Forward, Backward, Right, Left
     const int value = static_cast<int>(dir);
     if (value < 0 || value > 3) return;
-    for (int k = 0; k < 4; ++k) builder.texCoords.push_back(corners[(FIRST_CORNER[value] + k) & 3]);
+    engine::Vector2* out = Extend(builder.texCoords, 4);
+    for (int k = 0; k < 4; ++k) out[k] = corners[(FIRST_CORNER[value] + k) & 3];
 }
 
 inline void MeshBuildUtils::AddIndices(ChunkMeshBuilder& builder, std::span<const int> newIndices,
                                        int materialID) {
     if (materialID == -1) return;
     const int n = static_cast<int>(builder.vertices.size());
-    std::vector<int>& list = builder.indices[static_cast<std::size_t>(materialID)];
-    for (int i : newIndices) list.push_back(i + n);
+    int* out = Extend(builder.indices[static_cast<std::size_t>(materialID)], newIndices.size());
+    for (int i : newIndices) *out++ = i + n;
 }
 
 inline void MeshBuildUtils::AddFaceIndices(ChunkMeshBuilder& builder, int materialID) {
-    if (materialID == -1) return;
-    const int n = static_cast<int>(builder.vertices.size());
-    std::vector<int>& list = builder.indices[static_cast<std::size_t>(materialID)];
-    for (int i : {0, 1, 2, 0, 2, 3}) list.push_back(n + i);
+    static constexpr int QUAD[6] = {0, 1, 2, 0, 2, 3};
+    AddIndices(builder, QUAD, materialID);
 }
 
 }  // namespace voxisle

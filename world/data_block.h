@@ -22,14 +22,14 @@ struct DataBlock {
     DataBlock(const Block* block, std::uint8_t dataBits);
 
     // Catalogue queries: they read the installed tables, so a catalogue must be installed.
-    Block* GetBlock() const;            // the kind of this id; null for the empty cell
+    Block* GetBlock() const { return blockTable[blockID]; }  // the kind; null when empty
     void SetBlock(const Block* block);  // the id of the kind (0 for null); data unchanged
     int GetGlow() const;                // light level the kind emits; 0 when empty
-    bool IsAlpha() const;               // light and sight pass the cell (true when empty)
-    bool IsSolid() const;               // the kind blocks movement; false when empty
-    bool IsFluid() const;               // the kind is a fluid
-    int GetOpaque() const;              // light attenuation entering the cell: 1, 2 or 15
-    std::string ToString() const;       // the kind's name, "Null" when empty
+    bool IsAlpha() const { return alphaTable[blockID] != 0; }  // light, sight pass; true empty
+    bool IsSolid() const;  // the kind blocks movement; false when empty
+    bool IsFluid() const { return fluidTable[blockID] != 0; }  // the kind is a fluid
+    int GetOpaque() const { return opaqueTable[blockID]; }     // entering costs 1, 2 or 15 light
+    std::string ToString() const;                              // the kind's name, "Null" when empty
 
     constexpr bool IsEmpty() const { return blockID == 0; }
     constexpr BlockDirection GetDirection() const { return static_cast<BlockDirection>(data & 3); }
@@ -52,6 +52,15 @@ struct DataBlock {
     }
 
     friend constexpr bool operator==(DataBlock, DataBlock) = default;
+
+private:
+    friend class MapManager;
+    // The catalogue's per-id tables as its install publishes them: meshing and light ask them
+    // for every neighbour of every cell, so a query is one indexed load, inline.
+    static inline Block* const* blockTable = nullptr;
+    static inline const std::uint8_t* alphaTable = nullptr;
+    static inline const std::uint8_t* fluidTable = nullptr;
+    static inline const int* opaqueTable = nullptr;
 };
 
 static_assert(sizeof(DataBlock) == 2, "a cell is two bytes");

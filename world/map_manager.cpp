@@ -47,6 +47,7 @@ void MapManager::SetBlockSet(std::vector<BlockSet*> sets) {
 
 void MapManager::Install(std::vector<Block*> catalogue) {
     blocks = std::move(catalogue);
+    PublishTables();
     // Ids are assigned in ascending order; Init may look any kind up by name.
     for (std::size_t id = 0; id < blocks.size(); ++id) {
         if (blocks[id] == nullptr) continue;
@@ -63,12 +64,16 @@ void MapManager::Install(std::vector<Block*> catalogue) {
                                 std::to_string(ChunkMeshBuilder::MAX_MATERIAL_COUNT));
     }
     materials = std::move(gathered);
-    transparencyTable.assign(blocks.size(), true);
+    transparencyTable.assign(blocks.size(), 1);
     opaqueTable.assign(blocks.size(), 1);
+    fluidTable.assign(blocks.size(), 0);
     for (std::size_t id = 0; id < blocks.size(); ++id) {
-        transparencyTable[id] = blocks[id] == nullptr || blocks[id]->IsAlpha();
-        opaqueTable[id] = GetOpaque(blocks[id]);
+        const Block* block = blocks[id];
+        transparencyTable[id] = block == nullptr || block->IsAlpha();
+        opaqueTable[id] = GetOpaque(block);
+        fluidTable[id] = dynamic_cast<const FluidBlock*>(block) != nullptr;
     }
+    PublishTables();
 }
 
 int MapManager::GetOpaque(const Block* block) {
@@ -107,6 +112,15 @@ void MapManager::ClearTables() {
     materials.clear();
     transparencyTable.clear();
     opaqueTable.clear();
+    fluidTable.clear();
+    PublishTables();
+}
+
+void MapManager::PublishTables() {
+    DataBlock::blockTable = blocks.data();
+    DataBlock::alphaTable = transparencyTable.data();
+    DataBlock::fluidTable = fluidTable.data();
+    DataBlock::opaqueTable = opaqueTable.data();
 }
 
 }  // namespace voxisle

@@ -2,6 +2,7 @@
 // MapManager: the block catalogue. It numbers the kinds of the installed block sets and keeps the
 // per-id tables that every reader, worker threads included, consults for a cell's kind.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -22,8 +23,9 @@ public:
     static inline std::vector<Block*> blocks;           // entry i has id i; entry 0 is null
     // Every material of the kinds' faces in order of first use; a face's materialID indexes it.
     static inline std::vector<engine::Material*> materials;
-    static inline std::vector<bool> transparencyTable;  // id -> light and sight pass
-    static inline std::vector<int> opaqueTable;         // id -> light attenuation (1, 2, 15)
+    // Plain contiguous tables, published to DataBlock's inline queries by every install.
+    static inline std::vector<std::uint8_t> transparencyTable;  // id -> 1: light and sight pass
+    static inline std::vector<int> opaqueTable;  // id -> light attenuation (1, 2, 15)
 
     std::vector<BlockSet*> blockSet;  // the sets configured on the map object; installed on wake
 
@@ -49,8 +51,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    static void Install(std::vector<Block*> catalogue);  // ids, Init, materials, the two tables
+    static void Install(std::vector<Block*> catalogue);  // ids, Init, materials, the tables
     static void ClearTables();
+    static void PublishTables();  // points DataBlock's queries at the tables as they now are
+
+    static inline std::vector<std::uint8_t> fluidTable;  // id -> 1: a FluidBlock (or derived)
 
     static inline MapManager* current = nullptr;
 };

@@ -29,8 +29,7 @@ TEST(MapManagerTest, InstallNumbersKindsAcrossSetsAndFillsTheTables) {
     EXPECT_EQ(a.blockID, 1);
     EXPECT_EQ(d.blockID, 4);
     EXPECT_EQ(e.blockID, 6);
-    EXPECT_EQ(MapManager::transparencyTable,
-              (std::vector<bool>{true, false, true, false, true, true, false}));
+    EXPECT_EQ(MapManager::transparencyTable, (std::vector<std::uint8_t>{1, 0, 1, 0, 1, 1, 0}));
     EXPECT_EQ(MapManager::opaqueTable, (std::vector<int>{1, 15, 1, 15, 2, 1, 15}));
 }
 

@@ -24,10 +24,13 @@ DataBlock CubeFamilyBlock::Create(BlockDirection dir) {
 
 void CubeFamilyBlock::Build(ChunkMeshBuilder& builder, DataBlock block, BlockPosition pos,
                             int index) const {
+    // Most cells of a chunk are buried: their six tests are all they cost.
+    const unsigned visible = CubeBuilder::VisibleSides(*builder.chunk, index);
+    if (visible == 0) return;
     if (directed) {
-        CubeBuilder::Build(builder, *this, block.GetDirection(), pos, index);
+        CubeBuilder::BuildSides(builder, *this, block.GetDirection(), pos, visible);
     } else {
-        CubeBuilder::Build(builder, *this, pos, index);
+        CubeBuilder::BuildSides(builder, *this, pos, visible);
     }
 }
 

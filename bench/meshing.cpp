@@ -1,0 +1,152 @@
+// Building one chunk's mesh from the shipped kinds: an island's surface, a scatter of every kind,
+// and a solid chunk seen only from outside. Each is measured against a plain pass over the same
+// cells that reads every cell's six neighbours through the chunk's getters and builds nothing.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "baseline.h"
+#include "engine/core/runtime.h"
+#include "meshing/chunk_builder.h"
+#include "meshing/chunk_mesh_builder.h"
+#include "world/assets/asset_library.h"
+#include "world/blocks.h"
+#include "world/map.h"
+#include "world/map_manager.h"
+
+namespace {
+
+using namespace voxisle;
+
+// The shipped catalogue over an empty map; the chunk under test is (1, y, 1).
+struct World {
+    engine::Runtime runtime;
+    Map* map = Map::Create();
+    std::unique_ptr<AssetLibrary> library = AssetLibrary::Load(AssetFolders::Built());
+
+    World() {
+        std::vector<BlockSet*> sets;
+        for (const std::string& name : library->BlockSetNames()) {
+            sets.push_back(library->FindBlockSet(name));
+        }
+        MapManager::instance()->SetBlockSet(sets);
+    }
+
+    static const Block* Kind(const char* name) { return MapManager::FindBlock(name); }
+};
+
+constexpr int SEA_LEVEL = 14;
+
+// Rolling ground between y 12 and 20 over the chunk and its eight horizontal neighbours: rock
+// under dirt under grass, sand and water where it dips below the sea, plants on the grass and a
+// tree in the middle chunk. The chunk above exists and is air, so the top border reads real cells.
+void FillIsland(World& world) {
+    Map& map = *world.map;
+    const Block* rock = World::Kind(Blocks::rock);
+    const Block* dirt = World::Kind(Blocks::dirt);
+    const Block* grass = World::Kind(Blocks::grass);
+    const Block* sand = World::Kind(Blocks::sand);
+    const Block* water = World::Kind(Blocks::water);
+    const Block* flower = World::Kind(Blocks::flower);
+    const Block* fungus = World::Kind(Blocks::fungus);
+    const Block* wood = World::Kind(Blocks::wood);
+    const Block* leaf = World::Kind(Blocks::leaf);
+    map.GetChunkInstance(1, 1, 1);
+    for (int z = 0; z < 96; ++z) {
+        for (int x = 0; x < 96; ++x) {
+            const double wave =
+                std::sin(x * 0.15) * std::cos(z * 0.11) + 0.4 * std::sin((x + z) * 0.07);
+            const int height = 16 + static_cast<int>(std::lround(3.0 * wave));  // 12 ... 20
+            const bool shore = height <= SEA_LEVEL;
+            for (int y = 0; y <= height; ++y) {
+                const Block* kind = y < height - 3 ? rock : y < height ? dirt : grass;
+                map.SetBlock(x, y, z, shore && y > height - 3 ? sand : kind);
+            }
+            for (int y = height + 1; y <= SEA_LEVEL; ++y) map.SetBlock(x, y, z, water);
+            const int plant = (x * 7 + z * 13) % 17;
+            if (!shore && plant == 0) map.SetBlock(x, height + 1, z, flower);
+            if (!shore && plant == 5) map.SetBlock(x, height + 1, z, fungus);
+        }
+    }
+    const int treeX = 48, treeZ = 48;
+    int ground = 0;
+    while (!map.GetBlock(treeX, ground + 1, treeZ).IsEmpty()) ++ground;
+    for (int y = ground + 1; y <= ground + 5; ++y) map.SetBlock(treeX, y, treeZ, wood);
+    for (int dz = -2; dz <= 2; ++dz)
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = 4; dy <= 7; ++dy) {
+                if (dx * dx + dz * dz + (dy - 5) * (dy - 5) > 6) continue;
+                if (map.GetBlock(treeX + dx, ground + dy, treeZ + dz).IsEmpty()) {
+                    map.SetBlock(treeX + dx, ground + dy, treeZ + dz, leaf);
+                }
+            }
+}
+
+// Half the cells empty, the rest any shipped kind with any data bits; neighbours missing.
+void FillScattered(World& world) {
+    std::mt19937 rng(7);
+    const int kinds = static_cast<int>(MapManager::blocks.size()) - 1;
+    Chunk& chunk = *world.map->GetChunkInstance(1, 1, 1);
+    for (int index = 0; index < Chunk::ARRAY_SIZE; ++index) {
+        if (rng() % 2 == 0) continue;
+        chunk.SetBlock(index, DataBlock(1 + static_cast<int>(rng() % static_cast<unsigned>(kinds)),
+                                        static_cast<std::uint8_t>(rng())));
+    }
+}
+
+// Rock in every cell, no neighbour chunk: only the six border layers show.
+void FillSolid(World& world) {
+    Chunk& chunk = *world.map->GetChunkInstance(1, 1, 1);
+    const DataBlock rock(World::Kind(Blocks::rock));
+    for (int index = 0; index < Chunk::ARRAY_SIZE; ++index) chunk.SetBlock(index, rock);
+}
+
+// The same cells, each reading its six neighbours, per chunk.
+double NeighbourBaseline(const Chunk& chunk) {
+    return bench::BaselineNsPerItem(
+        [&] {
+            int sum = 0;
+            for (int i = 0; i < Chunk::ARRAY_SIZE; ++i) {
+                sum += chunk.GetFrontBlock(i).blockID + chunk.GetBackBlock(i).blockID +
+                       chunk.GetRightBlock(i).blockID + chunk.GetLeftBlock(i).blockID +
+                       chunk.GetTopBlock(i).blockID + chunk.GetBottomBlock(i).blockID;
+            }
+            benchmark::DoNotOptimize(sum);
+        },
+        1);
+}
+
+// Reports the time per chunk, the quads emitted per second and the ratio to the baseline.
+void Run(benchmark::State& state, void (*fill)(World&), int chunkY) {
+    World world;
+    fill(world);
+    const Chunk& chunk = *world.map->GetChunk(1, chunkY, 1);
+    ChunkMeshBuilder builder;
+    ChunkBuilder::BuildChunk(builder, chunk);
+    const double faces = static_cast<double>(builder.vertices.size() / 4);
+    const double baseline = NeighbourBaseline(chunk);
+    const bench::Stopwatch loop;
+    for (auto _ : state) {
+        ChunkBuilder::BuildChunk(builder, chunk);
+        benchmark::DoNotOptimize(builder.vertices.data());
+    }
+    state.counters["faces"] = faces;
+    state.counters["faces_per_second"] = benchmark::Counter(
+        faces * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    bench::Report(state, loop, 1, baseline);
+}
+
+void BM_IslandChunk(benchmark::State& state) { Run(state, FillIsland, 0); }
+BENCHMARK(BM_IslandChunk)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly();
+
+void BM_ScatteredChunk(benchmark::State& state) { Run(state, FillScattered, 1); }
+BENCHMARK(BM_ScatteredChunk)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly();
+
+void BM_SolidChunk(benchmark::State& state) { Run(state, FillSolid, 1); }
+BENCHMARK(BM_SolidChunk)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly();
+
+}  // namespace
