@@ -1,0 +1,21 @@
+#pragma once
+// The engine's GLSL sources, each written once for OpenGL 3.3 core and OpenGL ES 3.0 alike
+// (ShaderProgram adds the version line). Vertex inputs sit at the locations named here.
+
+namespace engine {
+
+struct ShaderSource {
+    const char* name;
+    const char* vertex;
+    const char* fragment;
+};
+
+inline constexpr unsigned POSITION_ATTRIBUTE = 0;
+inline constexpr unsigned UV_ATTRIBUTE = 1;
+inline constexpr unsigned COLOR_ATTRIBUTE = 2;
+
+// The atlas texel shaded by the vertex colour's light (r = sky, g = glow) and fogged into the sky.
+extern const ShaderSource LIT_TEXTURE_SHADER;
+extern const ShaderSource LINE_SHADER;  // flat vertex colour
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include "engine/render/png_writer.h"
+
+#include <stdexcept>
+#include <string>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+namespace engine {
+
+void PngWriter::Write(const std::filesystem::path& file, int width, int height,
+                      std::span<const Color32> pixels) {
+    if (width <= 0 || height <= 0 ||
+        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+        throw std::invalid_argument(file.string() + ": " + std::to_string(pixels.size()) +
+                                    " pixels for a " + std::to_string(width) + "x" +
+                                    std::to_string(height) + " picture");
+    }
+    // Start at the last row and step back one row per row: the file gets the top row first.
+    const int rowBytes = width * static_cast<int>(sizeof(Color32));
+    const auto* lastRow = reinterpret_cast<const unsigned char*>(
+        pixels.data() + static_cast<std::size_t>(height - 1) * static_cast<std::size_t>(width));
+    if (stbi_write_png(file.string().c_str(), width, height, 4, lastRow, -rowBytes) == 0) {
+        throw std::runtime_error(file.string() + ": cannot write the PNG picture");
+    }
+}
+
+}  // namespace engine

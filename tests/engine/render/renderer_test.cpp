@@ -1,0 +1,151 @@
+#include "engine/render/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/render/line_object.h"
+#include "engine/render/png_reader.h"
+#include "offscreen_scene.h"
+
+namespace engine::test {
+namespace {
+
+class RendererTest : public ::testing::TestWithParam<GraphicsApi> {
+protected:
+    OffscreenScene scene{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(BothApis, RendererTest,
+                         ::testing::Values(GraphicsApi::OpenGL33, GraphicsApi::OpenGLES30),
+                         ApiName);
+
+Quaternion Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), Vector3(0, 1, 0)); }
+
+TEST_P(RendererTest, LitQuadShowsTheTexelScaledByItsLight) {
+    struct Case {
+        int sky, glow;
+        float ambient, brightness;
+    };
+    // brightness = 0.08 + 0.92 * 0.8^(15 - max(sky * ambient, glow))
+    const Case cases[] = {
+        {15, 0, 1.0f, 1.0f},      // full daylight shows the atlas colour itself
+        {15, 0, 0.0f, 0.11237f},  // night: darkness, but not black
+        {0, 15, 0.0f, 1.0f},      // a torch at night
+        {10, 0, 1.0f, 0.38147f},  // five levels into the shade
+        {15, 6, 0.5f, 0.25257f},  // dusk: the sky's 7.5 beats the glow's 6
+    };
+    SceneObject* quad = scene.AddQuad({0, 0, 2}, 1.0f, ORANGE, FULL_LIGHT);
+    Mesh& mesh = *quad->GetComponent<MeshHolder>()->GetMesh();
+    for (const Case& c : cases) {
+        SCOPED_TRACE("sky " + std::to_string(c.sky) + " glow " + std::to_string(c.glow) +
+                     " ambient " + std::to_string(c.ambient));
+        const Color32 light{static_cast<std::uint8_t>(c.sky * 17),
+                            static_cast<std::uint8_t>(c.glow * 17), 0, 255};
+        const std::vector<Color32> lights(4, light);
+        mesh.SetColors32(lights);
+        scene.renderer.SetAmbientLight(c.ambient);
+        EXPECT_TRUE(Near(scene.RenderCentre(), Scaled(ORANGE_TEXEL, c.brightness)));
+    }
+}
+
+TEST_P(RendererTest, FacesShowFromTheFrontOnly) {
+    SceneObject* quad = scene.AddQuad({0, 0, 2}, 1.0f, ORANGE, FULL_LIGHT);
+    EXPECT_TRUE(Near(scene.RenderCentre(), ORANGE_TEXEL));
+    quad->GetTransform().SetLocalRotation(Yaw(180));  // now the camera sees its back
+    EXPECT_TRUE(Near(scene.RenderCentre(), Bytes(OffscreenScene::SKY)));
+}
+
+TEST_P(RendererTest, CullOffMaterialsShowBothSidesAndCutOutClearTexels) {
+    SceneObject* plant = scene.AddQuad({0, 0, 2}, 1.0f, GREEN, FULL_LIGHT, "voxel/plant_cull_off");
+    plant->GetTransform().SetLocalRotation(Yaw(180));
+    EXPECT_TRUE(Near(scene.RenderCentre(), GREEN_TEXEL));
+
+    // A clear texel in front of an opaque face leaves the face in view.
+    scene.AddQuad({0, 0, 1}, 1.0f, CLEAR, FULL_LIGHT, "voxel/plant_cull_off");
+    EXPECT_TRUE(Near(scene.RenderCentre(), GREEN_TEXEL));
+}
+
+TEST_P(RendererTest, BlendedMaterialsMixOverOpaqueOnesFarToNear) {
+    // Created nearest first and before the wall behind them: the order of drawing must not
+    // follow the order of creation.
+    scene.AddQuad({0, 0, 2}, 1.0f, HALF_BLUE, FULL_LIGHT, "voxel/alpha");
+    scene.AddQuad({0, 0, 3}, 3.0f, HALF_RED, FULL_LIGHT, "voxel/alpha");
+    scene.AddQuad({0, 0, 6}, 8.0f, ORANGE, FULL_LIGHT);
+    const float alpha = 128.0f / 255.0f;
+    const Color32 throughRed = Mix(ORANGE_TEXEL, HALF_RED_TEXEL, alpha);
+    const Color32 throughBoth = Mix(throughRed, HALF_BLUE_TEXEL, alpha);
+    const std::vector<Color32> frame = scene.Render();
+    EXPECT_TRUE(Near(frame[60 * 160 + 80], throughBoth));
+    EXPECT_TRUE(Near(frame[60 * 160 + 80 + 30], throughRed));  // beside the small blue quad
+    EXPECT_EQ(frame[60 * 160 + 80].a, 255);                    // blending leaves the frame opaque
+}
+
+TEST_P(RendererTest, FogFadesIntoTheSkyTowardsTheFarPlane) {
+    struct Case {
+        float distance, fog;  // fog starts at 60% of the far plane (100) and ends on it
+    };
+    const Case cases[] = {{20, 0.0f}, {80, 0.5f}, {99, 0.975f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("distance " + std::to_string(c.distance));
+        SceneObject* quad = scene.AddQuad({0, 0, c.distance}, c.distance, ORANGE, FULL_LIGHT);
+        EXPECT_TRUE(
+            Near(scene.RenderCentre(), Mix(ORANGE_TEXEL, Bytes(OffscreenScene::SKY), c.fog)));
+        DestroyImmediate(quad);
+    }
+}
+
+TEST_P(RendererTest, ChangedMeshesAreUploadedAgain) {
+    SceneObject* quad = scene.AddQuad({0, 0, 2}, 1.0f, ORANGE, FULL_LIGHT);
+    MeshHolder& holder = *quad->GetComponent<MeshHolder>();
+    EXPECT_TRUE(Near(scene.RenderCentre(), ORANGE_TEXEL));
+
+    const std::vector<Color32> glow(4, Color32{0, 170, 0, 255});  // level 10
+    holder.GetMesh()->SetColors32(glow);
+    scene.renderer.SetAmbientLight(0.0f);
+    EXPECT_TRUE(Near(scene.RenderCentre(), Scaled(ORANGE_TEXEL, 0.38147f)));
+
+    holder.SetMesh(OffscreenScene::QuadMesh(1.0f, GREEN, FULL_LIGHT));
+    scene.renderer.SetAmbientLight(1.0f);
+    EXPECT_TRUE(Near(scene.RenderCentre(), GREEN_TEXEL));
+}
+
+TEST_P(RendererTest, CellOutlineShowsItsEdgesUnlessAFaceIsInFront) {
+    SceneObject* cursor = SceneObject::Create("cursor");
+    cursor->GetTransform().SetLocalPosition({-0.5f, -0.5f, 2.0f});
+    LineObject* outline = cursor->AddComponent<LineObject>();
+    outline->color = {1, 1, 0, 1};
+    outline->OutlineCell();
+    auto outlinePixels = [](const std::vector<Color32>& frame) {
+        return std::count(frame.begin(), frame.end(), Color32{255, 255, 0, 255});
+    };
+    std::vector<Color32> frame = scene.Render();
+    EXPECT_GT(outlinePixels(frame), 4 * 40);  // four front edges of some 50 pixels at least
+    EXPECT_TRUE(Near(frame[60 * 160 + 80], Bytes(OffscreenScene::SKY)));  // edges, no faces
+
+    scene.AddQuad({0, 0, 1.5f}, 2.0f, ORANGE, FULL_LIGHT);
+    EXPECT_EQ(outlinePixels(scene.Render()), 0);
+}
+
+TEST_P(RendererTest, ScreenshotWritesTheLastFrameTopRowFirst) {
+    scene.AddQuad({0, 1, 2}, 2.0f, ORANGE, FULL_LIGHT);  // fills the top half of the view
+    const std::vector<Color32> frame = scene.Render();
+    const auto file = std::filesystem::path(::testing::TempDir()) /
+                      ("screenshot_" + ApiName({GetParam(), 0}) + ".png");
+    scene.renderer.Screenshot(file);
+
+    // The reader turns the file's top-first rows back into bottom-first texture rows.
+    const std::unique_ptr<Texture2D> shot = PngReader::Load(file);
+    std::filesystem::remove(file);
+    EXPECT_EQ(shot->width, OffscreenScene::WIDTH);
+    EXPECT_EQ(shot->height, OffscreenScene::HEIGHT);
+    EXPECT_EQ(shot->pixels, frame);
+    EXPECT_TRUE(Near(shot->pixels[(OffscreenScene::HEIGHT - 5) * OffscreenScene::WIDTH + 80],
+                     ORANGE_TEXEL));
+    EXPECT_TRUE(Near(shot->pixels[5 * OffscreenScene::WIDTH + 80], Bytes(OffscreenScene::SKY)));
+}
+
+}  // namespace
+}  // namespace engine::test
