@@ -1,7 +1,10 @@
-// voxisle's entry point: reads the command line, sets up the data folder and the scenes, and runs
-// the frame loop. Until the window lands, every run is headless.
+// voxisle's entry point: reads the command line, opens the window (or an offscreen surface when
+// headless), registers the scenes and drives the frame loop.
+
+#include <SDL.h>
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -11,22 +14,30 @@
 #include "engine/core/app_paths.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
 
 namespace {
 
 struct Options {
-    bool headless = true;
-    int frames = 3;
+    bool headless = false;
+    bool gles = false;
+    int frames = -1;  // headless default 3; a window runs until it is closed
     std::optional<std::string> dataDir;
+    std::optional<std::string> screenshot;
 };
 
 constexpr const char* USAGE =
-    "usage: voxisle [--headless] [--frames N] [--data-dir DIR]\n"
-    "  --headless      run without a window\n"
-    "  --frames N      frames to run headless (default 3)\n"
-    "  --data-dir DIR  folder for saves and preferences\n";
+    "usage: voxisle [--headless] [--gles] [--frames N] [--screenshot FILE] [--data-dir DIR]\n"
+    "  --headless         run without a window, drawing offscreen\n"
+    "  --gles             draw with OpenGL ES 3.0 instead of OpenGL 3.3\n"
+    "  --frames N         frames to run (headless default 3; with a window, until closed)\n"
+    "  --screenshot FILE  write the last frame as PNG\n"
+    "  --data-dir DIR     folder for saves and preferences\n";
 
 [[noreturn]] void Fail(const std::string& message) {
     std::fprintf(stderr, "voxisle: %s\n%s", message.c_str(), USAGE);
@@ -52,8 +63,12 @@ Options ParseOptions(int argc, char** argv) {
         };
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--gles") {
+            options.gles = true;
         } else if (arg == "--frames") {
             options.frames = ParseCount(arg, value());
+        } else if (arg == "--screenshot") {
+            options.screenshot = std::string(value());
         } else if (arg == "--data-dir") {
             options.dataDir = std::string(value());
         } else if (arg == "--help" || arg == "-h") {
@@ -66,22 +81,79 @@ Options ParseOptions(int argc, char** argv) {
     return options;
 }
 
+// Without a display there is nothing to open a window on; draw offscreen instead.
+bool HasDisplay() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return (driver != nullptr && *driver != '\0') || std::getenv("DISPLAY") != nullptr ||
+           std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
+// The scene the game starts in, until the real scenes land: the sky seen by the main camera.
+void BuildGameScene() {
+    engine::SceneObject* camera = engine::SceneObject::Create("Main Camera");
+    camera->AddComponent<engine::Camera>();
+}
+
+bool PumpEvents() {
+    SDL_Event event;
+    bool open = true;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_QUIT) open = false;
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE &&
+            (event.key.keysym.mod & KMOD_SHIFT) != 0) {
+            open = false;
+        }
+    }
+    return open;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Options options = ParseOptions(argc, argv);
+    Options options = ParseOptions(argc, argv);
     if (options.dataDir) engine::AppPaths::SetDataFolder(*options.dataDir);
+    if (!options.headless && !HasDisplay()) {
+        engine::Log::Info("voxisle: no display found, running headless");
+        options.headless = true;
+    }
+    if (options.frames < 0 && options.headless) options.frames = 3;
 
-    engine::Runtime runtime;
-    engine::Scenes::Register("Game", [] {});
-    engine::Scenes::Load("Game");
+    try {
+        engine::WindowSettings settings;
+        settings.headless = options.headless;
+        settings.api = options.gles ? engine::GraphicsApi::OpenGLES30 : engine::GraphicsApi::OpenGL33;
+        engine::Window window(settings);
+        engine::Renderer renderer(window);
+        engine::Runtime runtime;
+        runtime.SetRenderCallback([&] {
+            renderer.Render();
+            renderer.Present();
+            window.SwapBuffers();
+        });
+        engine::Scenes::Register("Game", BuildGameScene);
+        engine::Scenes::Load("Game");
 
-    constexpr float FRAME_TIME = 1.0f / 60.0f;
-    for (int frame = 0; frame < options.frames; ++frame) runtime.RunFrame(FRAME_TIME);
+        using Clock = std::chrono::steady_clock;
+        constexpr float HEADLESS_FRAME_TIME = 1.0f / 60.0f;
+        auto last = Clock::now();
+        for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+            if (!PumpEvents()) break;
+            const auto now = Clock::now();
+            const float dt = options.headless ? HEADLESS_FRAME_TIME
+                                              : std::chrono::duration<float>(now - last).count();
+            last = now;
+            runtime.RunFrame(dt);
+        }
+        if (options.screenshot) renderer.Screenshot(*options.screenshot);
 
-    engine::Log::Info("voxisle: ran scene \"" + engine::Scenes::ActiveName() + "\" headless for " +
-                      std::to_string(engine::Time::FrameCount()) + " frames, " +
-                      std::to_string(engine::Time::Elapsed()) + " s of game time; data folder " +
-                      engine::AppPaths::DataFolder().string());
+        engine::Log::Info("voxisle: ran scene \"" + engine::Scenes::ActiveName() + "\" " +
+                          (options.headless ? "headless" : "in a window") + " on " +
+                          (options.gles ? "OpenGL ES 3.0" : "OpenGL 3.3") + " for " +
+                          std::to_string(engine::Time::FrameCount()) + " frames; data folder " +
+                          engine::AppPaths::DataFolder().string());
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("voxisle: ") + error.what());
+        return 1;
+    }
     return 0;
 }
