@@ -99,10 +99,6 @@ bool PumpEvents() {
     bool open = true;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) open = false;
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE &&
-            (event.key.keysym.mod & KMOD_SHIFT) != 0) {
-            open = false;
-        }
     }
     return open;
 }
