@@ -17,6 +17,9 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/input/input_devices.h"
+#include "engine/input/input_script.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
@@ -29,13 +32,17 @@ struct Options {
     int frames = -1;  // headless default 3; a window runs until it is closed
     std::optional<std::string> dataDir;
     std::optional<std::string> screenshot;
+    std::optional<std::string> script;
 };
 
 constexpr const char* USAGE =
-    "usage: voxisle [--headless] [--gles] [--frames N] [--screenshot FILE] [--data-dir DIR]\n"
+    "usage: voxisle [--headless] [--gles] [--frames N] [--script FILE] [--screenshot FILE]\n"
+    "               [--data-dir DIR]\n"
     "  --headless         run without a window, drawing offscreen\n"
     "  --gles             draw with OpenGL ES 3.0 instead of OpenGL 3.3\n"
-    "  --frames N         frames to run (headless default 3; with a window, until closed)\n"
+    "  --frames N         frames to run (headless: 3, or to the end of the script;\n"
+    "                     with a window, until it is closed)\n"
+    "  --script FILE      play scripted input (see README.md)\n"
     "  --screenshot FILE  write the last frame as PNG\n"
     "  --data-dir DIR     folder for saves and preferences\n";
 
@@ -67,6 +74,8 @@ Options ParseOptions(int argc, char** argv) {
             options.gles = true;
         } else if (arg == "--frames") {
             options.frames = ParseCount(arg, value());
+        } else if (arg == "--script") {
+            options.script = std::string(value());
         } else if (arg == "--screenshot") {
             options.screenshot = std::string(value());
         } else if (arg == "--data-dir") {
@@ -99,6 +108,7 @@ bool PumpEvents() {
     bool open = true;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) open = false;
+        engine::Input::HandleEvent(event);
     }
     return open;
 }
@@ -112,7 +122,8 @@ int main(int argc, char** argv) {
         engine::Log::Info("voxisle: no display found, running headless");
         options.headless = true;
     }
-    if (options.frames < 0 && options.headless) options.frames = 3;
+    // Headless, a script runs to its end; without one a few frames show that all is well.
+    if (options.frames < 0 && options.headless && !options.script) options.frames = 3;
 
     try {
         engine::WindowSettings settings;
@@ -120,6 +131,10 @@ int main(int argc, char** argv) {
         settings.api = options.gles ? engine::GraphicsApi::OpenGLES30 : engine::GraphicsApi::OpenGL33;
         engine::Window window(settings);
         engine::Renderer renderer(window);
+        std::optional<engine::InputDevices> devices;
+        if (!options.headless) devices.emplace();
+        std::optional<engine::InputScript> script;
+        if (options.script) script = engine::InputScript::Load(*options.script);
         engine::Runtime runtime;
         runtime.SetRenderCallback([&] {
             renderer.Render();
@@ -133,12 +148,21 @@ int main(int argc, char** argv) {
         constexpr float HEADLESS_FRAME_TIME = 1.0f / 60.0f;
         auto last = Clock::now();
         for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+            engine::Input::SetScreenSize(window.Width(), window.Height());
             if (!PumpEvents()) break;
             const auto now = Clock::now();
             const float dt = options.headless ? HEADLESS_FRAME_TIME
                                               : std::chrono::duration<float>(now - last).count();
             last = now;
+            if (script) script->Step();
+            engine::Input::BeginFrame(dt);
             runtime.RunFrame(dt);
+            while (script) {
+                std::optional<std::string> shot = script->TakeScreenshot();
+                if (!shot) break;
+                renderer.Screenshot(*shot);
+            }
+            if (options.headless && options.frames < 0 && script->Finished()) break;
         }
         if (options.screenshot) renderer.Screenshot(*options.screenshot);
 

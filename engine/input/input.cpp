@@ -1,0 +1,330 @@
+#include "engine/input/input.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "engine/input/switch_state.h"
+#include "engine/input/touch_controls.h"
+
+namespace engine {
+namespace {
+
+enum Axis { HORIZONTAL, VERTICAL, MOUSE_X, MOUSE_Y, AXIS_COUNT };
+constexpr std::array<std::string_view, AXIS_COUNT> AXIS_NAMES{"Horizontal", "Vertical", "Mouse X",
+                                                              "Mouse Y"};
+
+// Controls in one list, as the script addresses them: the keys, then "Jump", then the mouse.
+constexpr int JUMP = KEY_COUNT;
+constexpr int MOUSE_0 = KEY_COUNT + 1;
+constexpr int MOUSE_BUTTON_COUNT = 2;
+constexpr int CONTROL_COUNT = MOUSE_0 + MOUSE_BUTTON_COUNT;
+
+// A trigger pressed past half way presses its mouse button.
+constexpr float TRIGGER_PRESS = 0.5f;
+
+struct State {
+    std::array<SwitchState, CONTROL_COUNT> controls;
+    std::array<float, AXIS_COUNT> raw{}, smoothed{}, scripted{};
+    Vector2 keySmoothed{0.0f};  // the ramped keyboard part of Horizontal and Vertical
+    Vector2 leftStick{0.0f}, rightStick{0.0f};
+    Vector2 mouseMotion{0.0f};  // points since the previous frame, y down
+    Vector2 mousePosition{0.0f};
+    Vector2 screen{1280.0f, 720.0f};
+    TouchControls touch;
+    double clock = 0;  // the sum of the frames' dt: the touch gestures' timer
+    bool cursorLocked = false, cursorVisible = true;
+};
+
+State state;
+
+SwitchState& Control(int control) { return state.controls[control]; }
+SwitchState& Key(KeyCode key) { return Control(static_cast<int>(key)); }
+
+void SetKey(KeyCode key, InputSource source, bool pressed) {
+    Key(key).Set(source, pressed);
+    if (key == KeyCode::Space) Control(JUMP).Set(source, pressed);
+}
+
+void SetControl(int control, InputSource source, bool pressed) {
+    if (control < KEY_COUNT) {
+        SetKey(static_cast<KeyCode>(control), source, pressed);
+    } else {
+        Control(control).Set(source, pressed);
+    }
+}
+
+void Press(int control, InputSource source) {  // down this frame, up the next
+    SetControl(control, source, true);
+    SetControl(control, source, false);
+}
+
+int AxisIndex(std::string_view name) {  // -1 if none
+    const auto found = std::find(AXIS_NAMES.begin(), AXIS_NAMES.end(), name);
+    return found == AXIS_NAMES.end() ? -1 : static_cast<int>(found - AXIS_NAMES.begin());
+}
+
+int AxisNamed(std::string_view name) {
+    const int axis = AxisIndex(name);
+    if (axis < 0) throw std::invalid_argument("unknown input axis \"" + std::string(name) + "\"");
+    return axis;
+}
+
+const SwitchState& ButtonNamed(std::string_view name) {
+    if (name != "Jump") {
+        throw std::invalid_argument("unknown input button \"" + std::string(name) + "\"");
+    }
+    return Control(JUMP);
+}
+
+const SwitchState& MouseButton(int button) {
+    if (button < 0 || button >= MOUSE_BUTTON_COUNT) {
+        throw std::invalid_argument("unknown mouse button " + std::to_string(button));
+    }
+    return Control(MOUSE_0 + button);
+}
+
+float StickValue(Sint16 value) {
+    const float deflection = std::clamp(static_cast<float>(value) / 32767.0f, -1.0f, 1.0f);
+    const float beyond = std::abs(deflection) - Input::STICK_DEAD_ZONE;
+    if (beyond <= 0) return 0;
+    return std::copysign(beyond / (1 - Input::STICK_DEAD_ZONE), deflection);
+}
+
+// SDL reports the mouse in window points; a high-density screen has more pixels than points.
+Vector2 PointToPixels(Uint32 windowId, int x, int y) {
+    Vector2 scale(1.0f);
+    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window, &width, &height);
+        if (width > 0 && height > 0) {
+            scale = state.screen / Vector2(static_cast<float>(width), static_cast<float>(height));
+        }
+    }
+    return Vector2(static_cast<float>(x), static_cast<float>(y)) * scale;
+}
+
+void HandleControllerAxis(const SDL_ControllerAxisEvent& event) {
+    const float value = StickValue(event.value);
+    switch (event.axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            state.leftStick.x = value;
+            break;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            state.leftStick.y = -value;
+            break;  // SDL's y is down
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            state.rightStick.x = value;
+            break;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            state.rightStick.y = -value;
+            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            Control(MOUSE_0).Set(InputSource::Controller, value > TRIGGER_PRESS);
+            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            Control(MOUSE_0 + 1).Set(InputSource::Controller, value > TRIGGER_PRESS);
+            break;
+        default:
+            break;
+    }
+}
+
+void ForgetController() {
+    state.leftStick = state.rightStick = Vector2(0.0f);
+    for (int control = JUMP; control < CONTROL_COUNT; ++control) {
+        Control(control).Set(InputSource::Controller, false);
+    }
+}
+
+void HandleFinger(const SDL_TouchFingerEvent& event) {
+    if (event.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse pretending to be a finger
+    const Vector2 at = Vector2(event.x, event.y) * state.screen;
+    if (event.type == SDL_FINGERDOWN)
+        state.touch.Down(event.fingerId, at, state.screen, state.clock);
+    if (event.type == SDL_FINGERMOTION) state.touch.Move(event.fingerId, at);
+    if (event.type == SDL_FINGERUP) state.touch.Up(event.fingerId, state.clock);
+}
+
+// Moves the ramped key value towards its target, snapping through 0 when the keys turn around.
+float Ramp(float current, float target, float dt) {
+    if (target * current < 0) current = 0;
+    const float step = dt / Input::KEY_RAMP_SECONDS;
+    return std::clamp(target, current - step, current + step);
+}
+
+float KeyAxis(KeyCode positive, KeyCode alsoPositive, KeyCode negative, KeyCode alsoNegative) {
+    const bool plus = Key(positive).Held() || Key(alsoPositive).Held();
+    const bool minus = Key(negative).Held() || Key(alsoNegative).Held();
+    return static_cast<float>(plus) - static_cast<float>(minus);
+}
+
+}  // namespace
+
+void Input::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (event.key.repeat != 0) break;
+            if (const auto key = KeyFromScancode(event.key.keysym.scancode)) {
+                SetKey(*key, InputSource::Keyboard, event.type == SDL_KEYDOWN);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            state.mousePosition =
+                PointToPixels(event.motion.windowID, event.motion.x, event.motion.y);
+            // A finger's motion already turns the view through the touch controls.
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                state.mouseMotion += Vector2(static_cast<float>(event.motion.xrel),
+                                             static_cast<float>(event.motion.yrel));
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const SDL_MouseButtonEvent& button = event.button;
+            state.mousePosition = PointToPixels(button.windowID, button.x, button.y);
+            if (button.which == SDL_TOUCH_MOUSEID) break;  // fingers tap through TouchControls
+            const int index = button.button == SDL_BUTTON_LEFT    ? 0
+                              : button.button == SDL_BUTTON_RIGHT ? 1
+                                                                  : -1;
+            if (index >= 0) {
+                Control(MOUSE_0 + index).Set(InputSource::Mouse, event.type == SDL_MOUSEBUTTONDOWN);
+            }
+            break;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            SDL_GameControllerOpen(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            // SDL closes whatever is still open when its controller subsystem quits.
+            SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
+            ForgetController();
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            HandleControllerAxis(event.caxis);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) {
+                Control(JUMP).Set(InputSource::Controller, event.type == SDL_CONTROLLERBUTTONDOWN);
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            HandleFinger(event.tfinger);
+            break;
+        default:
+            break;
+    }
+}
+
+void Input::BeginFrame(float dt) {
+    if (!std::isfinite(dt) || dt < 0) {
+        throw std::invalid_argument("input frame delta must be finite and >= 0, got " +
+                                    std::to_string(dt));
+    }
+    state.clock += dt;
+    TouchFrame touch = state.touch.Step(state.screen, state.clock);
+    if (!state.cursorLocked) touch = TouchFrame{};
+    if (touch.jumpPressed) Control(JUMP).Set(InputSource::Touch, true);
+    Control(JUMP).Set(InputSource::Touch, touch.jumpHeld);
+    if (touch.tapped) Press(MOUSE_0, InputSource::Touch);
+    if (touch.longPressed) Press(MOUSE_0 + 1, InputSource::Touch);
+    for (SwitchState& control : state.controls) control.Step();
+
+    const Vector2 keys(KeyAxis(KeyCode::D, KeyCode::RightArrow, KeyCode::A, KeyCode::LeftArrow),
+                       KeyAxis(KeyCode::W, KeyCode::UpArrow, KeyCode::S, KeyCode::DownArrow));
+    state.keySmoothed.x = Ramp(state.keySmoothed.x, keys.x, dt);
+    state.keySmoothed.y = Ramp(state.keySmoothed.y, keys.y, dt);
+    const Vector2 analogue = state.leftStick + touch.stick;
+    for (const Axis axis : {HORIZONTAL, VERTICAL}) {
+        const float rest = analogue[axis] + state.scripted[axis];
+        state.raw[axis] = std::clamp(keys[axis] + rest, -1.0f, 1.0f);
+        state.smoothed[axis] = std::clamp(state.keySmoothed[axis] + rest, -1.0f, 1.0f);
+    }
+
+    const Vector2 mouse = state.cursorLocked
+                              ? Vector2(state.mouseMotion.x, -state.mouseMotion.y) * MOUSE_SCALE
+                              : Vector2(0.0f);
+    const Vector2 look = mouse + state.rightStick * (STICK_LOOK_SPEED * dt) + touch.look;
+    for (const Axis axis : {MOUSE_X, MOUSE_Y}) {
+        state.raw[axis] = state.smoothed[axis] = look[axis - MOUSE_X] + state.scripted[axis];
+    }
+    state.mouseMotion = Vector2(0.0f);
+}
+
+void Input::SetScreenSize(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        throw std::invalid_argument("screen size must be positive, got " + std::to_string(width) +
+                                    "x" + std::to_string(height));
+    }
+    state.screen = Vector2(static_cast<float>(width), static_cast<float>(height));
+}
+
+void Input::Reset() {
+    const Vector2 screen = state.screen;
+    state = State{};
+    state.screen = screen;
+    SetCursorLocked(false);
+    SetCursorVisible(true);
+}
+
+float Input::GetAxis(std::string_view name) { return state.smoothed[AxisNamed(name)]; }
+float Input::GetAxisRaw(std::string_view name) { return state.raw[AxisNamed(name)]; }
+
+bool Input::GetButton(std::string_view name) { return ButtonNamed(name).Held(); }
+bool Input::GetButtonDown(std::string_view name) { return ButtonNamed(name).Down(); }
+bool Input::GetButtonUp(std::string_view name) { return ButtonNamed(name).Up(); }
+
+bool Input::GetMouseButton(int button) { return MouseButton(button).Held(); }
+bool Input::GetMouseButtonDown(int button) { return MouseButton(button).Down(); }
+bool Input::GetMouseButtonUp(int button) { return MouseButton(button).Up(); }
+
+bool Input::GetKey(KeyCode key) { return Key(key).Held(); }
+bool Input::GetKeyDown(KeyCode key) { return Key(key).Down(); }
+bool Input::GetKeyUp(KeyCode key) { return Key(key).Up(); }
+
+Vector2 Input::MousePosition() { return state.mousePosition; }
+Rect Input::TouchJumpArea() { return TouchControls::JumpArea(state.screen); }
+
+void Input::SetCursorLocked(bool locked) {
+    // Motion from before the lock is pointing, not looking.
+    if (locked != state.cursorLocked) state.mouseMotion = Vector2(0.0f);
+    state.cursorLocked = locked;
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+}
+
+bool Input::CursorLocked() { return state.cursorLocked; }
+
+void Input::SetCursorVisible(bool visible) {
+    state.cursorVisible = visible;
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+bool Input::CursorVisible() { return state.cursorVisible; }
+
+int Input::FindControl(std::string_view name) {
+    if (const auto key = KeyFromName(name)) return static_cast<int>(*key);
+    if (name == "Jump") return JUMP;
+    for (int button = 0; button < MOUSE_BUTTON_COUNT; ++button) {
+        if (name == "mouse" + std::to_string(button)) return MOUSE_0 + button;
+    }
+    return -1;
+}
+
+int Input::FindAxis(std::string_view name) { return AxisIndex(name); }
+
+void Input::SetScriptedControl(int control, bool held) {
+    SetControl(control, InputSource::Script, held);
+}
+
+void Input::SetScriptedAxis(int axis, float value) { state.scripted[axis] = value; }
+
+void Input::SetScriptedMousePosition(Vector2 position) { state.mousePosition = position; }
+
+}  // namespace engine

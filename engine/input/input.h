@@ -1,0 +1,75 @@
+#pragma once
+// Input: what the player does, as the game reads it: the axes "Horizontal", "Vertical",
+// "Mouse X" and "Mouse Y", the button "Jump", mouse buttons 0 and 1, keys, the pointer and the
+// cursor. Keyboard and mouse, game controllers, touch and a script all feed it. Main thread only.
+//
+// Each frame the app hands SDL's events to HandleEvent, then calls BeginFrame once before the
+// runtime's frame; the queries then answer for that frame.
+
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/input/key_code.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class Input {
+public:
+    // Keyboard axes ramp: GetAxis of a held key reaches 1 after this long, and turning around
+    // snaps through 0. Sticks, touch and the script are analogue already and pass unramped.
+    static constexpr float KEY_RAMP_SECONDS = 0.1f;
+    static constexpr float MOUSE_SCALE = 0.1f;        // look axis units per point of mouse motion
+    static constexpr float STICK_LOOK_SPEED = 36.0f;  // look axis units per second, stick at full
+    static constexpr float STICK_DEAD_ZONE = 0.2f;    // stick deflection read as rest
+
+    static void HandleEvent(const SDL_Event& event);  // events of every kind; others are ignored
+    static void BeginFrame(float dt);  // this frame's edges and axes; dt as given to RunFrame
+    static void SetScreenSize(int width, int height);  // the GUI's size in pixels (the drawable)
+    static void Reset();  // forgets every control and the pointer; cursor shown and unlocked
+
+    // The axes: "Horizontal" and "Vertical" in -1..1 (right and forward positive); "Mouse X"
+    // and "Mouse Y", this frame's look motion (right and up positive), unbounded. Unknown names
+    // throw std::invalid_argument.
+    static float GetAxis(std::string_view name);     // keys ramped
+    static float GetAxisRaw(std::string_view name);  // keys as -1, 0 or 1
+
+    // The button "Jump" (Space, controller A, the touch jump area); others throw
+    // std::invalid_argument.
+    static bool GetButton(std::string_view name);      // held
+    static bool GetButtonDown(std::string_view name);  // went down this frame
+    static bool GetButtonUp(std::string_view name);    // went up this frame
+
+    // Button 0 is the left mouse button, the right trigger and a tap; 1 the right mouse button,
+    // the left trigger and a long press. Others throw std::invalid_argument.
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+
+    static Vector2 MousePosition();  // the pointer in GUI pixels, origin top left
+    static Rect TouchJumpArea();     // in GUI pixels, for drawing the touch button
+
+    // Locked is SDL's relative mouse mode: the pointer stays put and only its motion counts.
+    // Mouse motion and touch controls reach the axes and buttons only while the cursor is
+    // locked; unlocked, the pointer and the fingers are for the GUI.
+    static void SetCursorLocked(bool locked);
+    static bool CursorLocked();
+    static void SetCursorVisible(bool visible);
+    static bool CursorVisible();
+
+private:
+    friend class InputScript;
+    // The script's side: controls and axes resolved once, by name, when a script is read.
+    static int FindControl(std::string_view name);  // a key's name, a button, "mouse0": -1 if none
+    static int FindAxis(std::string_view name);     // -1 if none
+    static void SetScriptedControl(int control, bool held);
+    static void SetScriptedAxis(int axis, float value);  // added to the axis until changed
+    static void SetScriptedMousePosition(Vector2 position);
+};
+
+}  // namespace engine

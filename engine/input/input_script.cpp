@@ -1,0 +1,157 @@
+#include "engine/input/input_script.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/input/input.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (true) {
+        at = line.find_first_not_of(" \t\r", at);
+        if (at == std::string_view::npos) return words;
+        const std::size_t end = std::min(line.find_first_of(" \t\r", at), line.size());
+        words.push_back(line.substr(at, end - at));
+        at = end;
+    }
+}
+
+template <typename Number>
+std::optional<Number> ParseNumber(std::string_view word) {
+    Number number{};
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    if (error != std::errc{} || end != word.data() + word.size()) return std::nullopt;
+    return number;
+}
+
+}  // namespace
+
+InputScript InputScript::Load(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("input script " + file.string() + ": cannot be read");
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.string());
+}
+
+InputScript InputScript::Parse(std::string_view text, const std::string& fileName) {
+    InputScript script;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        ++lineNumber;
+        line = line.substr(0, line.find('#'));
+        const std::vector<std::string_view> words = Words(line);
+        if (words.empty()) continue;
+
+        const auto fail = [&](const std::string& why) {
+            throw std::runtime_error(fileName + ":" + std::to_string(lineNumber) + ": " + why);
+        };
+        const auto expectWords = [&](std::size_t count, const char* form) {
+            if (words.size() != count) fail(std::string("expected \"") + form + "\"");
+        };
+        const auto number = [&](std::string_view word) {
+            const auto value = ParseNumber<float>(word);
+            if (!value || !std::isfinite(*value))
+                fail("not a number: \"" + std::string(word) + "\"");
+            return *value;
+        };
+        const auto control = [&](const char* form) {
+            expectWords(2, form);
+            const int found = Input::FindControl(words[1]);
+            if (found < 0) fail("unknown key or button \"" + std::string(words[1]) + "\"");
+            return found;
+        };
+
+        Command command{};
+        const std::string_view op = words[0];
+        if (op == "wait") {
+            expectWords(2, "wait FRAMES");
+            const auto frames = ParseNumber<int>(words[1]);
+            if (!frames || *frames < 0)
+                fail("not a frame count: \"" + std::string(words[1]) + "\"");
+            command = Command{.op = Op::Wait, .frames = *frames};
+        } else if (op == "press") {
+            command = Command{.op = Op::Press, .target = control("press KEY|BUTTON|mouseN")};
+        } else if (op == "hold") {
+            command = Command{.op = Op::Hold, .target = control("hold KEY|BUTTON|mouseN")};
+        } else if (op == "release") {
+            command = Command{.op = Op::Release, .target = control("release KEY|BUTTON|mouseN")};
+        } else if (op == "axis") {
+            // Axis names hold spaces ("Mouse X"): the value is the last word.
+            if (words.size() < 3) fail("expected \"axis NAME VALUE\"");
+            const std::string_view name(words[1].data(),
+                                        words[words.size() - 2].end() - words[1].begin());
+            const int axis = Input::FindAxis(name);
+            if (axis < 0) fail("unknown axis \"" + std::string(name) + "\"");
+            command = Command{.op = Op::Axis, .target = axis, .value = number(words.back())};
+        } else if (op == "click") {
+            expectWords(3, "click X Y");
+            command = Command{.op = Op::Click,
+                              .target = Input::FindControl("mouse0"),
+                              .point = Vector2(number(words[1]), number(words[2]))};
+        } else if (op == "screenshot") {
+            expectWords(2, "screenshot FILE");
+            command = Command{.op = Op::Screenshot, .file = std::string(words[1])};
+        } else {
+            fail("unknown command \"" + std::string(op) + "\"");
+        }
+        script.commands.push_back(std::move(command));
+    }
+    return script;
+}
+
+void InputScript::Step() {
+    if (framesToWait > 0) {
+        --framesToWait;
+        return;
+    }
+    while (next < commands.size()) {
+        const Command& command = commands[next++];
+        switch (command.op) {
+            case Op::Wait:
+                if (command.frames == 0) break;
+                framesToWait = command.frames - 1;  // this frame is the first one waited
+                return;
+            case Op::Click:  // a press of mouse 0 at its point
+                Input::SetScriptedMousePosition(command.point);
+                [[fallthrough]];
+            case Op::Press:
+                Input::SetScriptedControl(command.target, true);
+                Input::SetScriptedControl(command.target, false);
+                break;
+            case Op::Hold:
+                Input::SetScriptedControl(command.target, true);
+                break;
+            case Op::Release:
+                Input::SetScriptedControl(command.target, false);
+                break;
+            case Op::Axis:
+                Input::SetScriptedAxis(command.target, command.value);
+                break;
+            case Op::Screenshot:
+                screenshots.push_back(command.file);
+                break;
+        }
+    }
+}
+
+bool InputScript::Finished() const { return next == commands.size() && framesToWait == 0; }
+
+std::optional<std::string> InputScript::TakeScreenshot() {
+    if (screenshots.empty()) return std::nullopt;
+    std::string file = std::move(screenshots.front());
+    screenshots.pop_front();
+    return file;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// InputScript: scripted input for headless runs and tests, one command a line (see README.md).
+// Step, once per frame before Input::BeginFrame, runs the lines up to the next wait; the app
+// polls TakeScreenshot after the frame is drawn.
+
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class InputScript {
+public:
+    // Both throw std::runtime_error naming the file, and the line of a bad command.
+    static InputScript Load(const std::filesystem::path& file);
+    static InputScript Parse(std::string_view text, const std::string& fileName);
+
+    void Step();                                  // this frame's commands, applied to Input
+    bool Finished() const;                        // every command has run and its wait is over
+    std::optional<std::string> TakeScreenshot();  // the oldest screenshot asked for, if any
+
+private:
+    enum class Op { Wait, Press, Hold, Release, Axis, Click, Screenshot };
+    struct Command {
+        Op op;
+        int target = -1;  // Input's control or axis
+        int frames = 0;
+        float value = 0;
+        Vector2 point{0.0f};
+        std::string file{};
+    };
+
+    std::vector<Command> commands;
+    std::size_t next = 0;
+    int framesToWait = 0;  // frames still to skip before the next command
+    std::deque<std::string> screenshots;
+};
+
+}  // namespace engine

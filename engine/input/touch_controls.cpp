@@ -1,0 +1,80 @@
+#include "engine/input/touch_controls.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+
+namespace engine {
+
+Rect TouchControls::JumpArea(Vector2 screen) {
+    const float side = 0.2f * screen.y;
+    const float margin = 0.05f * screen.y;
+    return Rect{screen.x - side - margin, screen.y - side - margin, side, side};
+}
+
+void TouchControls::Down(std::int64_t id, Vector2 at, Vector2 screen, double now) {
+    Role role = Role::Look;
+    if (JumpArea(screen).Contains(at)) {
+        role = Role::Jump;
+        jumpPressed = true;
+    } else if (at.x < 0.5f * screen.x) {
+        // A second finger on the stick's half has nothing to steer.
+        const bool stickTaken = std::any_of(fingers.begin(), fingers.end(),
+                                            [](const Finger& f) { return f.role == Role::Stick; });
+        if (stickTaken) return;
+        role = Role::Stick;
+    }
+    fingers.push_back(Finger{id, role, at, at, now, REST_RADIUS * screen.y});
+}
+
+void TouchControls::Move(std::int64_t id, Vector2 at) {
+    for (Finger& finger : fingers) {
+        if (finger.id != id) continue;
+        if (finger.role == Role::Look) lookDrag += at - finger.at;
+        finger.at = at;
+        if (glm::distance(at, finger.start) > finger.restRadius) finger.moved = true;
+    }
+}
+
+void TouchControls::Up(std::int64_t id, double now) {
+    const auto finger =
+        std::find_if(fingers.begin(), fingers.end(), [id](const Finger& f) { return f.id == id; });
+    if (finger == fingers.end()) return;
+    if (finger->role == Role::Look && !finger->moved && !finger->longPressed &&
+        now - finger->downAt <= TAP_SECONDS) {
+        tapped = true;
+    }
+    fingers.erase(finger);
+}
+
+TouchFrame TouchControls::Step(Vector2 screen, double now) {
+    TouchFrame frame;
+    for (Finger& finger : fingers) {
+        switch (finger.role) {
+            case Role::Stick: {
+                const Vector2 offset = (finger.at - finger.start) / (STICK_RADIUS * screen.y);
+                const float length = glm::length(offset);
+                frame.stick = length > 1 ? offset / length : offset;
+                frame.stick.y = -frame.stick.y;  // screen y grows downwards
+                break;
+            }
+            case Role::Look:
+                if (!finger.moved && !finger.longPressed &&
+                    now - finger.downAt >= LONG_PRESS_SECONDS) {
+                    finger.longPressed = true;
+                    frame.longPressed = true;
+                }
+                break;
+            case Role::Jump:
+                frame.jumpHeld = true;
+                break;
+        }
+    }
+    frame.look = Vector2(lookDrag.x, -lookDrag.y) * (LOOK_PER_HEIGHT / screen.y);
+    frame.tapped = tapped;
+    frame.jumpPressed = jumpPressed;
+    lookDrag = Vector2(0.0f);
+    tapped = jumpPressed = false;
+    return frame;
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/input/input_script.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/input/input.h"
+
+namespace engine {
+namespace {
+
+class ScriptTest : public testing::Test {
+protected:
+    void SetUp() override { Input::Reset(); }
+    void TearDown() override { Input::Reset(); }
+};
+
+// What the game sees in one frame of a scripted run.
+struct Seen {
+    bool wHeld, jumpDown, jumpUp, mouse0Down;
+    float horizontal, mouseX;
+    friend bool operator==(const Seen&, const Seen&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Seen& s) {
+    return out << "w " << s.wHeld << " jump down " << s.jumpDown << " up " << s.jumpUp
+               << " mouse0 down " << s.mouse0Down << " horizontal " << s.horizontal << " mouse x "
+               << s.mouseX;
+}
+
+Seen Frame(InputScript& script) {
+    script.Step();
+    Input::BeginFrame(0);
+    return {Input::GetKey(KeyCode::W),    Input::GetButtonDown("Jump"), Input::GetButtonUp("Jump"),
+            Input::GetMouseButtonDown(0), Input::GetAxis("Horizontal"), Input::GetAxis("Mouse X")};
+}
+
+TEST_F(ScriptTest, TimelineAppliesEachLineOnItsFrame) {
+    InputScript script = InputScript::Parse(R"(# walk, jump, turn, click
+hold w
+wait 2
+
+press Jump
+axis Horizontal -0.5   # held until changed
+axis Mouse X 2
+wait 1
+release w
+axis Mouse X 0
+click 120 40
+screenshot shots/one.png
+wait 1
+)",
+                                            "walk.script");
+    const std::vector<Seen> expected = {
+        {true, false, false, false, 0, 0},     // frame 0: hold w, then the first frame waited
+        {true, false, false, false, 0, 0},     // frame 1: the second
+        {true, true, false, false, -0.5f, 2},  // frame 2: press, axes
+        {false, false, true, true, -0.5f, 0},  // frame 3: release, click; the press ends
+    };
+    for (std::size_t frame = 0; frame < expected.size(); ++frame) {
+        EXPECT_FALSE(script.Finished()) << "frame " << frame;
+        EXPECT_EQ(Frame(script), expected[frame]) << "frame " << frame;
+        if (frame == 3) {
+            EXPECT_EQ(Input::MousePosition(), Vector2(120, 40));
+            EXPECT_EQ(script.TakeScreenshot(), "shots/one.png");
+        }
+        EXPECT_EQ(script.TakeScreenshot(), std::nullopt);
+    }
+    EXPECT_TRUE(script.Finished());  // the last wait was frame 3's
+    EXPECT_EQ(Frame(script), (Seen{false, false, false, false, -0.5f, 0}));
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+}
+
+TEST_F(ScriptTest, BadLinesNameTheFileAndLine) {
+    struct Case {
+        const char* line;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"jump", "unknown command \"jump\""},
+        {"press q", "unknown key or button \"q\""},
+        {"hold", "expected \"hold KEY|BUTTON|mouseN\""},
+        {"press mouse2", "unknown key or button \"mouse2\""},
+        {"wait -1", "not a frame count: \"-1\""},
+        {"wait 2.5", "not a frame count: \"2.5\""},
+        {"axis Mouse Z 1", "unknown axis \"Mouse Z\""},
+        {"axis Vertical fast", "not a number: \"fast\""},
+        {"axis Vertical", "expected \"axis NAME VALUE\""},
+        {"click 10", "expected \"click X Y\""},
+        {"screenshot", "expected \"screenshot FILE\""},
+    };
+    for (const Case& c : cases) {
+        try {
+            InputScript::Parse(std::string("# fine\n\nwait 1\n") + c.line + "\n", "bad.script");
+            ADD_FAILURE() << c.line << ": no error";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()), std::string("bad.script:4: ") + c.says) << c.line;
+        }
+    }
+}
+
+TEST_F(ScriptTest, MissingFileIsNamed) {
+    const std::filesystem::path missing = "/nonexistent/voxisle/input.script";
+    try {
+        InputScript::Load(missing);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find(missing.string()), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,291 @@
+#include "engine/input/input.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/input/touch_controls.h"
+
+namespace engine {
+namespace {
+
+constexpr float DT = 0.02f;
+
+SDL_Event Key(SDL_Scancode scancode, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.keysym.scancode = scancode;
+    return event;
+}
+
+SDL_Event StickAxis(SDL_GameControllerAxis axis, Sint16 value) {
+    SDL_Event event{};
+    event.type = SDL_CONTROLLERAXISMOTION;
+    event.caxis.axis = static_cast<Uint8>(axis);
+    event.caxis.value = value;
+    return event;
+}
+
+SDL_Event PadButton(SDL_GameControllerButton button, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    event.cbutton.button = static_cast<Uint8>(button);
+    return event;
+}
+
+SDL_Event MouseButton(Uint8 button, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.button = button;
+    return event;
+}
+
+SDL_Event MouseMotion(int x, int y, int xrel, int yrel) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = y;
+    event.motion.xrel = xrel;
+    event.motion.yrel = yrel;
+    return event;
+}
+
+// A finger at a point given as a fraction of the screen, as SDL reports it.
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.touchId = 1;
+    event.tfinger.fingerId = id;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    return event;
+}
+
+void Send(const std::vector<SDL_Event>& events) {
+    for (const SDL_Event& event : events) Input::HandleEvent(event);
+}
+
+struct Edges {
+    bool held, down, up;
+    friend bool operator==(Edges, Edges) = default;
+};
+
+Edges MouseEdges(int button) {
+    return {Input::GetMouseButton(button), Input::GetMouseButtonDown(button),
+            Input::GetMouseButtonUp(button)};
+}
+
+Edges JumpEdges() {
+    return {Input::GetButton("Jump"), Input::GetButtonDown("Jump"), Input::GetButtonUp("Jump")};
+}
+
+class InputTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Input::SetScreenSize(1000, 500);
+        Input::Reset();
+    }
+    void TearDown() override { Input::Reset(); }
+};
+
+struct AxisCase {
+    const char* name;
+    std::vector<SDL_Event> events;
+    const char* axis;
+    float raw;
+};
+
+TEST_F(InputTest, AxesComeFromKeysAndSticksWithinTheirRanges) {
+    const float pastDeadZone = (0.6f - Input::STICK_DEAD_ZONE) / (1 - Input::STICK_DEAD_ZONE);
+    const std::vector<AxisCase> cases = {
+        {"D is right", {Key(SDL_SCANCODE_D, true)}, "Horizontal", 1},
+        {"left arrow is left", {Key(SDL_SCANCODE_LEFT, true)}, "Horizontal", -1},
+        {"A and D cancel", {Key(SDL_SCANCODE_A, true), Key(SDL_SCANCODE_D, true)}, "Horizontal", 0},
+        {"W is forward", {Key(SDL_SCANCODE_W, true)}, "Vertical", 1},
+        {"down arrow is back", {Key(SDL_SCANCODE_DOWN, true)}, "Vertical", -1},
+        {"stick right", {StickAxis(SDL_CONTROLLER_AXIS_LEFTX, 32767)}, "Horizontal", 1},
+        {"stick left", {StickAxis(SDL_CONTROLLER_AXIS_LEFTX, -32768)}, "Horizontal", -1},
+        {"stick up is forward", {StickAxis(SDL_CONTROLLER_AXIS_LEFTY, -32768)}, "Vertical", 1},
+        {"stick in its dead zone", {StickAxis(SDL_CONTROLLER_AXIS_LEFTX, 6000)}, "Horizontal", 0},
+        {"stick part way",
+         {StickAxis(SDL_CONTROLLER_AXIS_LEFTX, 19660)},
+         "Horizontal",
+         pastDeadZone},
+        {"key and stick clamp to 1",
+         {Key(SDL_SCANCODE_D, true), StickAxis(SDL_CONTROLLER_AXIS_LEFTX, 32767)},
+         "Horizontal",
+         1},
+        {"right stick turns at its speed",
+         {StickAxis(SDL_CONTROLLER_AXIS_RIGHTX, 32767)},
+         "Mouse X",
+         Input::STICK_LOOK_SPEED * DT},
+        {"right stick up looks up",
+         {StickAxis(SDL_CONTROLLER_AXIS_RIGHTY, -32768)},
+         "Mouse Y",
+         Input::STICK_LOOK_SPEED * DT},
+        {"left stick does not look", {StickAxis(SDL_CONTROLLER_AXIS_LEFTX, 32767)}, "Mouse X", 0},
+    };
+    for (const AxisCase& c : cases) {
+        Input::Reset();
+        Send(c.events);
+        Input::BeginFrame(DT);
+        EXPECT_NEAR(Input::GetAxisRaw(c.axis), c.raw, 1e-4f) << c.name;
+    }
+}
+
+TEST_F(InputTest, KeyAxesRampInGetAxisAndSnapThroughZeroWhenTurning) {
+    const float half = Input::KEY_RAMP_SECONDS / 2;
+    Send({Key(SDL_SCANCODE_D, true)});
+    Input::BeginFrame(half);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), 1);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.5f);
+    Input::BeginFrame(half);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 1);
+    Send({Key(SDL_SCANCODE_D, false), Key(SDL_SCANCODE_A, true)});
+    Input::BeginFrame(half);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), -0.5f);
+    // A stick is analogue already: no ramp.
+    Send({Key(SDL_SCANCODE_A, false), StickAxis(SDL_CONTROLLER_AXIS_LEFTY, -32768)});
+    Input::BeginFrame(half);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 1);
+}
+
+TEST_F(InputTest, MouseMotionLooksOnlyWhileTheCursorIsLocked) {
+    Send({MouseMotion(10, 20, 30, -40)});
+    Input::BeginFrame(DT);
+    EXPECT_EQ(Input::GetAxis("Mouse X"), 0);
+    EXPECT_EQ(Input::MousePosition(), Vector2(10, 20));
+
+    Input::SetCursorLocked(true);
+    Send({MouseMotion(10, 20, 30, -40), MouseMotion(10, 20, 10, 0)});
+    Input::BeginFrame(DT);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 40 * Input::MOUSE_SCALE);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Mouse Y"), 40 * Input::MOUSE_SCALE);  // up is positive
+    Input::BeginFrame(DT);
+    EXPECT_EQ(Input::GetAxis("Mouse X"), 0);  // motion belongs to one frame
+}
+
+TEST_F(InputTest, EdgesLastOneFrameAndATapBetweenFramesIsNotLost) {
+    Send({Key(SDL_SCANCODE_E, true)});
+    Input::BeginFrame(DT);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::E));
+    EXPECT_TRUE(Input::GetKey(KeyCode::E));
+    Input::BeginFrame(DT);
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::E));
+    EXPECT_TRUE(Input::GetKey(KeyCode::E));
+    Send({Key(SDL_SCANCODE_E, false)});
+    Input::BeginFrame(DT);
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::E));
+    EXPECT_FALSE(Input::GetKey(KeyCode::E));
+    Input::BeginFrame(DT);
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::E));
+
+    Send({MouseButton(SDL_BUTTON_RIGHT, true), MouseButton(SDL_BUTTON_RIGHT, false)});
+    Input::BeginFrame(DT);
+    EXPECT_EQ(MouseEdges(1), (Edges{true, true, false}));
+    EXPECT_EQ(MouseEdges(0), (Edges{false, false, false}));
+    Input::BeginFrame(DT);
+    EXPECT_EQ(MouseEdges(1), (Edges{false, false, true}));
+}
+
+TEST_F(InputTest, JumpIsHeldWhileAnyOfItsSourcesHoldsIt) {
+    Send({Key(SDL_SCANCODE_SPACE, true), PadButton(SDL_CONTROLLER_BUTTON_A, true)});
+    Input::BeginFrame(DT);
+    EXPECT_EQ(JumpEdges(), (Edges{true, true, false}));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+    Send({Key(SDL_SCANCODE_SPACE, false)});
+    Input::BeginFrame(DT);
+    EXPECT_EQ(JumpEdges(), (Edges{true, false, false}));
+    Send({PadButton(SDL_CONTROLLER_BUTTON_A, false)});
+    Input::BeginFrame(DT);
+    EXPECT_EQ(JumpEdges(), (Edges{false, false, true}));
+}
+
+TEST_F(InputTest, TriggersPressTheMouseButtons) {
+    Send({StickAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000)});
+    Input::BeginFrame(DT);
+    EXPECT_EQ(MouseEdges(0), (Edges{true, true, false}));
+    Send({StickAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 2000),
+          StickAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 30000)});
+    Input::BeginFrame(DT);
+    EXPECT_EQ(MouseEdges(0), (Edges{false, false, true}));
+    EXPECT_EQ(MouseEdges(1), (Edges{true, true, false}));
+}
+
+TEST_F(InputTest, UnknownNamesThrowNamingThem) {
+    const auto message = [](auto query) {
+        try {
+            query();
+        } catch (const std::invalid_argument& error) {
+            return std::string(error.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_NE(message([] { Input::GetAxis("Mouse Z"); }).find("\"Mouse Z\""), std::string::npos);
+    EXPECT_NE(message([] { Input::GetAxisRaw("horizontal"); }).find("\"horizontal\""),
+              std::string::npos);
+    EXPECT_NE(message([] { Input::GetButtonDown("Fire1"); }).find("\"Fire1\""), std::string::npos);
+    EXPECT_NE(message([] { Input::GetMouseButton(2); }).find("2"), std::string::npos);
+}
+
+TEST_F(InputTest, LeftHalfFingerSteersRightHalfFingerLooks) {
+    Input::SetCursorLocked(true);
+    // Screen 1000x500: the stick's full deflection is 0.12 * 500 = 60 pixels.
+    Send({Finger(SDL_FINGERDOWN, 1, 0.25f, 0.5f), Finger(SDL_FINGERDOWN, 2, 0.6f, 0.3f)});
+    Input::BeginFrame(DT);
+    Send({Finger(SDL_FINGERMOTION, 1, 0.25f + 0.03f, 0.5f - 0.12f),  // 30 right, 60 up
+          Finger(SDL_FINGERMOTION, 2, 0.6f + 0.05f, 0.3f)});         // 50 right
+    Input::BeginFrame(DT);
+    const float stickLength = std::sqrt(0.5f * 0.5f + 1.0f);
+    EXPECT_NEAR(Input::GetAxis("Horizontal"), 0.5f / stickLength, 1e-4f);
+    EXPECT_NEAR(Input::GetAxis("Vertical"), 1.0f / stickLength, 1e-4f);
+    EXPECT_NEAR(Input::GetAxis("Mouse X"), 50 * TouchControls::LOOK_PER_HEIGHT / 500, 1e-3f);
+    EXPECT_EQ(Input::GetAxis("Mouse Y"), 0);
+    EXPECT_EQ(MouseEdges(0), (Edges{false, false, false}));  // a drag is no tap
+
+    Send({Finger(SDL_FINGERUP, 1, 0.28f, 0.38f), Finger(SDL_FINGERUP, 2, 0.65f, 0.3f)});
+    Input::BeginFrame(DT);
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0);
+    EXPECT_EQ(MouseEdges(0), (Edges{false, false, false}));
+}
+
+TEST_F(InputTest, TouchTapClicksLongPressRightClicksJumpAreaJumps) {
+    Input::SetCursorLocked(true);
+    Send({Finger(SDL_FINGERDOWN, 1, 0.7f, 0.4f), Finger(SDL_FINGERUP, 1, 0.7f, 0.4f)});
+    Input::BeginFrame(DT);
+    EXPECT_EQ(MouseEdges(0), (Edges{true, true, false}));
+    Input::BeginFrame(DT);
+    EXPECT_EQ(MouseEdges(0), (Edges{false, false, true}));
+
+    Send({Finger(SDL_FINGERDOWN, 2, 0.7f, 0.4f)});
+    Input::BeginFrame(static_cast<float>(TouchControls::LONG_PRESS_SECONDS) / 2);
+    EXPECT_FALSE(Input::GetMouseButton(1));
+    Input::BeginFrame(static_cast<float>(TouchControls::LONG_PRESS_SECONDS) / 2);
+    EXPECT_EQ(MouseEdges(1), (Edges{true, true, false}));
+    Send({Finger(SDL_FINGERUP, 2, 0.7f, 0.4f)});
+    Input::BeginFrame(DT);
+    EXPECT_EQ(MouseEdges(1), (Edges{false, false, true}));
+    EXPECT_EQ(MouseEdges(0), (Edges{false, false, false}));  // nor does it tap when lifted
+
+    const Rect jump = Input::TouchJumpArea();
+    const Vector2 centre(jump.x + jump.width / 2, jump.y + jump.height / 2);
+    Send({Finger(SDL_FINGERDOWN, 3, centre.x / 1000, centre.y / 500)});
+    Input::BeginFrame(DT);
+    EXPECT_EQ(JumpEdges(), (Edges{true, true, false}));
+    EXPECT_EQ(MouseEdges(0), (Edges{false, false, false}));
+}
+
+TEST_F(InputTest, UnlockedCursorLeavesFingersToTheGui) {
+    Send({Finger(SDL_FINGERDOWN, 1, 0.25f, 0.5f), Finger(SDL_FINGERMOTION, 1, 0.35f, 0.5f),
+          Finger(SDL_FINGERDOWN, 2, 0.7f, 0.4f), Finger(SDL_FINGERUP, 2, 0.7f, 0.4f)});
+    Input::BeginFrame(DT);
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0);
+    EXPECT_FALSE(Input::GetMouseButton(0));
+}
+
+}  // namespace
+}  // namespace engine
