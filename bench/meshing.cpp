@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "baseline.h"
+#include "shipped_world.h"
 #include "engine/core/runtime.h"
 #include "meshing/chunk_builder.h"
 #include "meshing/chunk_mesh_builder.h"
@@ -22,22 +23,7 @@ namespace {
 
 using namespace voxisle;
 
-// The shipped catalogue over an empty map; the chunk under test is (1, y, 1).
-struct World {
-    engine::Runtime runtime;
-    Map* map = Map::Create();
-    std::unique_ptr<AssetLibrary> library = AssetLibrary::Load(AssetFolders::Built());
-
-    World() {
-        std::vector<BlockSet*> sets;
-        for (const std::string& name : library->BlockSetNames()) {
-            sets.push_back(library->FindBlockSet(name));
-        }
-        MapManager::instance()->SetBlockSet(sets);
-    }
-
-    static const Block* Kind(const char* name) { return MapManager::FindBlock(name); }
-};
+using World = bench::ShippedWorld;
 
 constexpr int SEA_LEVEL = 14;
 

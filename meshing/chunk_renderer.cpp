@@ -3,8 +3,14 @@
 #include <string>
 
 #include "engine/core/scene_object.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_holder.h"
+#include "engine/render/mesh_renderer.h"
+#include "lighting/chunk_light_builder.h"
+#include "meshing/chunk_builder.h"
 #include "world/chunk.h"
 #include "world/map.h"
+#include "world/map_manager.h"
 
 namespace voxisle {
 
@@ -14,13 +20,48 @@ ChunkRenderer* ChunkRenderer::CreateChunkRenderer(Chunk& chunk) {
     name.append(std::to_string(cx)).append(" ").append(std::to_string(cy)).append(" ");
     name.append(std::to_string(cz)).append(")");
     engine::SceneObject* object = engine::SceneObject::Create(std::move(name));
-    // The mesh holder and the mesh renderer join here, ahead of this component, with rendering.
+    auto* holder = object->AddComponent<engine::MeshHolder>();
+    auto* meshRenderer = object->AddComponent<engine::MeshRenderer>();
     auto* renderer = object->AddComponent<ChunkRenderer>();
     if (Map* map = Map::instance()) object->GetTransform().SetParent(&map->GetTransform());
     object->GetTransform().SetLocalPosition(engine::Vector3(cx, cy, cz) *
                                             static_cast<float>(Chunk::X_SIZE));
     renderer->chunk = &chunk;
+    renderer->holder = holder;
+    renderer->meshRenderer = meshRenderer;
+    meshRenderer->castShadows = false;
+    meshRenderer->receiveShadows = false;
     return renderer;
+}
+
+void ChunkRenderer::Build() {
+    dirty = false;
+    lightDirty = false;
+    Build(ChunkBuilder::BuildChunk(*chunk));
+}
+
+void ChunkRenderer::Build(const ChunkMeshBuilder& builder) {
+    dirty = false;
+    lightDirty = false;
+    holder->SetMesh(builder.ToMesh(holder->ReleaseMesh()));
+    engine::Mesh* mesh = holder->GetMesh();
+    if (mesh == nullptr) return;
+    topology = builder.topology;
+    mesh->SetColors32(ChunkLightBuilder::BuildLight(topology, mesh->VertexCount(), *chunk));
+    meshRenderer->materials = builder.GetMaterials(MapManager::materials);
+}
+
+void ChunkRenderer::BuildLight() {
+    lightDirty = false;
+    engine::Mesh* mesh = holder->GetMesh();
+    if (mesh == nullptr) return;
+    mesh->SetColors32(ChunkLightBuilder::BuildLight(topology, mesh->VertexCount(), *chunk));
+}
+
+void ChunkRenderer::OnLateFrame() {
+    if (dirty) Build();
+    // Read again: a full rebuild has recomputed the colours already.
+    if (lightDirty) BuildLight();
 }
 
 }  // namespace voxisle

@@ -1,24 +1,45 @@
 #pragma once
 // ChunkRenderer: the scene component that draws one chunk. It lives on a scene object of its own
-// under the map's object and carries the flags that ask for a rebuild of geometry or light.
+// under the map's object, next to the mesh holder and mesh renderer it fills, and rebuilds the
+// chunk's geometry or only its light colours in the late step when they are marked dirty.
+
+#include <vector>
 
 #include "engine/core/component.h"
+#include "world/block_topology.h"
+
+namespace engine {
+class MeshHolder;
+class MeshRenderer;
+}  // namespace engine
 
 namespace voxisle {
 
 class Chunk;
+class ChunkMeshBuilder;
 
 class ChunkRenderer : public engine::Component {
 public:
     bool dirty = false;       // geometry must be rebuilt in the next late step
     bool lightDirty = false;  // light colours must be recomputed in the next late step
 
-    // A scene object "(cx cy cz)" under the current map's object at the chunk's place (main thread).
+    // A scene object "(cx cy cz)" under the current map's object at the chunk's place, with a
+    // mesh holder, a mesh renderer without shadows and this component (main thread).
     static ChunkRenderer* CreateChunkRenderer(Chunk& chunk);
     Chunk& GetChunk() const { return *chunk; }
 
+    void Build();                          // rebuilds the mesh now with the shared builder
+    void Build(const ChunkMeshBuilder& builder);  // uploads a filled builder
+    void BuildLight();                     // recomputes only the colours of the current mesh
+
+protected:
+    void OnLateFrame() override;
+
 private:
     Chunk* chunk = nullptr;
+    engine::MeshHolder* holder = nullptr;
+    engine::MeshRenderer* meshRenderer = nullptr;
+    std::vector<BlockTopology> topology;  // of the last upload that produced a mesh
 };
 
 }  // namespace voxisle

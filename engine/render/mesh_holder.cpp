@@ -13,4 +13,9 @@ void MeshHolder::SetMesh(std::unique_ptr<Mesh> value) {
     ++serial;
 }
 
+std::unique_ptr<Mesh> MeshHolder::ReleaseMesh() {
+    ++serial;
+    return std::move(mesh);
+}
+
 }  // namespace engine

@@ -15,6 +15,7 @@ public:
 
     Mesh* GetMesh() const { return mesh.get(); }  // nullptr while it holds none
     void SetMesh(std::unique_ptr<Mesh> value);    // frees the mesh it held
+    std::unique_ptr<Mesh> ReleaseMesh();          // hands the mesh over; it then holds none
     // Grows with every SetMesh: a new mesh may reuse the old one's address and version.
     std::uint64_t MeshSerial() const { return serial; }
 

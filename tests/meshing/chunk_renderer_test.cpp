@@ -1,0 +1,112 @@
+#include "meshing/chunk_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/scene_object.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_holder.h"
+#include "engine/render/mesh_renderer.h"
+#include "lighting/glow_lightmap.h"
+#include "meshing/box_builder.h"
+#include "support/test_faces.h"
+#include "support/test_world.h"
+#include "world/map_utils.h"
+
+namespace voxisle {
+namespace {
+
+struct RendererWorld : test::TestWorld {
+    test::TestMaterials materials;
+    CubeBlock cube;
+    BlockSet cubes{"Cubes", {&cube}};
+    Chunk* chunk = nullptr;
+    ChunkRenderer* renderer = nullptr;
+
+    RendererWorld() {
+        cube.name = "Cube";
+        test::SetFaces(cube, &materials.opaque);
+        MapManager::instance()->SetBlockSet({&cubes});
+        map->SetBlock(40, 3, 40, &cube);
+        chunk = map->GetChunk(WorldPosition::ToChunkIndex(40, 3, 40));
+        renderer = chunk->chunkRenderer;
+    }
+    engine::Mesh* Mesh() const { return renderer->Object().GetComponent<engine::MeshHolder>()->GetMesh(); }
+    engine::MeshRenderer* Drawer() const {
+        return renderer->Object().GetComponent<engine::MeshRenderer>();
+    }
+};
+
+TEST(ChunkRendererTest, ObjectCarriesHolderDrawerAndRendererInOrder) {
+    RendererWorld world;
+    engine::SceneObject& object = world.renderer->Object();
+    ASSERT_NE(object.GetComponent<engine::MeshHolder>(), nullptr);
+    ASSERT_NE(world.Drawer(), nullptr);
+    EXPECT_FALSE(world.Drawer()->castShadows);
+    EXPECT_FALSE(world.Drawer()->receiveShadows);
+    EXPECT_EQ(world.Mesh(), nullptr);  // no mesh until the first build
+}
+
+TEST(ChunkRendererTest, BuildUploadsGeometryColoursAndMaterials) {
+    RendererWorld world;
+    world.renderer->Build();
+    ASSERT_NE(world.Mesh(), nullptr);
+    EXPECT_EQ(world.Mesh()->VertexCount(), 24);  // a lone cube shows six sides
+    EXPECT_EQ(world.Mesh()->Colors32().size(), 24u);
+    EXPECT_EQ(world.Drawer()->materials, std::vector<engine::Material*>{&world.materials.opaque});
+
+    // An empty build drops the mesh; recolouring then has nothing to do.
+    world.map->SetBlock(40, 3, 40, DataBlock());
+    world.renderer->Build();
+    EXPECT_EQ(world.Mesh(), nullptr);
+    world.renderer->lightDirty = true;
+    world.renderer->BuildLight();
+    EXPECT_FALSE(world.renderer->lightDirty);
+    EXPECT_EQ(world.Mesh(), nullptr);
+}
+
+TEST(ChunkRendererTest, LateStepRebuildsOnceAndRecoloursWithoutNewGeometry) {
+    RendererWorld world;
+    world.renderer->Build();
+    engine::Mesh* mesh = world.Mesh();
+    const auto before = mesh->Version();
+
+    // Light alone: the same mesh object and geometry, new colours.
+    GlowLightmap::instance()->SetLight(Vector3i(40, 4, 40), 15);
+    world.renderer->lightDirty = true;
+    world.runtime.RunFrame(0.02f);
+    EXPECT_FALSE(world.renderer->lightDirty);
+    EXPECT_EQ(world.Mesh(), mesh);
+    EXPECT_EQ(mesh->VertexCount(), 24);
+    EXPECT_GT(mesh->Version(), before);
+    bool glows = false;
+    for (engine::Color32 c : mesh->Colors32()) glows = glows || c.g > 0;
+    EXPECT_TRUE(glows);
+
+    // Both flags: one rebuild, which recolours too and clears both.
+    world.map->SetBlock(41, 3, 40, &world.cube);
+    MapUtils::MarkBlockAsDirty(*world.map, 41, 3, 40);
+    MapUtils::MarkChunkAsDirtyLight(*world.map, world.chunk->index);
+    world.runtime.RunFrame(0.02f);
+    EXPECT_FALSE(world.renderer->dirty);
+    EXPECT_FALSE(world.renderer->lightDirty);
+    EXPECT_EQ(world.Mesh()->VertexCount(), 40);  // two cubes side by side hide the shared sides
+}
+
+TEST(ChunkRendererTest, MaterialsFollowAscendingMaterialIds) {
+    RendererWorld world;
+    std::vector<engine::Material> table(6);
+    MapManager::materials.clear();
+    for (auto& m : table) MapManager::materials.push_back(&m);
+
+    ChunkMeshBuilder builder;
+    builder.chunk = world.chunk;
+    BoxBuilder::BuildFace(builder, CubeSide::Front, test::FaceRect(0), 5, BlockPosition(0, 0, 0));
+    BoxBuilder::BuildFace(builder, CubeSide::Top, test::FaceRect(1), 1, BlockPosition(0, 0, 0));
+    world.renderer->Build(builder);
+    EXPECT_EQ(world.Drawer()->materials,
+              (std::vector<engine::Material*>{&table[1], &table[5]}));
+    EXPECT_EQ(world.Mesh()->SubMeshCount(), 2);
+}
+
+}  // namespace
+}  // namespace voxisle
