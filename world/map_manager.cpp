@@ -1,12 +1,21 @@
 #include "world/map_manager.h"
 
 #include <algorithm>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "lighting/direct_sun_lightmap.h"
+#include "lighting/glow_light_computer.h"
+#include "lighting/glow_lightmap.h"
+#include "lighting/sun_computer.h"
+#include "lighting/sun_lightmap.h"
 #include "meshing/chunk_mesh_builder.h"
 #include "world/blocks/fluid_block.h"
 #include "world/face.h"
+#include "world/map.h"
 
 namespace voxisle {
 
@@ -121,6 +130,22 @@ void MapManager::PublishTables() {
     DataBlock::alphaTable = transparencyTable.data();
     DataBlock::fluidTable = fluidTable.data();
     DataBlock::opaqueTable = opaqueTable.data();
+}
+
+void MapManager::ComputeLight() {
+    Map* map = Map::instance();
+    DirectSunLightmap* direct = DirectSunLightmap::instance();
+    SunLightmap* sun = SunLightmap::instance();
+    GlowLightmap* glow = GlowLightmap::instance();
+    if (map == nullptr || direct == nullptr || sun == nullptr || glow == nullptr) {
+        throw std::logic_error("ComputeLight needs a map with its three light maps");
+    }
+    const double start = engine::Time::RealTime();
+    SunComputer::ComputeMapLight(*map, *direct, *sun);
+    GlowLightComputer::ComputeMapLight(*map, *glow);
+    std::ostringstream line;
+    line << "Light Computing Time: " << static_cast<float>(engine::Time::RealTime() - start);
+    engine::Log::Info(line.str());
 }
 
 }  // namespace voxisle

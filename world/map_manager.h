@@ -45,6 +45,9 @@ public:
     template <class T>
     static T* FindBlock(std::string_view name);  // the same among kinds that are a T
     void Destroy();                              // forgets the instance and the tables
+    // Sky and glow light of the whole current map into its fresh light maps; logs the time taken.
+    // Throws when the map or one of its light maps is missing.
+    static void ComputeLight();
 
 protected:
     void OnWake() override;

@@ -1,0 +1,86 @@
+#include "lighting/glow_light_computer.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "lighting/light_computer_utils.h"
+#include "world/chunk_grid.h"
+#include "world/map_utils.h"
+
+namespace voxisle {
+
+namespace {
+
+// The glow light map as the removal flood sees it: a glowing cell it clears keeps its own glow,
+// which the flood then spreads again.
+class GlowField final {
+public:
+    GlowField(const Map& cells, GlowLightmap& glow) : map(cells), lightmap(glow) {}
+
+    bool SetMaxLight(ChunkBlockIndex index, std::uint8_t& light) {
+        return lightmap.SetMaxLight(index, light);
+    }
+    bool RemoveLight(ChunkBlockIndex index, std::uint8_t& light) {
+        if (!lightmap.RemoveLight(index, light)) return false;
+        const int own = map.GetBlock(index).GetGlow();
+        if (own > 0) lightmap.SetLight(index, static_cast<std::uint8_t>(own));
+        return true;
+    }
+    int GetLight(ChunkBlockIndex index) const { return lightmap.GetLight(index); }
+
+private:
+    const Map& map;
+    GlowLightmap& lightmap;
+};
+
+}  // namespace
+
+void GlowLightComputer::ComputeMapLight(const Map& map, GlowLightmap& lightmap) {
+    lightList.Clear();
+    for (int c = 0; c < ChunkGrid::ARRAY_SIZE; ++c) {
+        const Chunk* chunk = map.GetChunk(c);
+        if (chunk == nullptr) continue;
+        for (int b = 0; b < Chunk::ARRAY_SIZE; ++b) {
+            const DataBlock cell = chunk->GetBlock(b);
+            if (cell.IsEmpty()) continue;
+            const int glow = cell.GetGlow();
+            if (glow == 0) continue;
+            const ChunkBlockIndex index(c, b);
+            lightmap.SetLight(index, static_cast<std::uint8_t>(glow));
+            if (glow >= 2) LightComputerUtils::AddAllSides(lightList, index, glow);
+        }
+    }
+    LightComputerUtils::SpreadLight(lightmap, lightList);
+}
+
+// A neighbour that lights the cell more than it held cannot owe its light to the cell.
+void GlowLightComputer::Recompute(Map& map, GlowLightmap& lightmap, Vector3i pos) {
+    const ChunkBlockIndex index = WorldPosition::ToChunkAndBlockIndex(pos);
+    const int former = lightmap.GetLight(index);
+    const DataBlock cell = map.GetBlock(index);
+    const int own = cell.GetGlow();
+    const LightPoint brightest = LightComputerUtils::GetMaxAdjacentLight(lightmap, pos);
+    const int inflow = brightest.light - cell.GetOpaque();
+    lightList.Clear();
+    removeList.Clear();
+    if (std::max(own, inflow) > former) {
+        if (own >= inflow) {
+            lightmap.SetLight(index, static_cast<std::uint8_t>(own));
+            MapUtils::MarkBlockAsDirty(map, pos);
+            if (own >= 2) LightComputerUtils::AddAllSides(lightList, index, own);
+        } else {
+            lightList.Push(brightest);
+        }
+        LightComputerUtils::SpreadLight(lightmap, lightList);
+        return;
+    }
+    if (std::max(own, inflow) == former) return;  // the cell keeps its level
+    lightmap.Clear(pos);
+    LightComputerUtils::AddAllSides(removeList, index, former);
+    if (own > 0) lightmap.SetLight(index, static_cast<std::uint8_t>(own));
+    if (own >= 2) LightComputerUtils::AddAllSides(lightList, index, own);
+    GlowField field(map, lightmap);
+    LightComputerUtils::RemoveLight(field, removeList, lightList);
+}
+
+}  // namespace voxisle

@@ -1,0 +1,59 @@
+#pragma once
+// SunComputer: sky light for a whole map and after each edit. Direct sun comes from the columns'
+// rays; indirect sun is flooded from the cells direct sun lights into the cells beside them
+// that it does not, losing the opacity of each cell it enters. Main thread only.
+
+#include "lighting/direct_sun_lightmap.h"
+#include "lighting/light_queue.h"
+#include "lighting/sun_lightmap.h"
+#include "lighting/sun_ray.h"
+#include "world/chunk_block_index.h"
+#include "world/map.h"
+#include "world/vector3i.h"
+
+namespace voxisle {
+
+class SunComputer {
+public:
+    SunComputer() = delete;
+
+    // The queues of every light flood, sky and glow alike: one flood at a time.
+    static inline LightQueue lightList{800000};  // cells to spread from
+    static inline LightQueue removeList;         // cells whose light is being removed
+
+    // Direct sun of every column, then indirect sun flooded from its seeds. The light maps
+    // must be fresh.
+    static void ComputeMapLight(Map& map, DirectSunLightmap& directSunLightmap,
+                                SunLightmap& sunLightmap);
+    // Queues on lightList the seeds of chunk column (cx, cz): the fully lit cells beside a
+    // neighbouring column (+x, +z) whose sky ends higher, and the cells under fluid surfaces
+    // that direct sun reaches in part.
+    static void GatherDirectLight(const DirectSunLightmap& directSunLightmap, int cx, int cz);
+    // Queues cells y ... upperRay - 1 of column (x, z) with level 15, each spreading every way
+    // but up, where the sun is full anyway.
+    static void FillRay(LightQueue& list, int x, int y, int z, int upperRay);
+    // Queues the cells of column (x, z) under its fluid surface whose direct level can light a
+    // neighbour (13, 11, ... 3), each spreading every way but up.
+    static void FillFluidRay(LightQueue& list, int x, int z, SunRay ray);
+
+    // After the cell at pos was written: the column's ray is walked again, and the cells whose
+    // direct level or opacity changed take their new light, and so do the cells lit from them.
+    static void Recompute(Map& map, DirectSunLightmap& directSunLightmap, SunLightmap& sunLightmap,
+                          Vector3i pos);
+
+private:
+    // The column kept its ray: only the cell's opacity changed.
+    static void RecomputeCell(const Map& map, const DirectSunLightmap& directSunLightmap,
+                              SunLightmap& sunLightmap, Vector3i pos);
+    // The column's ray changed from `before` to `after`: the cell at pos and every cell whose
+    // direct level fell are queued for removal, and the cells whose direct level is positive
+    // among them or rose are queued to spread it.
+    static void QueueColumnChange(SunLightmap& sunLightmap, Vector3i pos, SunRay before,
+                                  SunRay after);
+    // A cell whose light may fall from `former` and whose direct level is now `direct`: its
+    // indirect level is cleared, the removal queued (upward too when `up`) and its direct light
+    // queued to spread again.
+    static void QueueLoss(SunLightmap& sunLightmap, Vector3i pos, int former, int direct, bool up);
+};
+
+}  // namespace voxisle

@@ -1,0 +1,196 @@
+#include "lighting/sun_computer.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <tuple>
+
+#include "lighting/light_computer_utils.h"
+#include "support/test_world.h"
+
+namespace voxisle {
+namespace {
+
+constexpr int GROUND = 40;        // flat stone with its top cells at y = 39
+constexpr int LO = 96, HI = 160;  // the ground's columns in x and z, across a chunk border
+
+// Flat ground, with cells changed before the whole-map pass.
+struct Ground {
+    test::TestWorld world;
+    Map& map = *world.map;
+    DirectSunLightmap& direct = *DirectSunLightmap::instance();
+    SunLightmap& sun = *SunLightmap::instance();
+
+    Ground() {
+        for (int x = LO; x < HI; ++x) {
+            for (int z = LO; z < HI; ++z) {
+                for (int y = 0; y < GROUND; ++y) map.SetBlock(x, y, z, &world.stone);
+            }
+        }
+    }
+    void Lit() { SunComputer::ComputeMapLight(map, direct, sun); }
+    void Edit(Vector3i pos, const Block* kind) {
+        map.SetBlock(pos, kind);
+        SunComputer::Recompute(map, direct, sun, pos);
+    }
+};
+
+TEST(SunComputerTest, FlatGroundIsLitByDirectSunAlone) {
+    Ground g;
+    g.Lit();
+    const int x = 128, z = 128;
+    EXPECT_EQ(g.direct.GetRay(x, z), SunRay(GROUND, GROUND));
+    for (int y = GROUND - 3; y < GROUND + 3; ++y) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(g.sun.GetLight(x, y, z), y >= GROUND ? 15 : 0);
+        EXPECT_EQ(g.sun.GetIndirectLight(x, y, z), 0);
+    }
+}
+
+// A lake of water from y = 30 up to its surface at y = 38 in a basin of the ground.
+TEST(SunComputerTest, ALakeIsLitTwoLessPerCellDownFromItsSurface) {
+    Ground g;
+    for (int x = 120; x < 136; ++x) {
+        for (int z = 120; z < 136; ++z) {
+            for (int y = 30; y < GROUND; ++y)
+                g.map.SetBlock(x, y, z, y <= 38 ? &g.world.water : nullptr);
+        }
+    }
+    g.Lit();
+    EXPECT_EQ(g.direct.GetRay(128, 128), SunRay(39, 30));
+    struct Case {
+        int y, expected;
+    };
+    const Case cases[] = {{39, 15}, {38, 13}, {37, 11}, {36, 9}, {35, 7},
+                          {34, 5},  {33, 3},  {32, 1},  {31, 0}, {29, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y);
+        EXPECT_EQ(g.sun.GetLight(128, c.y, 128), c.expected);
+    }
+    // At the shore the stone beside the water is dark; the water's edge is lit no better.
+    EXPECT_EQ(g.sun.GetLight(119, 38, 128), 0);
+    EXPECT_EQ(g.sun.GetLight(120, 38, 128), 13);
+}
+
+// A well three cells deep with an air pocket under it: direct sun ends at the pocket, but the
+// partial direct light of the water above spreads into it.
+TEST(SunComputerTest, LightUnderAFluidSurfaceSpreadsFromTheFluid) {
+    Ground g;
+    for (int y = 37; y < GROUND; ++y) g.map.SetBlock(128, y, 128, &g.world.water);
+    g.map.SetBlock(128, 36, 128, DataBlock());
+    g.map.SetBlock(129, 36, 128, DataBlock());
+    g.Lit();
+    EXPECT_EQ(g.direct.GetRay(128, 128), SunRay(GROUND, 37));
+    EXPECT_EQ(g.sun.GetLight(128, 38, 128), 11);
+    EXPECT_EQ(g.sun.GetLight(128, 37, 128), 9);
+    EXPECT_EQ(g.sun.GetLight(128, 36, 128), 8);
+    EXPECT_EQ(g.sun.GetLight(129, 36, 128), 7);
+}
+
+TEST(SunComputerTest, AHoleDugIntoTheGroundLightsTheTunnelUnderIt) {
+    Ground g;
+    const int x = 128, z = 128;
+    for (int k = 0; k <= 6; ++k) g.map.SetBlock(x + k, GROUND - 2, z, DataBlock());
+    g.Lit();
+    for (int k = 0; k <= 6; ++k) EXPECT_EQ(g.sun.GetLight(x + k, GROUND - 2, z), 0);
+
+    g.Edit({x, GROUND - 1, z}, nullptr);
+    EXPECT_EQ(g.direct.GetRay(x, z), SunRay(GROUND - 2, GROUND - 2));
+    struct Case {
+        Vector3i pos;
+        int expected;
+    };
+    const Case cases[] = {
+        {{x, GROUND - 1, z}, 15},     {{x, GROUND - 2, z}, 15},    {{x + 1, GROUND - 2, z}, 14},
+        {{x + 2, GROUND - 2, z}, 13}, {{x + 6, GROUND - 2, z}, 9}, {{x + 1, GROUND - 1, z}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pos.ToString());
+        EXPECT_EQ(g.sun.GetLight(c.pos), c.expected);
+    }
+    g.Edit({x, GROUND - 1, z}, &g.world.stone);  // filled in again: dark as before
+    for (int k = 0; k <= 6; ++k) EXPECT_EQ(g.sun.GetLight(x + k, GROUND - 2, z), 0);
+}
+
+TEST(SunComputerTest, ABlockInTheAirShadesItsColumnFromTheSideOnly) {
+    Ground g;
+    g.Lit();
+    const Vector3i block(128, 50, 128);
+    g.Edit(block, &g.world.stone);
+    EXPECT_EQ(g.direct.GetRay(block.x, block.z), SunRay(51, 51));
+    for (int y = GROUND; y < block.y; ++y) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(g.sun.GetLight(block.x, y, block.z), 14);
+    }
+    EXPECT_EQ(g.sun.GetLight(block), 0);
+    EXPECT_EQ(g.sun.GetLight(block + Vector3i::up), 15);
+    g.Edit(block, nullptr);
+    EXPECT_EQ(g.direct.GetRay(block.x, block.z), SunRay(GROUND, GROUND));
+    EXPECT_EQ(g.sun.GetIndirectLight(block.x, GROUND, block.z), 0);
+    EXPECT_EQ(g.sun.GetLight(block.x, GROUND, block.z), 15);
+}
+
+TEST(SunComputerTest, GlassShadesNothing) {
+    Ground g;
+    g.map.SetBlock(128, 45, 128, &g.world.glass);
+    g.Lit();
+    EXPECT_EQ(g.direct.GetRay(128, 128), SunRay(GROUND, GROUND));
+    EXPECT_EQ(g.sun.GetLight(128, 44, 128), 15);
+}
+
+TEST(SunComputerTest, AShadedCellTakesTheLightOfItsNeighboursOnceOpen) {
+    struct Case {
+        const char* what;
+        int kind;  // 0 empty, 1 glass, 2 water, 3 stone
+        int expected;
+    };
+    const Case cases[] = {
+        {"stone dug out", 0, 13},
+        {"glass in its place", 1, 13},
+        {"water in its place", 2, 12},
+        {"stone again", 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ground g;
+        // A roof at y = 45 over x 120 ... 135 leaves (128, 44, 121) two cells in from its edge.
+        for (int x = 120; x < 136; ++x) {
+            for (int z = 120; z < 136; ++z) g.map.SetBlock(x, 45, z, &g.world.stone);
+        }
+        const Vector3i cell(128, 44, 121);
+        g.map.SetBlock(cell, &g.world.stone);
+        g.Lit();
+        const Block* kinds[] = {nullptr, &g.world.glass, &g.world.water, &g.world.stone};
+        g.Edit(cell, kinds[c.kind]);
+        EXPECT_EQ(g.sun.GetLight(cell), c.expected);
+    }
+}
+
+// Columns (1000, 1000) and (1001, 1000) with rays 10 and 14, all the rest of their chunk column
+// at 14: the only seeds are cells 10 ... 13 of the first, at full light, never spreading up.
+TEST(SunComputerTest, SeedsAreTheOpenCellsBesideAColumnWhoseSkyEndsHigher) {
+    test::TestWorld world;
+    DirectSunLightmap& direct = *DirectSunLightmap::instance();
+    for (int x = 992; x < 1024; ++x) {
+        for (int z = 992; z < 1024; ++z) direct.SetRay(x, z, SunRay(14, 14));
+    }
+    direct.SetRay(1000, 1000, SunRay(10, 10));
+    SunComputer::lightList.Clear();
+    SunComputer::GatherDirectLight(direct, 31, 31);
+    std::set<std::tuple<int, int, int>> seeds;
+    while (!SunComputer::lightList.Empty()) {
+        const LightPoint p = SunComputer::lightList.Pop();
+        EXPECT_EQ(p.light, 15);
+        EXPECT_EQ(p.dir, CubeSide::Bottom);
+        seeds.insert({p.index.chunk, p.index.block, p.index.GetWorldY()});
+    }
+    std::set<std::tuple<int, int, int>> expected;
+    for (int y = 10; y < 14; ++y) {
+        const ChunkBlockIndex i = WorldPosition::ToChunkAndBlockIndex(1000, y, 1000);
+        expected.insert({i.chunk, i.block, y});
+    }
+    EXPECT_EQ(seeds, expected);
+}
+
+}  // namespace
+}  // namespace voxisle
