@@ -80,7 +80,7 @@ void Runtime::RunFrame(float dt) {
     CallRunning(&Component::OnFrame, "OnFrame");
     ResumeRoutines();
     CallRunning(&Component::OnLateFrame, "OnLateFrame");
-    CallRunning(&Component::OnGui, "OnGui");
+    CallRunning(&Component::OnGuiPass, "OnGuiPass");
     if (renderCallback) renderCallback();
     EndFrame();
 }

@@ -24,7 +24,7 @@ public:
 
     // One frame given dt real seconds, in this order: pending OnStart calls; fixed steps (one
     // per FIXED_DELTA of scaled time accumulated); OnFrame; routine resumption; OnLateFrame;
-    // OnGui; the render callback; then deferred destroys and a deferred scene load. Each phase
+    // OnGuiPass; the render callback; then deferred destroys and a deferred scene load. Each phase
     // visits components in creation order. Throws std::invalid_argument for a negative or
     // non-finite dt and std::logic_error when called from inside a frame.
     void RunFrame(float dt);

@@ -42,7 +42,7 @@ protected:
         if (onFrame) onFrame(*this);
     }
     void OnLateFrame() override { Note("OnLateFrame"); }
-    void OnGui() override { Note("OnGui"); }
+    void OnGuiPass() override { Note("OnGuiPass"); }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override {
         Note("OnDestroy");

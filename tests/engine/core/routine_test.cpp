@@ -129,7 +129,7 @@ protected:
     void OnFixedStep() override { StartIn("OnFixedStep"); }
     void OnFrame() override { StartIn("OnFrame"); }
     void OnLateFrame() override { StartIn("OnLateFrame"); }
-    void OnGui() override { StartIn("OnGui"); }
+    void OnGuiPass() override { StartIn("OnGuiPass"); }
 
 private:
     void StartIn(std::string_view hook) {
@@ -153,7 +153,7 @@ TEST_P(NextFrameTest, WaitResumesInTheNextFrameNeverTheCurrentOne) {
 
 INSTANTIATE_TEST_SUITE_P(Hooks, NextFrameTest,
                          ::testing::Values("OnWake", "OnStart", "OnFixedStep", "OnFrame",
-                                           "OnLateFrame", "OnGui"));
+                                           "OnLateFrame", "OnGuiPass"));
 
 struct StopCase {
     const char* name;

@@ -34,10 +34,10 @@ TEST_F(RuntimeTest, FrameRunsHooksInPhaseOrder) {
 
     runtime.RunFrame(Time::FIXED_DELTA);
     EXPECT_THAT(TakeJournal(), ElementsAre("a:OnStart", "a:OnFixedStep", "a:OnFrame", "a:routine",
-                                           "a:OnLateFrame", "a:OnGui", "render"));
+                                           "a:OnLateFrame", "a:OnGuiPass", "render"));
     runtime.RunFrame(Time::FIXED_DELTA);
     EXPECT_THAT(TakeJournal(), ElementsAre("a:OnFixedStep", "a:OnFrame", "a:routine",
-                                           "a:OnLateFrame", "a:OnGui", "render"));
+                                           "a:OnLateFrame", "a:OnGuiPass", "render"));
 }
 
 TEST_F(RuntimeTest, ComponentAddedMidFrameStartsNextFrame) {
@@ -51,12 +51,12 @@ TEST_F(RuntimeTest, ComponentAddedMidFrameStartsNextFrame) {
     EXPECT_THAT(TakeJournal(),
                 ElementsAre("spawner:OnWake", "spawner:OnEnable", "spawner:OnStart",
                             "spawner:OnFixedStep", "spawner:OnFrame", "late:OnWake",
-                            "late:OnEnable", "spawner:OnLateFrame", "spawner:OnGui"));
+                            "late:OnEnable", "spawner:OnLateFrame", "spawner:OnGuiPass"));
     runtime.RunFrame(Time::FIXED_DELTA);
     EXPECT_THAT(TakeJournal(),
                 ElementsAre("late:OnStart", "spawner:OnFixedStep", "late:OnFixedStep",
                             "spawner:OnFrame", "late:OnFrame", "spawner:OnLateFrame",
-                            "late:OnLateFrame", "spawner:OnGui", "late:OnGui"));
+                            "late:OnLateFrame", "spawner:OnGuiPass", "late:OnGuiPass"));
 }
 
 class FixedStepCounter : public engine::Component {
@@ -132,7 +132,7 @@ TEST_F(RuntimeTest, DestroyImmediateDuringAPhaseSkipsOnlyTheDestroyed) {
         TakeJournal(),
         ElementsAre("o0:OnFrame", "o1:OnFrame", "o0:OnDisable", "o0:OnDestroy", "o3:OnDisable",
                     "o3:OnDestroy", "o1:OnDisable", "o1:OnDestroy", "o2:OnFrame", "o4:OnFrame",
-                    "o2:OnLateFrame", "o4:OnLateFrame", "o2:OnGui", "o4:OnGui"));
+                    "o2:OnLateFrame", "o4:OnLateFrame", "o2:OnGuiPass", "o4:OnGuiPass"));
 }
 
 TEST_F(RuntimeTest, DestroyWaitsForTheEndOfTheFrameAndTakesChildren) {
@@ -147,7 +147,7 @@ TEST_F(RuntimeTest, DestroyWaitsForTheEndOfTheFrameAndTakesChildren) {
     runtime.RunFrame(Time::FIXED_DELTA);
     const std::vector<std::string> journal = TakeJournal();
     const std::vector<std::string> tail(journal.end() - 8, journal.end());
-    EXPECT_THAT(tail, ElementsAre("other:OnFrame", "other:OnLateFrame", "other:OnGui", "render",
+    EXPECT_THAT(tail, ElementsAre("other:OnFrame", "other:OnLateFrame", "other:OnGuiPass", "render",
                                   "parent:OnDisable", "parent:OnDestroy", "child:OnDisable",
                                   "child:OnDestroy"))
         << "the destroyed object and its child get no hooks after Destroy";
