@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "baseline.h"
+#include "chunk_passes.h"
 #include "shipped_world.h"
 #include "engine/core/runtime.h"
 #include "meshing/chunk_builder.h"
@@ -94,15 +95,7 @@ void FillSolid(World& world) {
 // The same cells, each reading its six neighbours, per chunk.
 double NeighbourBaseline(const Chunk& chunk) {
     return bench::BaselineNsPerItem(
-        [&] {
-            int sum = 0;
-            for (int i = 0; i < Chunk::ARRAY_SIZE; ++i) {
-                sum += chunk.GetFrontBlock(i).blockID + chunk.GetBackBlock(i).blockID +
-                       chunk.GetRightBlock(i).blockID + chunk.GetLeftBlock(i).blockID +
-                       chunk.GetTopBlock(i).blockID + chunk.GetBottomBlock(i).blockID;
-            }
-            benchmark::DoNotOptimize(sum);
-        },
+        [&] { benchmark::DoNotOptimize(bench::SumOfNeighbourIds(chunk)); },
         1);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "baseline.h"
+#include "chunk_passes.h"
 #include "engine/core/runtime.h"
 #include "world/block.h"
 #include "world/map.h"
@@ -43,15 +44,7 @@ void BM_ChunkNeighbours(benchmark::State& state) {
         },
         Chunk::ARRAY_SIZE);
     const bench::Stopwatch loop;
-    for (auto _ : state) {
-        int sum = 0;
-        for (int i = 0; i < Chunk::ARRAY_SIZE; ++i) {
-            sum += chunk.GetFrontBlock(i).blockID + chunk.GetBackBlock(i).blockID +
-                   chunk.GetRightBlock(i).blockID + chunk.GetLeftBlock(i).blockID +
-                   chunk.GetTopBlock(i).blockID + chunk.GetBottomBlock(i).blockID;
-        }
-        benchmark::DoNotOptimize(sum);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(bench::SumOfNeighbourIds(chunk));
     bench::Report(state, loop, Chunk::ARRAY_SIZE, baseline);
 }
 BENCHMARK(BM_ChunkNeighbours)->Unit(benchmark::kMicrosecond);

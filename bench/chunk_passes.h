@@ -1,0 +1,19 @@
+#pragma once
+// Plain passes over a chunk's cells that benchmarks time as the work they are measured against.
+
+#include "world/chunk.h"
+
+namespace bench {
+
+// Every cell's six neighbours read through the chunk's getters; the sum keeps the reads alive.
+inline int SumOfNeighbourIds(const voxisle::Chunk& chunk) {
+    int sum = 0;
+    for (int i = 0; i < voxisle::Chunk::ARRAY_SIZE; ++i) {
+        sum += chunk.GetFrontBlock(i).blockID + chunk.GetBackBlock(i).blockID +
+               chunk.GetRightBlock(i).blockID + chunk.GetLeftBlock(i).blockID +
+               chunk.GetTopBlock(i).blockID + chunk.GetBottomBlock(i).blockID;
+    }
+    return sum;
+}
+
+}  // namespace bench
