@@ -6,6 +6,7 @@
 #include "lighting/light_computer_utils.h"
 #include "world/chunk_grid.h"
 #include "world/chunk_index.h"
+#include "world/map_utils.h"
 
 namespace voxisle {
 
@@ -89,8 +90,19 @@ void SunComputer::Recompute(Map& map, DirectSunLightmap& directSunLightmap,
         RecomputeCell(map, directSunLightmap, sunLightmap, pos);
         return;
     }
+    MarkDirectChange(map, pos, before, after);
     QueueColumnChange(sunLightmap, pos, before, after);
     LightComputerUtils::RemoveLight(sunLightmap, removeList, lightList);
+}
+
+void SunComputer::MarkDirectChange(Map& map, Vector3i pos, SunRay before, SunRay after) {
+    const int lowest = std::min({before.ray, before.rayInFluid, after.ray, after.rayInFluid});
+    const int highest = std::max(before.ray, after.ray);
+    for (int y = lowest; y < highest; ++y) {
+        if (DirectSunLightmap::ComputeLight(after, y) != DirectSunLightmap::ComputeLight(before, y)) {
+            MapUtils::MarkLightAsDirty(map, WorldPosition::ToChunkAndBlockIndex(pos.x, y, pos.z));
+        }
+    }
 }
 
 // A neighbour that now lights the cell more than it holds cannot owe its light to the cell: what

@@ -54,6 +54,9 @@ private:
     // indirect level is cleared, the removal queued (upward too when `up`) and its direct light
     // queued to spread again.
     static void QueueLoss(SunLightmap& sunLightmap, Vector3i pos, int former, int direct, bool up);
+    // Marks for new colours the chunks sampling each cell of the column whose direct level
+    // differs between the two rays.
+    static void MarkDirectChange(Map& map, Vector3i pos, SunRay before, SunRay after);
 };
 
 }  // namespace voxisle

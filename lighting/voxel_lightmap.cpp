@@ -17,7 +17,9 @@ int VoxelLightmap::Clear(int x, int y, int z) {
     LightChunk* chunk = chunks[index.chunk].get();
     if (chunk == nullptr) return 0;
     const int light = chunk->lights[index.block];
+    if (light == 0) return 0;
     chunk->lights[index.block] = 0;
+    MapUtils::MarkLightAsDirty(*map, index);
     return light;
 }
 

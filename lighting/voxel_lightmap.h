@@ -23,22 +23,27 @@ public:
     LightChunk& GetChunkInstance(int index);      // the same, created when missing
 
     // Light of level `light` offered by a neighbour: the cell's opacity is taken off `light`;
-    // when something is left and it exceeds the stored level it is stored, the chunk's light is
-    // marked for new colours and the result is true.
+    // when something is left and it exceeds the stored level it is stored, the chunks that
+    // sample the cell are marked for new colours and the result is true.
     bool SetMaxLight(ChunkBlockIndex index, std::uint8_t& light);
-    // Removal of `light`: a cell below it is cleared (true, `light` = former level, chunk
+    // Removal of `light`: a cell below it is cleared (true, `light` = former level, chunks
     // marked); otherwise `light` = the level the cell keeps.
     bool RemoveLight(ChunkBlockIndex index, std::uint8_t& light);
 
-    int Clear(int x, int y, int z);  // the stored level, now 0; 0 off the map; marks nothing
+    // The stored level, now 0; 0 off the map. A change marks the chunks that sample the cell.
+    int Clear(int x, int y, int z);
 
-    // Unconditional stores, marking nothing; the position must be on the map.
+    // Unconditional stores; a change marks the chunks that sample the cell. The position must
+    // be on the map.
     void SetLight(Vector3i pos, std::uint8_t light) { SetLight(pos.x, pos.y, pos.z, light); }
     void SetLight(int x, int y, int z, std::uint8_t light) {
         SetLight(WorldPosition::ToChunkAndBlockIndex(x, y, z), light);
     }
     void SetLight(ChunkBlockIndex index, std::uint8_t light) {
-        GetChunkInstance(index.chunk).lights[index.block] = light;
+        std::uint8_t& stored = GetChunkInstance(index.chunk).lights[index.block];
+        if (stored == light) return;
+        stored = light;
+        MapUtils::MarkLightAsDirty(*map, index);
     }
 
     int GetLight(Vector3i pos) const { return GetLight(pos.x, pos.y, pos.z); }
@@ -66,7 +71,7 @@ inline bool VoxelLightmap::SetMaxLight(ChunkBlockIndex index, std::uint8_t& ligh
     std::uint8_t& stored = GetChunkInstance(index.chunk).lights[index.block];
     if (light <= stored) return false;
     stored = light;
-    MapUtils::MarkChunkAsDirtyLight(*map, index.chunk);
+    MapUtils::MarkLightAsDirty(*map, index);
     return true;
 }
 
@@ -84,7 +89,7 @@ inline bool VoxelLightmap::RemoveLight(ChunkBlockIndex index, std::uint8_t& ligh
     }
     light = stored;
     stored = 0;
-    MapUtils::MarkChunkAsDirtyLight(*map, index.chunk);
+    MapUtils::MarkLightAsDirty(*map, index);
     return true;
 }
 

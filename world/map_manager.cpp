@@ -16,6 +16,8 @@
 #include "world/blocks/fluid_block.h"
 #include "world/face.h"
 #include "world/map.h"
+#include "world/map_utils.h"
+#include "world/world_position.h"
 
 namespace voxisle {
 
@@ -132,20 +134,63 @@ void MapManager::PublishTables() {
     DataBlock::opaqueTable = opaqueTable.data();
 }
 
-void MapManager::ComputeLight() {
+namespace {
+
+struct LitMap {
+    Map& map;
+    DirectSunLightmap& direct;
+    SunLightmap& sun;
+    GlowLightmap& glow;
+};
+
+LitMap CurrentLitMap(const char* operation) {
     Map* map = Map::instance();
     DirectSunLightmap* direct = DirectSunLightmap::instance();
     SunLightmap* sun = SunLightmap::instance();
     GlowLightmap* glow = GlowLightmap::instance();
     if (map == nullptr || direct == nullptr || sun == nullptr || glow == nullptr) {
-        throw std::logic_error("ComputeLight needs a map with its three light maps");
+        throw std::logic_error(std::string(operation) + " needs a map with its three light maps");
     }
+    return {*map, *direct, *sun, *glow};
+}
+
+}  // namespace
+
+void MapManager::ComputeLight() {
+    const auto [map, direct, sun, glow] = CurrentLitMap("ComputeLight");
     const double start = engine::Time::RealTime();
-    SunComputer::ComputeMapLight(*map, *direct, *sun);
-    GlowLightComputer::ComputeMapLight(*map, *glow);
+    SunComputer::ComputeMapLight(map, direct, sun);
+    GlowLightComputer::ComputeMapLight(map, glow);
     std::ostringstream line;
     line << "Light Computing Time: " << static_cast<float>(engine::Time::RealTime() - start);
     engine::Log::Info(line.str());
+}
+
+void MapManager::SetBlockAndRebuild(Vector3i pos, DataBlock block) {
+    const auto [map, direct, sun, glow] = CurrentLitMap("SetBlockAndRebuild");
+    if (!WorldPosition::Check(pos)) return;
+    if (!block.IsEmpty() && !block.GetBlock()->CanCreateBlock(pos)) return;
+    const DataBlock old = map.GetBlock(pos);
+    if (!old.IsEmpty()) old.GetBlock()->OnBlockDestroy(pos, old);
+    map.SetBlock(pos, block);
+    if (!block.IsEmpty()) block.GetBlock()->OnBlockCreate(pos, block);
+    SunComputer::Recompute(map, direct, sun, pos);
+    GlowLightComputer::Recompute(map, glow, pos);
+    for (Vector3i d : Vector3i::directions) {
+        const Vector3i n = pos + d;
+        if (Block* kind = map.GetBlock(n).GetBlock()) kind->OnNeighborBlockChanged(n, pos);
+    }
+    MapUtils::MarkBlockAsDirty(map, pos);
+    const BlockPosition local = WorldPosition::ToBlockPosition(pos);
+    if (local.x == 0) MapUtils::MarkBlockAsDirty(map, pos - Vector3i::right);
+    if (local.y == 0) MapUtils::MarkBlockAsDirty(map, pos - Vector3i::up);
+    if (local.z == 0) MapUtils::MarkBlockAsDirty(map, pos - Vector3i::forward);
+    if (local.x == Chunk::X_MAX) MapUtils::MarkBlockAsDirty(map, pos + Vector3i::right);
+    if (local.y == Chunk::Y_MAX) MapUtils::MarkBlockAsDirty(map, pos + Vector3i::up);
+    if (local.z == Chunk::Z_MAX) MapUtils::MarkBlockAsDirty(map, pos + Vector3i::forward);
+    // The cell's openness changed for the colours of the chunks beyond its chunk's edges and
+    // corners too, which sample it without sharing a face with it.
+    MapUtils::MarkLightAsDirty(map, pos);
 }
 
 }  // namespace voxisle

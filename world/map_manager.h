@@ -48,6 +48,11 @@ public:
     // Sky and glow light of the whole current map into its fresh light maps; logs the time taken.
     // Throws when the map or one of its light maps is missing.
     static void ComputeLight();
+    // The edit of the running game: writes the cell at pos of the current map with the kinds'
+    // hooks, updates sky and glow light around it, tells the six neighbours and marks the
+    // chunks whose meshes or colours change. Outside the map, or vetoed by the new kind's
+    // CanCreateBlock, nothing changes. Main thread only; throws without a map or light maps.
+    void SetBlockAndRebuild(Vector3i pos, DataBlock block);
 
 protected:
     void OnWake() override;

@@ -2,8 +2,18 @@
 
 #include "engine/core/scene_object.h"
 #include "meshing/chunk_renderer.h"
+#include "world/block_index.h"
+#include "world/chunk_index.h"
+#include "world/chunk_position.h"
 
 namespace voxisle {
+
+void MapUtils::Build(Map& map) {
+    for (int i = 0; i < ChunkGrid::ARRAY_SIZE; ++i) {
+        Chunk* chunk = map.GetChunk(i);
+        if (chunk != nullptr && chunk->chunkRenderer != nullptr) chunk->chunkRenderer->Build();
+    }
+}
 
 void MapUtils::Clear(Map& map) {
     for (int i = 0; i < ChunkGrid::ARRAY_SIZE; ++i) {
@@ -48,6 +58,27 @@ void MapUtils::MarkBlockAsDirty(Map& map, int x, int y, int z) {
 void MapUtils::MarkChunkAsDirtyLight(Map& map, int chunkIndex) {
     Chunk* chunk = map.GetChunk(chunkIndex);
     if (chunk != nullptr && chunk->chunkRenderer != nullptr) chunk->chunkRenderer->lightDirty = true;
+}
+
+void MapUtils::MarkLightAsDirty(Map& map, ChunkBlockIndex index) {
+    const int b = index.block;
+    const int x0 = BlockIndex::IsMinX(b) ? -1 : 0, x1 = BlockIndex::IsMaxX(b) ? 1 : 0;
+    const int y0 = BlockIndex::IsMinY(b) ? -1 : 0, y1 = BlockIndex::IsMaxY(b) ? 1 : 0;
+    const int z0 = BlockIndex::IsMinZ(b) ? -1 : 0, z1 = BlockIndex::IsMaxZ(b) ? 1 : 0;
+    if ((x0 | x1 | y0 | y1 | z0 | z1) == 0) {
+        MarkChunkAsDirtyLight(map, index.chunk);
+        return;
+    }
+    const ChunkPosition c = ChunkIndex::ToPosition(index.chunk);
+    for (int dz = z0; dz <= z1; ++dz) {
+        for (int dy = y0; dy <= y1; ++dy) {
+            for (int dx = x0; dx <= x1; ++dx) {
+                if (ChunkPosition::Check(c.x + dx, c.y + dy, c.z + dz)) {
+                    MarkChunkAsDirtyLight(map, ChunkPosition::ToIndex(c.x + dx, c.y + dy, c.z + dz));
+                }
+            }
+        }
+    }
 }
 
 }  // namespace voxisle

@@ -2,12 +2,16 @@
 // MapUtils: map-wide helpers: clearing, the height of a column and the dirty marks that make
 // chunk meshes rebuild after an edit.
 
+#include "world/chunk_block_index.h"
 #include "world/map.h"
+#include "world/world_position.h"
 
 namespace voxisle {
 
 class MapUtils {
 public:
+    // Builds every existing chunk's mesh now, in slot order, on the calling (main) thread.
+    static void Build(Map& map);
     // Empties the world: cells first, then the renderers' scene objects, then the slots.
     static void Clear(Map& map);
     // World y of the highest non-empty cell of column (x, z), or -1; x and z must be in the world.
@@ -21,6 +25,15 @@ public:
     }
     // Marks the chunk in the slot for new light colours; nothing when it does not exist.
     static void MarkChunkAsDirtyLight(Map& map, int chunkIndex);
+    // The light or the openness of the cell changed: marks for new colours every chunk whose
+    // faces sample it, its own and those across each face, edge and corner of its chunk that the
+    // cell lies on (up to eight in all).
+    static void MarkLightAsDirty(Map& map, ChunkBlockIndex index);
+    static void MarkLightAsDirty(Map& map, Vector3i worldPos) {
+        if (WorldPosition::Check(worldPos)) {
+            MarkLightAsDirty(map, WorldPosition::ToChunkAndBlockIndex(worldPos));
+        }
+    }
 };
 
 }  // namespace voxisle

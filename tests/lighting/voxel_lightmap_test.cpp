@@ -15,8 +15,12 @@ const Block* KindOf(const test::TestWorld& world, Kind kind) {
     return kinds[static_cast<int>(kind)];
 }
 
-bool LightDirty(const Map& map, Vector3i pos) {
-    return map.GetChunk(WorldPosition::ToChunkIndex(pos))->chunkRenderer->lightDirty;
+// The light-dirty mark of the chunk holding pos, cleared by the reading.
+bool TakeLightDirty(const Map& map, Vector3i pos) {
+    ChunkRenderer& renderer = *map.GetChunk(WorldPosition::ToChunkIndex(pos))->chunkRenderer;
+    const bool dirty = renderer.lightDirty;
+    renderer.lightDirty = false;
+    return dirty;
 }
 
 TEST(VoxelLightmapTest, EveryFormReachesTheSameCell) {
@@ -44,6 +48,23 @@ TEST(VoxelLightmapTest, EveryFormReachesTheSameCell) {
         EXPECT_EQ(lightmap.GetLight(p), 0);
         EXPECT_EQ(lightmap.Clear(p.x, p.y, p.z), 0);
     }
+}
+
+TEST(VoxelLightmapTest, StoresMarkTheColoursOnlyWhenTheLevelChanges) {
+    test::TestWorld world;
+    const Vector3i p(40, 40, 40);
+    world.map->SetBlock(p, DataBlock());
+    VoxelLightmap lightmap(*world.map);
+    lightmap.SetLight(p, 0);
+    EXPECT_FALSE(TakeLightDirty(*world.map, p));
+    lightmap.SetLight(p, 6);
+    EXPECT_TRUE(TakeLightDirty(*world.map, p));
+    lightmap.SetLight(p, 6);
+    EXPECT_FALSE(TakeLightDirty(*world.map, p));
+    lightmap.Clear(p.x, p.y, p.z);
+    EXPECT_TRUE(TakeLightDirty(*world.map, p));
+    lightmap.Clear(p.x, p.y, p.z);
+    EXPECT_FALSE(TakeLightDirty(*world.map, p));
 }
 
 TEST(VoxelLightmapTest, OffTheMapOrWithoutLightChunkReadsDark) {
@@ -83,12 +104,13 @@ TEST(VoxelLightmapTest, SetMaxLightTakesTheCellsOpacityOff) {
         world.map->SetBlock(p, DataBlock(KindOf(world, c.kind)));
         VoxelLightmap lightmap(*world.map);
         lightmap.SetLight(p, static_cast<std::uint8_t>(c.stored));
+        TakeLightDirty(*world.map, p);
 
         auto light = static_cast<std::uint8_t>(c.offered);
         EXPECT_EQ(lightmap.SetMaxLight(WorldPosition::ToChunkAndBlockIndex(p), light), c.raised);
         EXPECT_EQ(light, c.passedOn);
         EXPECT_EQ(lightmap.GetLight(p), c.storedAfter);
-        EXPECT_EQ(LightDirty(*world.map, p), c.raised);
+        EXPECT_EQ(TakeLightDirty(*world.map, p), c.raised);
     }
 }
 
@@ -115,13 +137,14 @@ TEST(VoxelLightmapTest, RemoveLightClearsOnlyCellsDimmerThanTheRemovedLevel) {
         VoxelLightmap lightmap(*world.map);
         const ChunkBlockIndex index = WorldPosition::ToChunkAndBlockIndex(p);
         if (c.stored >= 0) lightmap.SetLight(p, static_cast<std::uint8_t>(c.stored));
+        TakeLightDirty(*world.map, p);
 
         auto light = static_cast<std::uint8_t>(c.removing);
         EXPECT_EQ(lightmap.RemoveLight(index, light), c.cleared);
         EXPECT_EQ(light, c.reported);
         EXPECT_EQ(lightmap.GetLight(index), c.storedAfter);
         EXPECT_EQ(lightmap.GetChunk(index.chunk) != nullptr, c.stored >= 0);
-        EXPECT_EQ(LightDirty(*world.map, p), c.cleared);
+        EXPECT_EQ(TakeLightDirty(*world.map, p), c.cleared);
     }
 }
 

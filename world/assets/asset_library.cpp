@@ -141,11 +141,6 @@ engine::Material* AssetLibrary::FindMaterial(std::string_view name) const {
     return it == materials.end() ? nullptr : it->second.get();
 }
 
-const PropTemplate* AssetLibrary::FindPropTemplate(const PropBlock& kind) const {
-    auto it = propTemplates.find(&kind);
-    return it == propTemplates.end() ? nullptr : it->second.get();
-}
-
 engine::Texture2D* AssetLibrary::Texture(std::string_view fileName) {
     auto it = textures.find(fileName);
     if (it == textures.end()) {

@@ -25,8 +25,6 @@ struct Texture2D;
 
 namespace voxisle {
 
-class PropBlock;
-
 class AssetLibrary {
 public:
     // Reads atlas.json, materials.json and every blocksets/*.json; throws on bad data, naming
@@ -40,9 +38,6 @@ public:
     BlockSet* FindBlockSet(std::string_view name) const;  // null if none
     std::vector<std::string> BlockSetNames() const;       // in the order of their file names
     engine::Material* FindMaterial(std::string_view name) const;  // null if none
-    // The object a prop kind of these sets spawns, kept here since it is data until a scene
-    // runs; null for other kinds.
-    const PropTemplate* FindPropTemplate(const PropBlock& kind) const;
     const TextureAtlas& Atlas() const { return atlas; }
 
 private:
@@ -60,7 +55,8 @@ private:
     std::map<std::string, std::unique_ptr<engine::Material>, std::less<>> materials;
     std::map<std::string, std::unique_ptr<engine::Mesh>, std::less<>> models;
     std::set<const engine::Material*> usedMaterials;
-    std::map<const PropBlock*, std::unique_ptr<PropTemplate>> propTemplates;
+    // What the prop kinds spawn, as data: each kind points at its own.
+    std::vector<std::unique_ptr<PropTemplate>> propTemplates;
     std::vector<std::unique_ptr<Block>> kinds;
     std::vector<std::unique_ptr<BlockSet>> blockSets;  // in the order of their file names
     std::map<std::string, std::filesystem::path, std::less<>> blockSetFiles;  // name -> file

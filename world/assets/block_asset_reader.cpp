@@ -6,6 +6,7 @@
 #include "meshing/chunk_mesh_builder.h"
 #include "world/assets/asset_library.h"
 #include "world/assets/prop_template.h"
+#include "world/blocks/prop_block.h"
 
 namespace voxisle {
 
@@ -60,7 +61,7 @@ const engine::Mesh* BlockAssetReader::ReadModel(std::string_view field) {
     return Loaded([&] { return library.Model(model); });
 }
 
-void BlockAssetReader::ReadPropTemplate(std::string_view field, const PropBlock& kind) {
+void BlockAssetReader::ReadPropTemplate(std::string_view field, PropBlock& kind) {
     const json* value = Field(field);
     const std::string where = "template " + Quoted(field);
     if (value == nullptr || !value->is_object()) Fail(where + " must be an object");
@@ -80,7 +81,8 @@ void BlockAssetReader::ReadPropTemplate(std::string_view field, const PropBlock&
     prop->model = Loaded([&] { return library.Model(model->get<std::string>()); });
     prop->face = ReadFace(*face, where + " face");
     prop->collider = collider != value->end() && collider->get<bool>();
-    library.propTemplates[&kind] = std::move(prop);
+    kind.propTemplate = prop.get();
+    library.propTemplates.push_back(std::move(prop));
 }
 
 void BlockAssetReader::ReadCommonFields(Block& kind) {

@@ -34,8 +34,8 @@ public:
     int ReadInt(std::string_view field, int fallback);      // absent: fallback
     const engine::Mesh* ReadModel(std::string_view field);  // required: a file in models/
     // Required: {"name", "model", "face"} and an optional "collider"; the library keeps the
-    // template for the kind.
-    void ReadPropTemplate(std::string_view field, const PropBlock& kind);
+    // template and the kind points at it.
+    void ReadPropTemplate(std::string_view field, PropBlock& kind);
 
     // What every kind has: its name, glow and icon, and each Face field its class lists (all
     // required); then throws on any field nobody read, so a misspelt one is not ignored.

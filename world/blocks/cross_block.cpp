@@ -7,6 +7,10 @@
 
 #include "engine/render/material.h"
 #include "meshing/cross_builder.h"
+#include "world/blocks/cube_family_block.h"
+#include "world/blocks/ground_block.h"
+#include "world/map.h"
+#include "world/map_utils.h"
 
 namespace voxisle {
 
@@ -33,5 +37,18 @@ void CrossBlock::Build(ChunkMeshBuilder& builder, DataBlock, BlockPosition pos, 
 }
 
 ChunkMeshBuilder CrossBlock::Build() const { return CrossBuilder::Build(*this); }
+
+bool CrossBlock::CanCreateBlock(Vector3i pos) {
+    const Block* below = Map::instance()->GetBlock(pos - Vector3i::up).GetBlock();
+    return dynamic_cast<const CubeBlock*>(below) != nullptr ||
+           dynamic_cast<const GroundBlock*>(below) != nullptr;
+}
+
+void CrossBlock::OnNeighborBlockChanged(Vector3i pos, Vector3i neighborPos) {
+    Map& map = *Map::instance();
+    if (neighborPos != pos - Vector3i::up || !map.GetBlock(neighborPos).IsEmpty()) return;
+    map.SetBlock(pos, DataBlock());
+    MapUtils::MarkBlockAsDirty(map, pos);
+}
 
 }  // namespace voxisle

@@ -25,6 +25,12 @@ public:
     std::optional<Face> face;  // the door picture, stretched over both cells
 
     DataBlock Create(BlockDirection dir) override;  // closed, left-hand, not yet the main part
+    bool CanCreateBlock(Vector3i pos) override;     // the cell above is empty
+    // Makes the written cell the main part, right-handed when its hinge side is walled in (or
+    // another door stands on the other side), and writes the upper part above it.
+    void OnBlockCreate(Vector3i pos, DataBlock block) override;
+    // Empties the other part's cell: above the main part, below the upper one.
+    void OnBlockDestroy(Vector3i pos, DataBlock block) override;
     // The slab, drawn by the main part only; the upper part's cell adds nothing.
     void Build(ChunkMeshBuilder& builder, DataBlock block, BlockPosition pos,
                int index) const override;
@@ -37,6 +43,9 @@ public:
     // The way the slab faces: the placement direction when closed; open, a quarter turn one way
     // for a left-hand door and the other way for a right-hand one, so both swing to the hinge.
     static BlockDirection GetFinalBlockDirection(DataBlock block);
+    // Opens a closed door or closes an open one, through either part, and marks its chunk for
+    // a rebuild.
+    static void Toggle(Vector3i pos);
 
 private:
     friend class DoorBuilder;
