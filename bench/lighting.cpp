@@ -1,6 +1,7 @@
-// Colouring one chunk's mesh from the light maps: an island surface chunk in sunlight with a
-// scatter of glow. Measured against a plain pass over the same vertices that reads one sky level
-// per vertex into a new colour array.
+// Light: the whole-map pass over island-like maps, colouring one chunk's mesh, and single edits
+// with the rebuilds and recolours they cause. Each is measured against a plain pass over the
+// same data in the same run: one read of every cell for the whole map, one sky read per vertex
+// for the colours, a six-neighbour pass over one chunk for an edit.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "baseline.h"
+#include "chunk_passes.h"
 #include "shipped_world.h"
 #include "engine/core/runtime.h"
 #include "lighting/chunk_light_builder.h"
@@ -23,6 +25,7 @@
 #include "world/blocks.h"
 #include "world/map.h"
 #include "world/map_manager.h"
+#include "world/map_utils.h"
 #include "world/world_position.h"
 
 namespace {
@@ -107,6 +110,164 @@ void BM_SurfaceChunkLight(benchmark::State& state) {
 BENCHMARK(BM_SurfaceChunkLight)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
+    ->ReportAggregatesOnly();
+
+// An island of size × size columns in the middle of the map: ground rising from the sea floor
+// at y 10 to hills near y 60, a sea up to y 25 around it, winding caves under the hills and a
+// glowing block in the lowest cave cell of one column in every 32 × 32.
+void FillIsland(World& world, int size) {
+    Map& map = *world.map;
+    const Block* rock = World::Kind(Blocks::rock);
+    const Block* dirt = World::Kind(Blocks::dirt);
+    const Block* grass = World::Kind(Blocks::grass);
+    const Block* sand = World::Kind(Blocks::sand);
+    const Block* water = World::Kind(Blocks::water);
+    const Block* lamp = World::Kind("Lamp");
+    constexpr int SEA = 25;
+    const int origin = (Map::X_SIZE - size) / 2;
+    const double half = size / 2.0;
+    for (int z = origin; z < origin + size; ++z) {
+        for (int x = origin; x < origin + size; ++x) {
+            const double dx = (x - origin - half) / half, dz = (z - origin - half) / half;
+            const double falloff = 1.0 - std::min(1.0, dx * dx + dz * dz);
+            const double hills = std::sin(x * 0.031) * std::cos(z * 0.027) +
+                                 0.5 * std::sin((x - z) * 0.053);
+            const int height = 10 + static_cast<int>(falloff * (22.0 + 14.0 * hills + 14.0));
+            bool lit = x % 32 != 16 || z % 32 != 16;
+            for (int y = 0; y <= height; ++y) {
+                const Block* kind = y < height - 3 ? rock : height <= SEA + 1 ? sand
+                                                          : y < height ? dirt : grass;
+                const bool cave = y > 5 && y < height - 4 &&
+                                  std::abs(std::sin(x * 0.09 + y * 0.21) +
+                                           std::cos(z * 0.08 - y * 0.17)) < 0.22;
+                if (cave) kind = lit ? nullptr : lamp;
+                lit = lit || cave;
+                map.SetBlock(x, y, z, kind);
+            }
+            for (int y = height + 1; y <= SEA; ++y) map.SetBlock(x, y, z, water);
+        }
+    }
+}
+
+// One read of every cell of every chunk of the map.
+double EveryCellBaseline(const Map& map, double cells) {
+    return bench::BaselineNsPerItem(
+        [&] {
+            int sum = 0;
+            for (int c = 0; c < ChunkGrid::ARRAY_SIZE; ++c) {
+                const Chunk* chunk = map.GetChunk(c);
+                if (chunk == nullptr) continue;
+                for (int b = 0; b < Chunk::ARRAY_SIZE; ++b) sum += chunk->GetBlock(b).GetOpaque();
+            }
+            benchmark::DoNotOptimize(sum);
+        },
+        cells, 3);
+}
+
+int ChunkCount(const Map& map) {
+    int count = 0;
+    for (int c = 0; c < ChunkGrid::ARRAY_SIZE; ++c) count += map.GetChunk(c) != nullptr;
+    return count;
+}
+
+// The whole-map pass needs fresh light maps, so every repetition fills a new world and times one
+// pass; ns_per_item is per chunk column of the island.
+void BM_ComputeLight(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    World world;
+    FillIsland(world, size);
+    const double cells = static_cast<double>(ChunkCount(*world.map)) * Chunk::ARRAY_SIZE;
+    const double columns = (size / 32.0) * (size / 32.0);
+    const double baselinePerColumn = EveryCellBaseline(*world.map, cells) * cells / columns;
+    const bench::Stopwatch loop;
+    for (auto _ : state) MapManager::ComputeLight();
+    state.counters["chunks"] = ChunkCount(*world.map);
+    bench::Report(state, loop, columns, baselinePerColumn);
+}
+BENCHMARK(BM_ComputeLight)
+    ->Arg(512)
+    ->Arg(1024)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+// A lit 128 × 128 island with its chunk meshes built, and the edits measured on it.
+struct EditWorld {
+    World world;
+    Map& map = *world.map;
+    MapManager& manager = *MapManager::instance();
+
+    EditWorld() {
+        FillIsland(world, 128);
+        MapManager::ComputeLight();
+        MapUtils::Build(map);
+    }
+    // The highest cell of a column that lies under open sky, and the first cave cell under it.
+    Vector3i Surface(int x, int z) const { return {x, MapUtils::GetMaxY(map, x, z), z}; }
+    Vector3i Cave(int x, int z) const {
+        for (int y = MapUtils::GetMaxY(map, x, z) - 1; y > 0; --y) {
+            if (map.GetBlock(x, y, z).IsEmpty()) return {x, y, z};
+        }
+        return {x, 0, z};
+    }
+    void Edit(Vector3i pos, const Block* kind, bool rebuild) {
+        manager.SetBlockAndRebuild(pos, DataBlock(kind));
+        if (rebuild) world.runtime.RunFrame(0.02f);
+    }
+};
+
+enum class EditCase { PlaceOnSurface, RemoveUnderOverhang, PlaceGlow, RemoveGlow };
+
+// Times one edit per iteration (with the late step's rebuilds and recolours when range(1) is 1)
+// and undoes it untimed, so every iteration starts from the same world.
+void BM_Edit(benchmark::State& state) {
+    EditWorld w;
+    const auto which = static_cast<EditCase>(state.range(0));
+    const bool rebuild = state.range(1) != 0;
+    const Block* rock = World::Kind(Blocks::rock);
+    const Block* lamp = World::Kind("Lamp");
+    // Near the island's middle: a hill top, an overhang made by digging under a surface cell,
+    // and a cave cell.
+    const Vector3i top = w.Surface(515, 509) + Vector3i::up;
+    const Vector3i overhang = w.Surface(509, 515) - Vector3i(0, 2, 0);
+    w.Edit(overhang - Vector3i::up, nullptr, true);
+    w.Edit(overhang + Vector3i::right - Vector3i::up, nullptr, true);
+    const Vector3i cave = w.Cave(500, 520);
+    const Block* before = nullptr;
+    const Block* after = nullptr;
+    Vector3i pos = top;
+    switch (which) {
+        case EditCase::PlaceOnSurface: after = rock; break;
+        case EditCase::RemoveUnderOverhang: pos = overhang, before = rock; break;
+        case EditCase::PlaceGlow: pos = cave, after = lamp; break;
+        case EditCase::RemoveGlow: pos = cave, before = lamp; break;
+    }
+    w.Edit(pos, before, true);
+    const Chunk& chunk = *w.map.GetChunk(WorldPosition::ToChunkIndex(pos));
+    const double baseline = bench::BaselineNsPerItem(
+        [&] { benchmark::DoNotOptimize(bench::SumOfNeighbourIds(chunk)); }, 1.0);
+    double editNs = 0;
+    for (auto _ : state) {
+        const bench::Stopwatch edit;
+        w.Edit(pos, after, rebuild);
+        editNs += edit.ElapsedNs();
+        state.PauseTiming();
+        w.Edit(pos, before, true);
+        state.ResumeTiming();
+    }
+    const double perEdit = editNs / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations());
+    state.counters["ns_per_item"] = perEdit;
+    state.counters["baseline_ns_per_item"] = baseline;
+    state.counters["ratio"] = perEdit / baseline;
+}
+BENCHMARK(BM_Edit)
+    ->ArgNames({"case", "rebuild"})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(40)  // the untimed undo costs as much again; a fixed count bounds the run
+    ->Repetitions(5)
     ->ReportAggregatesOnly();
 
 }  // namespace

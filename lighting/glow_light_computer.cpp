@@ -1,10 +1,12 @@
 #include "lighting/glow_light_computer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "lighting/light_computer_utils.h"
 #include "world/chunk_grid.h"
+#include "world/map_manager.h"
 #include "world/map_utils.h"
 
 namespace voxisle {
@@ -37,13 +39,17 @@ private:
 
 void GlowLightComputer::ComputeMapLight(const Map& map, GlowLightmap& lightmap) {
     lightList.Clear();
+    // The kinds' glow by id, so the scan over every cell reads one small table.
+    std::array<std::uint8_t, 256> glowById{};
+    for (const Block* kind : MapManager::blocks) {
+        if (kind != nullptr) glowById[static_cast<std::size_t>(kind->blockID)] =
+            static_cast<std::uint8_t>(kind->glow);
+    }
     for (int c = 0; c < ChunkGrid::ARRAY_SIZE; ++c) {
         const Chunk* chunk = map.GetChunk(c);
         if (chunk == nullptr) continue;
         for (int b = 0; b < Chunk::ARRAY_SIZE; ++b) {
-            const DataBlock cell = chunk->GetBlock(b);
-            if (cell.IsEmpty()) continue;
-            const int glow = cell.GetGlow();
+            const int glow = glowById[chunk->GetBlock(b).blockID];
             if (glow == 0) continue;
             const ChunkBlockIndex index(c, b);
             lightmap.SetLight(index, static_cast<std::uint8_t>(glow));
