@@ -113,7 +113,7 @@ BENCHMARK(BM_SurfaceChunkLight)
     ->ReportAggregatesOnly();
 
 // An island of size × size columns in the middle of the map: ground rising from the sea floor
-// at y 10 to hills near y 60, a sea up to y 25 around it, winding caves under the hills and a
+// at y 10 to hills near y 60, a sea up to y 25 around it, tunnels under the hills and a
 // glowing block in the lowest cave cell of one column in every 32 × 32.
 void FillIsland(World& world, int size) {
     Map& map = *world.map;
@@ -138,8 +138,8 @@ void FillIsland(World& world, int size) {
                 const Block* kind = y < height - 3 ? rock : height <= SEA + 1 ? sand
                                                           : y < height ? dirt : grass;
                 const bool cave = y > 5 && y < height - 4 &&
-                                  std::abs(std::sin(x * 0.09 + y * 0.21) +
-                                           std::cos(z * 0.08 - y * 0.17)) < 0.22;
+                                  std::abs(std::sin(x * 0.09 + y * 0.21)) < 0.25 &&
+                                  std::abs(std::cos(z * 0.08 - y * 0.17)) < 0.25;
                 if (cave) kind = lit ? nullptr : lamp;
                 lit = lit || cave;
                 map.SetBlock(x, y, z, kind);
@@ -203,13 +203,15 @@ struct EditWorld {
         MapManager::ComputeLight();
         MapUtils::Build(map);
     }
-    // The highest cell of a column that lies under open sky, and the first cave cell under it.
+    // The highest cell of a column, under open sky.
     Vector3i Surface(int x, int z) const { return {x, MapUtils::GetMaxY(map, x, z), z}; }
+    // The first empty cell under the ground, searching columns from (x, z) along +x.
     Vector3i Cave(int x, int z) const {
-        for (int y = MapUtils::GetMaxY(map, x, z) - 1; y > 0; --y) {
-            if (map.GetBlock(x, y, z).IsEmpty()) return {x, y, z};
+        for (;; ++x) {
+            for (int y = MapUtils::GetMaxY(map, x, z) - 1; y > 0; --y) {
+                if (map.GetBlock(x, y, z).IsEmpty()) return {x, y, z};
+            }
         }
-        return {x, 0, z};
     }
     void Edit(Vector3i pos, const Block* kind, bool rebuild) {
         manager.SetBlockAndRebuild(pos, DataBlock(kind));

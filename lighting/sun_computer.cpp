@@ -29,54 +29,66 @@ void SunComputer::ComputeMapLight(Map& map, DirectSunLightmap& directSunLightmap
                                   SunLightmap& sunLightmap) {
     DirectSunComputer::ComputeDirectSun(map, directSunLightmap);
     lightList.Clear();
-    // Seeds lie where rays differ, so a column pair with no chunk on either side has none.
+    bool filled[CHUNK_COLUMNS][CHUNK_COLUMNS];
+    for (int cz = 0; cz < CHUNK_COLUMNS; ++cz) {
+        for (int cx = 0; cx < CHUNK_COLUMNS; ++cx) filled[cz][cx] = HasChunks(map, cx, cz);
+    }
+    // Every ray of a chunk column without chunks is 0, so its columns hold seeds only beside a
+    // chunk column with some.
+    const auto filledAt = [&](int cx, int cz) {
+        return cx >= 0 && cz >= 0 && cx < CHUNK_COLUMNS && cz < CHUNK_COLUMNS && filled[cz][cx];
+    };
     for (int cz = 0; cz < CHUNK_COLUMNS; ++cz) {
         for (int cx = 0; cx < CHUNK_COLUMNS; ++cx) {
-            if (HasChunks(map, cx, cz) || (cx + 1 < CHUNK_COLUMNS && HasChunks(map, cx + 1, cz)) ||
-                (cz + 1 < CHUNK_COLUMNS && HasChunks(map, cx, cz + 1))) {
-                GatherDirectLight(directSunLightmap, cx, cz);
+            if (filledAt(cx, cz) || filledAt(cx - 1, cz) || filledAt(cx + 1, cz) ||
+                filledAt(cx, cz - 1) || filledAt(cx, cz + 1)) {
+                GatherDirectLight(map, directSunLightmap, cx, cz);
             }
         }
     }
     LightComputerUtils::SpreadLight(sunLightmap, lightList);
 }
 
-void SunComputer::GatherDirectLight(const DirectSunLightmap& directSunLightmap, int cx, int cz) {
+void SunComputer::GatherDirectLight(const Map& map, const DirectSunLightmap& directSunLightmap,
+                                    int cx, int cz) {
     constexpr int LAST = Map::X_SIZE - 1;
     for (int bz = 0; bz < Chunk::Z_SIZE; ++bz) {
         for (int bx = 0; bx < Chunk::X_SIZE; ++bx) {
             const int x = cx * Chunk::X_SIZE + bx, z = cz * Chunk::Z_SIZE + bz;
             const SunRay ray = directSunLightmap.GetRay(x, z);
-            const int r = ray.ray;
-            if (x < LAST) {
-                const int rx = directSunLightmap.GetRay(x + 1, z).ray;
-                if (r < rx) FillRay(lightList, x, r, z, rx);
-                if (rx < r) FillRay(lightList, x + 1, rx, z, r);
+            // -x, +x, -z, +z
+            const bool onMap[4] = {x > 0, x < LAST, z > 0, z < LAST};
+            SunRay sides[4];
+            if (onMap[0]) sides[0] = directSunLightmap.GetRay(x - 1, z);
+            if (onMap[1]) sides[1] = directSunLightmap.GetRay(x + 1, z);
+            if (onMap[2]) sides[2] = directSunLightmap.GetRay(x, z - 1);
+            if (onMap[3]) sides[3] = directSunLightmap.GetRay(x, z + 1);
+            int highest = ray.ray;
+            for (int i = 0; i < 4; ++i) {
+                if (onMap[i]) highest = std::max<int>(highest, sides[i].ray);
             }
-            if (z < LAST) {
-                const int rz = directSunLightmap.GetRay(x, z + 1).ray;
-                if (r < rz) FillRay(lightList, x, r, z, rz);
-                if (rz < r) FillRay(lightList, x, rz, z + 1, r);
+            const int lowest = std::max<int>(ray.rayInFluid, ray.ray - 6);
+            for (int y = lowest; y < highest; ++y) {
+                const int light = DirectSunLightmap::ComputeLight(ray, y);
+                if (light >= 2 && CanLightNeighbour(map, x, y, z, light, ray, sides, onMap)) {
+                    LightComputerUtils::AddLightPoint(lightList, x, y, z, CubeSide::Bottom, light);
+                }
             }
-            if (ray.rayInFluid < ray.ray) FillFluidRay(lightList, x, z, ray);
         }
     }
 }
 
-void SunComputer::FillRay(LightQueue& list, int x, int y, int z, int upperRay) {
-    ChunkBlockIndex index = WorldPosition::ToChunkAndBlockIndex(x, y, z);
-    for (int level = y; level < upperRay; ++level, index = ChunkBlockIndex::AddY(index)) {
-        LightComputerUtils::AddLightPoint(list, index, CubeSide::Bottom, SunLightmap::MAX_LIGHT);
+bool SunComputer::CanLightNeighbour(const Map& map, int x, int y, int z, int light, SunRay ray,
+                                    const SunRay (&sides)[4], const bool (&onMap)[4]) {
+    static constexpr int DX[4] = {-1, 1, 0, 0}, DZ[4] = {0, 0, -1, 1};
+    for (int i = 0; i < 4; ++i) {
+        if (onMap[i] && DirectSunLightmap::ComputeLight(sides[i], y) < light &&
+            map.GetBlock(x + DX[i], y, z + DZ[i]).GetOpaque() < light) {
+            return true;
+        }
     }
-}
-
-// Direct light under a surface falls by 2 per cell: 13 at the top fluid cell, 1 seven below.
-void SunComputer::FillFluidRay(LightQueue& list, int x, int z, SunRay ray) {
-    const int lowest = std::max<int>(ray.rayInFluid, ray.ray - 6);
-    for (int y = lowest; y < ray.ray; ++y) {
-        LightComputerUtils::AddLightPoint(list, x, y, z, CubeSide::Bottom,
-                                          DirectSunLightmap::ComputeLight(ray, y));
-    }
+    return y > 0 && DirectSunLightmap::ComputeLight(ray, y - 1) < light &&
+           map.GetBlock(x, y - 1, z).GetOpaque() < light;
 }
 
 void SunComputer::Recompute(Map& map, DirectSunLightmap& directSunLightmap,

@@ -26,15 +26,12 @@ public:
     static void ComputeMapLight(Map& map, DirectSunLightmap& directSunLightmap,
                                 SunLightmap& sunLightmap);
     // Queues on lightList the seeds of chunk column (cx, cz): the fully lit cells beside a
-    // neighbouring column (+x, +z) whose sky ends higher, and the cells under fluid surfaces
-    // that direct sun reaches in part.
-    static void GatherDirectLight(const DirectSunLightmap& directSunLightmap, int cx, int cz);
-    // Queues cells y ... upperRay - 1 of column (x, z) with level 15, each spreading every way
-    // but up, where the sun is full anyway.
-    static void FillRay(LightQueue& list, int x, int y, int z, int upperRay);
-    // Queues the cells of column (x, z) under its fluid surface whose direct level can light a
-    // neighbour (13, 11, ... 3), each spreading every way but up.
-    static void FillFluidRay(LightQueue& list, int x, int z, SunRay ray);
+    // neighbouring column whose sky ends higher, and the cells under fluid surfaces that direct
+    // sun reaches in part (13, 11, ... 3), each spreading every way but up. A cell is queued
+    // once, and only when one of those neighbours can take light from it: direct sun there is
+    // dimmer than the cell's level and the neighbour's opacity leaves some of it.
+    static void GatherDirectLight(const Map& map, const DirectSunLightmap& directSunLightmap,
+                                  int cx, int cz);
 
     // After the cell at pos was written: the column's ray is walked again, and the cells whose
     // direct level or opacity changed take their new light, and so do the cells lit from them.
@@ -42,6 +39,10 @@ public:
                           Vector3i pos);
 
 private:
+    // Whether the cell (x, y, z) at direct level `light` can light one of the neighbours it
+    // spreads to: a side column (its ray in `sides`) or the cell below.
+    static bool CanLightNeighbour(const Map& map, int x, int y, int z, int light, SunRay ray,
+                                  const SunRay (&sides)[4], const bool (&onMap)[4]);
     // The column kept its ray: only the cell's opacity changed.
     static void RecomputeCell(const Map& map, const DirectSunLightmap& directSunLightmap,
                               SunLightmap& sunLightmap, Vector3i pos);

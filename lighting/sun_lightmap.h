@@ -34,7 +34,9 @@ public:
     int Clear(Vector3i pos) { return Clear(pos.x, pos.y, pos.z); }
 
     // Where direct sun already reaches `light`, nothing is stored and false is returned with
-    // `light` unchanged; elsewhere as the indirect light map's.
+    // `light` unchanged; elsewhere as the indirect light map's, which stores nothing that does
+    // not exceed the direct level either: the cell shows that anyway, and spreads it from its
+    // own seed.
     bool SetMaxLight(ChunkBlockIndex index, std::uint8_t& light) override;
     // Where direct sun reaches `light`, the cell keeps its direct level: `light` becomes it and
     // false is returned, so the removal spreads light again from here.
@@ -61,8 +63,9 @@ inline int SunLightmap::GetLight(int x, int y, int z) const {
 }
 
 inline bool SunLightmap::SetMaxLight(ChunkBlockIndex index, std::uint8_t& light) {
-    if (directSunLightmap->GetLight(index) >= light) return false;
-    return voxelLightmap->SetMaxLight(index, light);
+    const int direct = directSunLightmap->GetLight(index);
+    if (direct >= light) return false;
+    return voxelLightmap->SetMaxLight(index, light, direct);
 }
 
 inline bool SunLightmap::RemoveLight(ChunkBlockIndex index, std::uint8_t& light) {

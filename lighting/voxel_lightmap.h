@@ -23,9 +23,10 @@ public:
     LightChunk& GetChunkInstance(int index);      // the same, created when missing
 
     // Light of level `light` offered by a neighbour: the cell's opacity is taken off `light`;
-    // when something is left and it exceeds the stored level it is stored, the chunks that
-    // sample the cell are marked for new colours and the result is true.
-    bool SetMaxLight(ChunkBlockIndex index, std::uint8_t& light);
+    // when something is left and it exceeds both the stored level and `floor` (a level the
+    // cell shows anyway) it is stored, the chunks that sample the cell are marked for new
+    // colours and the result is true.
+    bool SetMaxLight(ChunkBlockIndex index, std::uint8_t& light, int floor = 0);
     // Removal of `light`: a cell below it is cleared (true, `light` = former level, chunks
     // marked); otherwise `light` = the level the cell keeps.
     bool RemoveLight(ChunkBlockIndex index, std::uint8_t& light);
@@ -64,10 +65,11 @@ inline LightChunk& VoxelLightmap::GetChunkInstance(int index) {
     return chunk != nullptr ? *chunk : CreateChunk(index);
 }
 
-inline bool VoxelLightmap::SetMaxLight(ChunkBlockIndex index, std::uint8_t& light) {
+inline bool VoxelLightmap::SetMaxLight(ChunkBlockIndex index, std::uint8_t& light, int floor) {
     const int left = light - map->GetBlock(index).GetOpaque();
     if (left < 1) return false;
     light = static_cast<std::uint8_t>(left);
+    if (left <= floor) return false;
     std::uint8_t& stored = GetChunkInstance(index.chunk).lights[index.block];
     if (light <= stored) return false;
     stored = light;

@@ -54,7 +54,7 @@ TEST(SunLightmapTest, ACellReadsTheBrighterOfDirectAndIndirectSun) {
     }
 }
 
-TEST(SunLightmapTest, SetMaxLightStoresOnlyWhereDirectSunIsDimmer) {
+TEST(SunLightmapTest, SetMaxLightStoresOnlyWhatDirectSunDoesNotReach) {
     struct Case {
         const char* what;
         SunRay ray;
@@ -66,7 +66,8 @@ TEST(SunLightmapTest, SetMaxLightStoresOnlyWhereDirectSunIsDimmer) {
         {"full sun refuses full light", {0, 0}, 15, false, 15, 0},
         {"shade takes it", {51, 51}, 15, true, 14, 14},
         {"fluid light as bright as the offer", {52, 40}, 11, false, 11, 0},
-        {"fluid light dimmer than the offer", {52, 40}, 12, true, 11, 11},
+        {"fluid light as bright as what is left", {52, 40}, 12, false, 11, 0},
+        {"fluid light dimmer than what is left", {52, 40}, 14, true, 13, 13},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
