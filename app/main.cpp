@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,15 +15,15 @@
 #include "engine/core/app_paths.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "engine/core/scene_object.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/input_devices.h"
 #include "engine/input/input_script.h"
-#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "game/scenes/game_scene.h"
+#include "world/assets/asset_library.h"
 
 namespace {
 
@@ -97,12 +98,6 @@ bool HasDisplay() {
            std::getenv("WAYLAND_DISPLAY") != nullptr;
 }
 
-// The scene the game starts in, until the real scenes land: the sky seen by the main camera.
-void BuildGameScene() {
-    engine::SceneObject* camera = engine::SceneObject::Create("Main Camera");
-    camera->AddComponent<engine::Camera>();
-}
-
 bool PumpEvents() {
     SDL_Event event;
     bool open = true;
@@ -126,6 +121,9 @@ int main(int argc, char** argv) {
     if (options.frames < 0 && options.headless && !options.script) options.frames = 3;
 
     try {
+        // Authored data first: the scenes' objects point into it until the very end.
+        const std::unique_ptr<voxisle::AssetLibrary> library =
+            voxisle::AssetLibrary::Load(voxisle::AssetFolders::Built());
         engine::WindowSettings settings;
         settings.headless = options.headless;
         settings.api = options.gles ? engine::GraphicsApi::OpenGLES30 : engine::GraphicsApi::OpenGL33;
@@ -141,8 +139,8 @@ int main(int argc, char** argv) {
             renderer.Present();
             window.SwapBuffers();
         });
-        engine::Scenes::Register("Game", BuildGameScene);
-        engine::Scenes::Load("Game");
+        voxisle::GameScene::Register(*library);
+        engine::Scenes::Load(voxisle::GameScene::NAME);
 
         using Clock = std::chrono::steady_clock;
         constexpr float HEADLESS_FRAME_TIME = 1.0f / 60.0f;

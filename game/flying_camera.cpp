@@ -1,0 +1,37 @@
+#include "game/flying_camera.h"
+
+#include <algorithm>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/input/input.h"
+
+namespace voxisle {
+
+namespace {
+constexpr float MAX_PITCH = 90.0f;
+}
+
+void FlyingCamera::ApplyRotation() {
+    const engine::Quaternion turn = glm::angleAxis(glm::radians(yaw), engine::Vector3(0, 1, 0));
+    const engine::Quaternion tilt = glm::angleAxis(glm::radians(pitch), engine::Vector3(1, 0, 0));
+    GetTransform().SetLocalRotation(turn * tilt);
+}
+
+void FlyingCamera::OnStart() { ApplyRotation(); }
+
+void FlyingCamera::OnFrame() {
+    yaw += engine::Input::GetAxis("Mouse X") * sensitivity;
+    pitch =
+        std::clamp(pitch - engine::Input::GetAxis("Mouse Y") * sensitivity, -MAX_PITCH, MAX_PITCH);
+    ApplyRotation();
+    engine::Transform& transform = GetTransform();
+    const engine::Vector3 move =
+        transform.Forward() * engine::Input::GetAxis("Vertical") +
+        transform.Right() * engine::Input::GetAxis("Horizontal") +
+        engine::Vector3(0, engine::Input::GetButton("Jump") ? 1.0f : 0.0f, 0);
+    transform.SetLocalPosition(transform.LocalPosition() + move * speed * engine::Time::Delta());
+}
+
+}  // namespace voxisle

@@ -1,0 +1,36 @@
+#include "game/game_state.h"
+
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+
+namespace voxisle {
+
+GameState* GameState::instance() {
+    if (cached == nullptr) cached = engine::SceneObject::FindObjectOfType<GameState>();
+    return cached;
+}
+
+bool GameState::IsPause() { return engine::Time::TimeScale() <= PAUSED_TIME_SCALE; }
+
+void GameState::SetPause(bool pause) {
+    engine::Time::SetTimeScale(pause ? PAUSED_TIME_SCALE : 1.0f);
+    engine::Input::SetCursorVisible(pause);
+}
+
+void GameState::OnStart() { SetPause(false); }
+
+void GameState::OnFrame() {
+    engine::Input::SetCursorLocked(!engine::Input::CursorVisible());
+    if (engine::Input::GetKeyDown(engine::KeyCode::Tab)) {
+        engine::Input::SetCursorVisible(true);
+        engine::Input::SetCursorLocked(false);
+    }
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) SetPause(!IsPause());
+}
+
+void GameState::OnDestroy() {
+    if (cached == this) cached = nullptr;
+}
+
+}  // namespace voxisle

@@ -1,0 +1,60 @@
+#include "game/scenes/game_scene.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/scenes.h"
+#include "engine/render/camera.h"
+#include "game/flying_camera.h"
+#include "game/game_initializer.h"
+#include "game/game_state.h"
+#include "game/scenes/code_island.h"
+#include "game/world_builder.h"
+#include "world/assets/asset_library.h"
+#include "world/map_manager.h"
+
+namespace voxisle {
+
+namespace {
+// The player starts on a rise looking over the lake towards the hills.
+constexpr float START_YAW = 45.0f, START_PITCH = 12.0f;
+constexpr float FAR_PLANE = 160.0f;  // the fog closes in before the island's far shore
+}  // namespace
+
+void GameScene::Register(const AssetLibrary& library) {
+    engine::Scenes::Register(NAME, [&library] { Build(library); });
+}
+
+void GameScene::Build(const AssetLibrary& library) {
+    engine::SceneObject* game = engine::SceneObject::Create("Game");
+    game->AddComponent<GameInitializer>()->defaultMap = [&library] {
+        return CreateDefaultMap(library);
+    };
+    game->AddComponent<GameState>();
+
+    engine::SceneObject* player = engine::SceneObject::Create("Player");
+    player->SetTag("Player");
+    auto* flying = player->AddComponent<FlyingCamera>();
+    flying->yaw = START_YAW;
+    flying->pitch = START_PITCH;
+
+    engine::SceneObject* eye = engine::SceneObject::Create("Main Camera");
+    eye->GetTransform().SetParent(&player->GetTransform());
+    eye->GetTransform().SetLocalPosition({0.0f, EYE_HEIGHT, 0.0f});
+    eye->AddComponent<engine::Camera>()->farClipPlane = FAR_PLANE;
+}
+
+Map* GameScene::CreateDefaultMap(const AssetLibrary& library) {
+    Map* map = Map::Create();
+    std::vector<BlockSet*> sets;
+    for (const std::string& name : library.BlockSetNames())
+        sets.push_back(library.FindBlockSet(name));
+    map->Object().GetComponent<MapManager>()->SetBlockSet(sets);
+    map->Object().AddComponent<WorldBuilder>()->SetEnabled(false);
+    CodeIsland::Build(*map);
+    MapManager::ComputeLight();
+    return map;
+}
+
+}  // namespace voxisle

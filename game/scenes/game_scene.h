@@ -1,0 +1,24 @@
+#pragma once
+// The game scene's contents: the initializer (with the default map it builds when the scene
+// starts without one), the pause state, and the player tagged "Player" carrying the main camera.
+
+#include "world/map.h"
+
+namespace voxisle {
+
+class AssetLibrary;
+
+class GameScene {
+public:
+    static constexpr const char* NAME = "Game";
+    static constexpr float EYE_HEIGHT = 0.7f;  // the camera above the player's origin
+
+    // Registers the scene; the library must outlive every load of it.
+    static void Register(const AssetLibrary& library);
+    static void Build(const AssetLibrary& library);  // creates the scene's objects now
+    // A new map object with every block set of the library installed, the island built in code
+    // and lit, and a disabled WorldBuilder: what the scene starts on without a map.
+    static Map* CreateDefaultMap(const AssetLibrary& library);
+};
+
+}  // namespace voxisle

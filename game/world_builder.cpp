@@ -1,0 +1,143 @@
+#include "game/world_builder.h"
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_holder.h"
+#include "game/tasks.h"
+#include "meshing/chunk_builder.h"
+#include "meshing/chunk_renderer.h"
+#include "world/chunk.h"
+#include "world/map.h"
+#include "world/map_utils.h"
+
+namespace voxisle {
+
+namespace {
+
+// Grows with every upload into the renderer's mesh, main-thread rebuilds included.
+std::uint64_t MeshSerial(const ChunkRenderer& renderer) {
+    return renderer.Object().GetComponent<engine::MeshHolder>()->MeshSerial();
+}
+
+}  // namespace
+
+Vector3i WorldBuilder::GetCurrentChunkPos() {
+    const Vector3i pos = Vector3i::Round(engine::Camera::Main()->GetTransform().Position());
+    return {pos.x / Chunk::X_SIZE, 0, pos.z / Chunk::Z_SIZE};
+}
+
+void WorldBuilder::GetClosestUnbuiltColumns(Vector3i pos, std::queue<ChunkPosition>& queue) const {
+    queue = {};
+    for (int dz = 0; dz * dz <= RADIUS; ++dz) {
+        for (int dx = 0; dx * dx + dz * dz <= RADIUS; ++dx) {
+            const Vector3i candidates[] = {{pos.x + dx, 0, pos.z + dz},
+                                           {pos.x - dx, 0, pos.z + dz},
+                                           {pos.x + dx, 0, pos.z - dz},
+                                           {pos.x - dx, 0, pos.z - dz}};
+            for (Vector3i c : candidates) {
+                if (ChunkPosition::Check(c.x, 0, c.z) && !chunks2d[c.x][c.z]) {
+                    queue.push(ChunkPosition(c.x, 0, c.z));
+                }
+            }
+        }
+    }
+}
+
+void WorldBuilder::OnStart() { StartRoutine(Building()); }
+
+void WorldBuilder::WaitForWorker() const {
+    // Clearing the flag is the worker's last touch of this component; a chunk takes milliseconds.
+    while (building.load(std::memory_order_acquire)) std::this_thread::yield();
+}
+
+void WorldBuilder::OnDestroy() { WaitForWorker(); }
+
+engine::Routine WorldBuilder::Building() {
+    co_await engine::NextFrame{};
+    if (!runtime) {
+        BuildAll();
+        co_return;
+    }
+    for (;;) {
+        while (engine::Camera::Main() == nullptr) co_await engine::NextFrame{};
+        co_await StartRoutine(BackgroundBuilding());
+    }
+}
+
+void WorldBuilder::BuildAll() {
+    Map* map = Map::instance();
+    if (map == nullptr) return;
+    const double start = engine::Time::RealTime();
+    MapUtils::Build(*map);
+    std::ostringstream line;
+    line << "Building Time: " << static_cast<float>(engine::Time::RealTime() - start);
+    engine::Log::Info(line.str());
+}
+
+// One pass around the player's column; it ends when the player enters another column, or the
+// main camera goes (the start routine then waits for one), but never in the middle of a column.
+engine::Routine WorldBuilder::BackgroundBuilding() {
+    const Vector3i centre = GetCurrentChunkPos();
+    GetClosestUnbuiltColumns(centre, columns);
+    for (;;) {
+        if (engine::Camera::Main() == nullptr || GetCurrentChunkPos() != centre) co_return;
+        if (columns.empty()) {
+            co_await engine::NextFrame{};
+            continue;
+        }
+        const ChunkPosition column = columns.front();
+        columns.pop();
+        if (chunks2d[column.x][column.z]) continue;
+        chunks2d[column.x][column.z] = true;
+        co_await StartRoutine(BackgroundBuildColumn(column.x, column.z));
+    }
+}
+
+engine::Routine WorldBuilder::BackgroundBuildColumn(int x, int z) {
+    const Map* map = Map::instance();
+    if (map == nullptr) co_return;
+    for (int y = 0; y < ChunkGrid::Y_SIZE; ++y) {
+        Chunk* chunk = map->GetChunk(x, y, z);
+        if (chunk != nullptr && chunk->chunkRenderer != nullptr) {
+            co_await StartRoutine(BackgroundBuildChunk(*chunk));
+        }
+    }
+}
+
+engine::Routine WorldBuilder::BackgroundBuildChunk(Chunk& chunk) {
+    ChunkRenderer& renderer = *chunk.chunkRenderer;
+    const std::uint64_t serialAtStart = MeshSerial(renderer);
+    inFlight = true;
+    // Queueing the action orders this store before the worker's first step.
+    building.store(true, std::memory_order_relaxed);
+    Tasks::InvokeASync({[this, &chunk] {
+        // The flag clears however the build ends; Tasks logs what it threw.
+        struct Done {
+            std::atomic<bool>& flag;
+            ~Done() { flag.store(false, std::memory_order_release); }
+        } done{building};
+        failed = true;
+        ChunkBuilder::BuildChunk(builder, chunk);
+        failed = false;
+    }});
+    while (building.load(std::memory_order_acquire)) co_await engine::NextFrame{};
+    inFlight = false;
+    if (failed) {
+        engine::Log::Error("Building chunk " + chunk.position.ToString() +
+                           " failed; it stays as it was");
+        co_return;
+    }
+    // An edit while the worker read the cells has marked the chunk dirty: the late step of this
+    // frame rebuilds it, or already has (a new mesh serial). Either mesh is newer than this one.
+    if (renderer.dirty || MeshSerial(renderer) != serialAtStart) co_return;
+    renderer.Build(builder);
+}
+
+}  // namespace voxisle

@@ -1,0 +1,61 @@
+#pragma once
+// WorldBuilder: keeps the chunk meshes around the player built, a column of chunks at a time and
+// one chunk at a time, meshed on a pool thread with its own buffers and uploaded on the main
+// thread. It lives on the map's object and starts when it is first enabled (at game start).
+
+#include <array>
+#include <atomic>
+#include <queue>
+
+#include "engine/core/component.h"
+#include "meshing/chunk_mesh_builder.h"
+#include "world/chunk_grid.h"
+#include "world/chunk_position.h"
+#include "world/vector3i.h"
+
+namespace voxisle {
+
+class Chunk;
+
+class WorldBuilder : public engine::Component {
+public:
+    // The largest squared offset, in columns, of a column queued around the player's column:
+    // the 3 x 3 columns around it.
+    static constexpr int RADIUS = 2;
+
+    bool runtime = true;  // build in the background; false builds every chunk at once at start
+
+    // The main camera's chunk column, as (cx, 0, cz); the main camera must exist.
+    static Vector3i GetCurrentChunkPos();
+    // Empties `queue`, then fills it with the columns not yet taken around `pos`, nearest first
+    // (repeats included; they are skipped when taken).
+    void GetClosestUnbuiltColumns(Vector3i pos, std::queue<ChunkPosition>& queue) const;
+
+    bool IsColumnTaken(int cx, int cz) const { return chunks2d[cx][cz]; }  // begun, maybe done
+    bool IsBuilding() const { return inFlight; }  // a chunk is on a worker or awaits its upload
+    // Blocks until no worker uses this builder's buffers (main thread). Whoever tears the map
+    // down calls it first: the worker reads the map's chunks and catalogue until it is done.
+    void WaitForWorker() const;
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;  // waits for the worker
+
+private:
+    engine::Routine Building();  // the start routine
+    engine::Routine BackgroundBuilding();
+    engine::Routine BackgroundBuildColumn(int x, int z);
+    engine::Routine BackgroundBuildChunk(Chunk& chunk);
+    void BuildAll();
+
+    // A column's flag is set the first time it is taken and never cleared.
+    std::array<std::array<bool, ChunkGrid::Z_SIZE>, ChunkGrid::X_SIZE> chunks2d{};
+    std::queue<ChunkPosition> columns;
+    ChunkMeshBuilder builder;  // written by the worker while `building`, else main thread only
+    // Cleared by the worker (release) once `builder` is complete; read with acquire.
+    std::atomic<bool> building{false};
+    bool failed = false;  // the worker's last build threw; published with `building`
+    bool inFlight = false;
+};
+
+}  // namespace voxisle

@@ -1,0 +1,63 @@
+#pragma once
+// A test world for the game-flow suites: the test map with one drawable cube kind as its
+// catalogue, a main camera, and helpers to run frames and read a chunk's mesh.
+
+#include <thread>
+
+#include "engine/core/scene_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_holder.h"
+#include "game/world_builder.h"
+#include "meshing/chunk_renderer.h"
+#include "support/test_faces.h"
+#include "support/test_world.h"
+#include "world/world_position.h"
+
+namespace voxisle::test {
+
+template <class Kind = CubeBlock>
+struct CubeWorld : TestWorld {
+    static constexpr int MAX_FRAMES = 100000;  // a bound for waiting on a worker, never reached
+
+    TestMaterials materials;
+    Kind cube;
+    BlockSet cubes{"Cubes", {&cube}};
+    engine::SceneObject* eye = engine::SceneObject::Create("Main Camera");
+
+    CubeWorld() {
+        cube.name = "Cube";
+        SetFaces(cube, &materials.opaque);
+        MapManager::instance()->SetBlockSet({&cubes});
+        eye->AddComponent<engine::Camera>();
+    }
+
+    void Frame() { runtime.RunFrame(1.0f / 60.0f); }
+
+    WorldBuilder* AddBuilder(bool enabled) {
+        auto* builder = map->Object().AddComponent<WorldBuilder>();
+        builder->SetEnabled(enabled);
+        return builder;
+    }
+
+    // Runs frames until the builder has no chunk in flight and `done` holds.
+    template <class Done>
+    void RunUntil(const WorldBuilder& builder, Done done) {
+        for (int i = 0; i < MAX_FRAMES && (builder.IsBuilding() || !done()); ++i) {
+            Frame();
+            std::this_thread::yield();
+        }
+    }
+
+    ChunkRenderer& RendererAt(Vector3i cell) const {
+        return *map->GetChunk(WorldPosition::ToChunkIndex(cell))->chunkRenderer;
+    }
+    // Vertices of the mesh of the chunk holding the cell; 0 without a mesh.
+    int VerticesAt(Vector3i cell) const {
+        const engine::Mesh* mesh =
+            RendererAt(cell).Object().template GetComponent<engine::MeshHolder>()->GetMesh();
+        return mesh == nullptr ? 0 : mesh->VertexCount();
+    }
+};
+
+}  // namespace voxisle::test

@@ -1,0 +1,174 @@
+// Which columns the world builder queues around the player, and how it builds them: a column at a
+// time around the camera, every chunk of it, and new columns as the camera moves on.
+#include "game/world_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <queue>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "cube_world.h"
+#include "engine/core/log.h"
+
+namespace voxisle {
+namespace {
+
+using World = test::CubeWorld<>;
+
+std::vector<Vector3i> Drain(std::queue<ChunkPosition> queue) {
+    std::vector<Vector3i> drained;
+    for (; !queue.empty(); queue.pop()) drained.push_back(static_cast<Vector3i>(queue.front()));
+    return drained;
+}
+
+TEST(WorldBuilderTest, QueuesTheNineColumnsAroundThePlayerNearestFirstInsideTheGrid) {
+    struct Case {
+        Vector3i pos;
+        std::vector<Vector3i> queue;
+    };
+    const Case cases[] = {
+        {{0, 0, 0},
+         {{0, 0, 0},
+          {0, 0, 0},
+          {0, 0, 0},
+          {0, 0, 0},
+          {1, 0, 0},
+          {1, 0, 0},
+          {0, 0, 1},
+          {0, 0, 1},
+          {1, 0, 1}}},
+        {{31, 0, 31},
+         {{31, 0, 31},
+          {31, 0, 31},
+          {31, 0, 31},
+          {31, 0, 31},
+          {30, 0, 31},
+          {30, 0, 31},
+          {31, 0, 30},
+          {31, 0, 30},
+          {30, 0, 30}}},
+        {{5, 0, 7},
+         {{5, 0, 7},
+          {5, 0, 7},
+          {5, 0, 7},
+          {5, 0, 7},
+          {6, 0, 7},
+          {4, 0, 7},
+          {6, 0, 7},
+          {4, 0, 7},
+          {5, 0, 8},
+          {5, 0, 8},
+          {5, 0, 6},
+          {5, 0, 6},
+          {6, 0, 8},
+          {4, 0, 8},
+          {6, 0, 6},
+          {4, 0, 6}}},
+    };
+    World world;
+    WorldBuilder* builder = world.AddBuilder(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pos.ToString());
+        std::queue<ChunkPosition> queue;
+        queue.push(ChunkPosition(9, 0, 9));  // left from before: emptied first
+        builder->GetClosestUnbuiltColumns(c.pos, queue);
+        EXPECT_EQ(Drain(queue), c.queue);
+    }
+}
+
+TEST(WorldBuilderTest, CurrentChunkPosRoundsTheCameraAndTruncatesTowardZero) {
+    struct Case {
+        engine::Vector3 camera;
+        Vector3i column;
+    };
+    const Case cases[] = {
+        {{31.4f, 200.0f, 63.4f}, {0, 0, 1}},
+        {{31.6f, 0.0f, 63.6f}, {1, 0, 2}},     // rounded to (32, 64) first
+        {{-20.0f, 5.0f, -40.0f}, {0, 0, -1}},  // outside the world: -20 / 32 is 0, -40 / 32 is -1
+    };
+    World world;
+    for (const Case& c : cases) {
+        world.eye->GetTransform().SetPosition(c.camera);
+        EXPECT_EQ(WorldBuilder::GetCurrentChunkPos(), c.column);
+    }
+}
+
+// Cubes in every chunk of interest: column (1, 1) holds two chunks with a gap between them, the
+// corner column (0, 0) is empty, and (3, 1) lies outside the nine columns around (1, 1).
+struct StreamingWorld : World {
+    const std::vector<Vector3i> cells{
+        {40, 3, 40}, {40, 70, 40}, {70, 5, 70}, {10, 5, 50}, {100, 5, 40}};
+    StreamingWorld() {
+        for (Vector3i cell : cells) map->SetBlock(cell, &cube);
+        eye->GetTransform().SetPosition({48.0f, 80.0f, 48.0f});  // column (1, 1)
+    }
+    bool NineTaken(const WorldBuilder& builder, int cx) const {
+        for (int x = cx - 1; x <= cx + 1; ++x) {
+            for (int z = 0; z <= 2; ++z) {
+                if (!builder.IsColumnTaken(x, z)) return false;
+            }
+        }
+        return true;
+    }
+};
+
+TEST(WorldBuilderTest, BuildsEveryChunkOfTheColumnsAroundTheCameraAndFollowsIt) {
+    StreamingWorld world;
+    WorldBuilder* builder = world.AddBuilder(true);
+    world.RunUntil(*builder, [&] { return world.NineTaken(*builder, 1); });
+    ASSERT_TRUE(world.NineTaken(*builder, 1));
+    for (Vector3i cell :
+         {Vector3i{40, 3, 40}, Vector3i{40, 70, 40}, Vector3i{70, 5, 70}, Vector3i{10, 5, 50}}) {
+        EXPECT_EQ(world.VerticesAt(cell), 24) << cell.ToString();  // a lone cube's six sides
+    }
+    EXPECT_FALSE(builder->IsColumnTaken(3, 1));
+    EXPECT_EQ(world.VerticesAt({100, 5, 40}), 0);
+
+    // Into column (2, 1): the new pass builds what is now near and skips what is taken.
+    world.eye->GetTransform().SetPosition({80.0f, 80.0f, 48.0f});
+    world.RunUntil(*builder, [&] { return world.NineTaken(*builder, 2); });
+    EXPECT_EQ(world.VerticesAt({100, 5, 40}), 24);
+    EXPECT_FALSE(builder->IsColumnTaken(4, 1));
+}
+
+// A cube that cannot be meshed at block height 13.
+class BrokenCube : public CubeBlock {
+public:
+    void Build(ChunkMeshBuilder& builder, DataBlock block, BlockPosition pos,
+               int index) const override {
+        if (pos.y == 13) throw std::runtime_error("broken cube");
+        CubeBlock::Build(builder, block, pos, index);
+    }
+};
+
+TEST(WorldBuilderTest, AChunkThatFailsToBuildIsReportedAndTheOthersStillBuild) {
+    test::CubeWorld<BrokenCube> world;
+    world.map->SetBlock(40, 13, 40, &world.cube);  // in the camera's column: built first
+    world.map->SetBlock(10, 5, 10, &world.cube);
+    world.eye->GetTransform().SetPosition({48.0f, 80.0f, 48.0f});
+    WorldBuilder* builder = world.AddBuilder(true);
+    engine::Log::Capture log;
+    world.RunUntil(*builder, [&] { return builder->IsColumnTaken(0, 0); });
+    EXPECT_TRUE(log.Contains("Building chunk"));  // and Tasks logs what was thrown
+    EXPECT_EQ(world.VerticesAt({40, 13, 40}), 0);
+    EXPECT_EQ(world.VerticesAt({10, 5, 10}), 24);
+}
+
+TEST(WorldBuilderTest, WithoutRuntimeBuildingBuildsEveryChunkAtOnceAndLogsTheTime) {
+    StreamingWorld world;
+    WorldBuilder* builder = world.AddBuilder(false);
+    builder->runtime = false;
+    builder->SetEnabled(true);
+    engine::Log::Capture log;
+    world.Frame();  // starts it
+    EXPECT_EQ(world.VerticesAt({100, 5, 40}), 0);
+    world.Frame();  // after waiting one frame
+    for (Vector3i cell : world.cells) EXPECT_EQ(world.VerticesAt(cell), 24) << cell.ToString();
+    EXPECT_TRUE(log.Contains("Building Time: "));
+    EXPECT_FALSE(builder->IsColumnTaken(1, 1));  // nothing went through the columns
+}
+
+}  // namespace
+}  // namespace voxisle
