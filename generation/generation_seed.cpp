@@ -1,0 +1,16 @@
+#include "generation/generation_seed.h"
+
+#include "engine/core/random.h"
+#include "generation/fast_perlin_noise_2d.h"
+#include "generation/perlin_noise_3d.h"
+
+namespace voxisle {
+
+void GenerationSeed::Seed(std::uint32_t n) {
+    // Distinct streams for the two tables, so neither is a replay of the other's draws.
+    FastPerlinNoise2D::FillTables(n);
+    PerlinNoise3D::FillTables(n ^ 0x9E3779B9u);
+    engine::Random::InitState(n);
+}
+
+}  // namespace voxisle

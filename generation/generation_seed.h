@@ -1,0 +1,17 @@
+#pragma once
+// GenerationSeed: makes a world reproducible. By default the noise tables and the engine's
+// generator are seeded from the clock, so every run differs; Seed(n) refills both from n, so the
+// same n generates the same cells.
+
+#include <cstdint>
+
+namespace voxisle {
+
+class GenerationSeed {
+public:
+    // Refills the 2D and 3D noise tables and seeds engine::Random from n. Main thread, while no
+    // noise is being sampled (not during a preview update).
+    static void Seed(std::uint32_t n);
+};
+
+}  // namespace voxisle

@@ -1,0 +1,165 @@
+#include "generation/island_generator.h"
+
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/core/prefs.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "generation/terrain_generator.h"
+#include "generation/tree_pass.h"
+#include "lighting/sun_lightmap.h"
+#include "world/blocks.h"
+#include "world/chunk_index.h"
+#include "world/map.h"
+#include "world/map_manager.h"
+#include "world/map_utils.h"
+#include "world/world_position.h"
+
+namespace voxisle {
+
+void IslandGenerator::OnStart() {
+    Prepare();
+    SetWorldSize(engine::Prefs::GetInt("WSize", 0));
+}
+
+void IslandGenerator::Prepare() {
+    std::sort(flora.begin(), flora.end(), RandomBlock::Compare);
+    if (MapManager::instance() == nullptr) {
+        throw std::logic_error("IslandGenerator needs the block catalogue (MapManager)");
+    }
+    water = MapManager::FindBlock(Blocks::water);
+    sand = MapManager::FindBlock(Blocks::sand);
+    dirt = MapManager::FindBlock(Blocks::dirt);
+    grass = MapManager::FindBlock(Blocks::grass);
+    rock = MapManager::FindBlock(Blocks::rock);
+    cactus = MapManager::FindBlock(Blocks::cactus);
+    bedrock = MapManager::FindBlock(Blocks::bedrock);
+}
+
+int IslandGenerator::WorldSizeFor(int choice) {
+    return choice == 0 ? 512 : choice == 1 ? 1024 : 2048;
+}
+
+void IslandGenerator::SetWorldSize(int choice) {
+    WorldSize = sizeX = sizeZ = WorldSizeFor(choice);
+    Terrain().SetArea(sizeX, sizeZ);
+}
+
+TerrainGenerator& IslandGenerator::Terrain() const {
+    auto* terrain = Object().GetComponent<TerrainGenerator>();
+    if (terrain == nullptr) {
+        throw std::logic_error("IslandGenerator needs a TerrainGenerator on its object");
+    }
+    return *terrain;
+}
+
+void IslandGenerator::Generate(MapManager& manager, Map& map) {
+    MapUtils::Clear(map);
+    const double start = engine::Time::RealTime();
+    GenerateTerrain(map);
+    GenerateTrees(map);
+    manager.ComputeLight();  // plants need the sky light
+    GeneratePlants(map);
+    std::ostringstream line;
+    line << "Generation time: " << static_cast<float>(engine::Time::RealTime() - start);
+    engine::Log::Info(line.str());
+}
+
+const Block* IslandGenerator::GetBlock(int y) const {
+    const auto level = static_cast<float>(y);
+    if (level < SAND_LEVEL * TERRAIN_HEIGHT) return sand;
+    if (level < DIRT_LEVEL * TERRAIN_HEIGHT) return dirt;
+    if (level < ROCK_LEVEL * TERRAIN_HEIGHT) return rock;
+    return nullptr;
+}
+
+IslandGenerator::ColumnLayers IslandGenerator::Layers() const {
+    ColumnLayers layers;
+    for (int y = 0; y < TERRAIN_HEIGHT; ++y) layers.land[y] = DataBlock(GetBlock(y));
+    layers.sea.fill(DataBlock(water));
+    layers.land[0] = layers.sea[0] = DataBlock(bedrock);
+    return layers;
+}
+
+void IslandGenerator::GenerateColumn(Map& map, int x, int z, int height) const {
+    if (!WorldPosition::Check(x, 0, z)) return;
+    WriteColumn(map, Layers(), x, z, std::clamp(height, 0, TERRAIN_HEIGHT));
+}
+
+void IslandGenerator::WriteColumn(Map& map, const ColumnLayers& layers, int x, int z, int height) {
+    // A column is contiguous in its chunk's cells (y is the low part of the index), so the
+    // column is written as two runs of stores, one per chunk layer it reaches.
+    const ChunkBlockIndex base = WorldPosition::ToChunkAndBlockIndex(x, 0, z);
+    Chunk& lower = *map.GetChunkInstance(base.chunk);
+    const int lowTop = std::min(height, Chunk::Y_SIZE);
+    for (int y = 0; y < lowTop; ++y) lower.SetBlock(base.block + y, layers.land[y]);
+    for (int y = height; y < SEA_TOP; ++y) lower.SetBlock(base.block + y, layers.sea[y]);
+    if (height > Chunk::Y_SIZE) {
+        Chunk& upper = *map.GetChunkInstance(base.chunk + ChunkIndex::DY);
+        for (int y = Chunk::Y_SIZE; y < height; ++y) {
+            upper.SetBlock(base.block + y - Chunk::Y_SIZE, layers.land[y]);
+        }
+    }
+}
+
+void IslandGenerator::GenerateTerrain(Map& map) {
+    const TerrainGenerator& terrain = Terrain();
+    const ColumnLayers layers = Layers();
+    const int maxX = std::min(sizeX, Map::X_SIZE), maxZ = std::min(sizeZ, Map::Z_SIZE);
+    // Each column depends on its own noise only, so the columns go chunk by chunk, x fastest:
+    // then every store follows the one before in the chunk's cells.
+    for (int z0 = 0; z0 < maxZ; z0 += Chunk::Z_SIZE) {
+        for (int x0 = 0; x0 < maxX; x0 += Chunk::X_SIZE) {
+            const int z1 = std::min(z0 + Chunk::Z_SIZE, maxZ),
+                      x1 = std::min(x0 + Chunk::X_SIZE, maxX);
+            for (int z = z0; z < z1; ++z) {
+                for (int x = x0; x < x1; ++x) {
+                    const int height = terrain.GetNoise(static_cast<float>(x),
+                                                        static_cast<float>(z), TERRAIN_HEIGHT);
+                    WriteColumn(map, layers, x, z, height);
+                }
+            }
+        }
+    }
+}
+
+void IslandGenerator::GenerateTrees(Map& map) { TreePass::Run(map, sizeX, sizeZ, dirt, trees); }
+
+const Block* IslandGenerator::GetRandomPlant() const {
+    return RandomBlock::Pick(flora, engine::Random::Range(0.0f, 100.0f));
+}
+
+void IslandGenerator::GeneratePlants(Map& map) {
+    const SunLightmap& sun = *SunLightmap::instance();
+    const int maxX = std::min(sizeX, Map::X_SIZE), maxZ = std::min(sizeZ, Map::Z_SIZE);
+    if (dirt == nullptr) return;
+    const DataBlock dirtCell(dirt);
+    for (int x = 0; x < maxX; ++x) {
+        for (int z = 0; z < maxZ; ++z) {
+            const int top = MapUtils::GetMaxY(map, x, z);
+            const ChunkBlockIndex base = WorldPosition::ToChunkAndBlockIndex(x, 0, z);
+            // Walk the column chunk by chunk, bottom to top; only an exposed dirt cell costs
+            // more than one load. The cell above may lie in the next chunk up.
+            for (int y0 = 0, c = base.chunk; y0 <= top; y0 += Chunk::Y_SIZE, c += ChunkIndex::DY) {
+                const Chunk* chunk = map.GetChunk(c);
+                if (chunk == nullptr) continue;
+                const int last = std::min(top - y0, Chunk::Y_MAX);
+                for (int by = 0; by <= last; ++by) {
+                    if (chunk->GetBlock(base.block + by).blockID != dirtCell.blockID) continue;
+                    const int y = y0 + by;
+                    const DataBlock above = by < Chunk::Y_MAX ? chunk->GetBlock(base.block + by + 1)
+                                                              : map.GetBlock(x, y + 1, z);
+                    if (!above.IsEmpty() || sun.GetLight(x, y + 1, z) < GRASS_LIGHT) continue;
+                    map.SetBlock(x, y, z, grass);
+                    if (const Block* plant = GetRandomPlant()) map.SetBlock(x, y + 1, z, plant);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace voxisle

@@ -1,0 +1,76 @@
+#pragma once
+// IslandGenerator: fills an empty map with an island: the height field of the TerrainGenerator
+// on the same object, layered sand, dirt and rock over a bedrock floor, a sea up to y = 24,
+// scattered trees, then grass and plants wherever the sky light reaches.
+
+#include <array>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "generation/random_block.h"
+#include "generation/voxel_tree.h"
+#include "world/data_block.h"
+
+namespace voxisle {
+
+class Map;
+class MapManager;
+class TerrainGenerator;
+
+class IslandGenerator : public engine::Component {
+public:
+    static constexpr int TERRAIN_HEIGHT = 50;
+    static constexpr float WATER_LEVEL = 0.5f;  // relative heights of the layers' tops
+    static constexpr float SAND_LEVEL = 0.52f;
+    static constexpr float DIRT_LEVEL = 0.83f;
+    static constexpr float ROCK_LEVEL = 0.9f;
+    static constexpr int GRASS_LIGHT = 5;  // sky light a dirt top needs to turn to grass
+
+    int WorldSize = 512;
+    int sizeX = 512, sizeZ = 512;
+    std::vector<RandomBlock> flora;  // editor data; sorted by Prepare
+    std::vector<VoxelTree*> trees;   // editor data: components of the generator's scene
+    const Block* water = nullptr;
+    const Block* sand = nullptr;
+    const Block* dirt = nullptr;
+    const Block* grass = nullptr;
+    const Block* rock = nullptr;
+    const Block* cactus = nullptr;
+    const Block* bedrock = nullptr;
+
+    // Sorts flora and looks up the blocks in the installed catalogue (std::logic_error without
+    // one); a missing name leaves its field null, which writes empty cells.
+    void Prepare();
+    // 0 gives 512, 1 gives 1024, anything else 2048 (of which the map holds 1024 x 1024).
+    static int WorldSizeFor(int choice);
+    void SetWorldSize(int choice);  // WorldSize, sizeX, sizeZ and the terrain's area
+
+    // Clears the map, then terrain, trees, the whole map's light and plants; logs the time.
+    void Generate(MapManager& manager, Map& map);
+    void GenerateTerrain(Map& map);
+    void GenerateTrees(Map& map);
+    void GenerateTest(Map& map) { GenerateTrees(map); }
+    void GeneratePlants(Map& map);  // needs the sky light of the trees and terrain
+
+    // One column of the given height: bedrock at 0, the layers below the height, water up to the
+    // sea surface. Columns off the map are skipped.
+    void GenerateColumn(Map& map, int x, int z, int height) const;
+    const Block* GetBlock(int y) const;   // sand, dirt, rock by layer; null from 45 up
+    const Block* GetRandomPlant() const;  // a draw from flora, or null for none
+
+protected:
+    void OnStart() override;  // Prepare, then the size from the "WSize" preference
+
+private:
+    static constexpr int SEA_TOP = static_cast<int>(WATER_LEVEL * TERRAIN_HEIGHT);  // 25
+    // The cells of a column by y, as the blocks stand when a pass starts.
+    struct ColumnLayers {
+        std::array<DataBlock, TERRAIN_HEIGHT> land;  // below the column's height; 0 is bedrock
+        std::array<DataBlock, SEA_TOP> sea;          // from the height up to 24; 0 is bedrock
+    };
+    ColumnLayers Layers() const;
+    static void WriteColumn(Map& map, const ColumnLayers& layers, int x, int z, int height);
+    TerrainGenerator& Terrain() const;  // the one on this object; std::logic_error without one
+};
+
+}  // namespace voxisle

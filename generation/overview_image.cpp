@@ -1,0 +1,85 @@
+#include "generation/overview_image.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/render/png_writer.h"
+#include "world/blocks.h"
+#include "world/map.h"
+#include "world/map_manager.h"
+#include "world/map_utils.h"
+
+namespace voxisle {
+namespace {
+
+constexpr engine::Color32 SEA_SHALLOW{70, 150, 220, 255};
+constexpr engine::Color32 SEA_DEEP{10, 30, 110, 255};
+
+// The picture colour of each installed kind, by id.
+std::array<engine::Color32, 256> KindColors() {
+    std::array<engine::Color32, 256> colors;
+    colors.fill({150, 150, 150, 255});  // anything else reads as stone
+    const struct {
+        const char* name;
+        engine::Color32 color;
+    } named[] = {
+        {Blocks::sand, {225, 205, 130, 255}}, {Blocks::grass, {85, 170, 60, 255}},
+        {Blocks::flower, {85, 170, 60, 255}}, {Blocks::fungus, {85, 170, 60, 255}},
+        {Blocks::dirt, {130, 100, 60, 255}},  {Blocks::rock, {135, 135, 135, 255}},
+        {Blocks::leaf, {40, 110, 40, 255}},   {Blocks::wood, {100, 70, 40, 255}},
+        {Blocks::bedrock, {50, 50, 50, 255}}, {Blocks::snow, {240, 240, 250, 255}},
+        {"Pumpkin", {220, 120, 30, 255}},
+    };
+    for (const auto& entry : named) {
+        if (const Block* kind = MapManager::FindBlock(entry.name))
+            colors[kind->blockID] = entry.color;
+    }
+    return colors;
+}
+
+engine::Color32 Mix(engine::Color32 a, engine::Color32 b, float t) {
+    auto channel = [t](std::uint8_t x, std::uint8_t y) {
+        return static_cast<std::uint8_t>(static_cast<float>(x) +
+                                         (static_cast<float>(y) - static_cast<float>(x)) * t);
+    };
+    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), 255};
+}
+
+}  // namespace
+
+std::vector<engine::Color32> OverviewImage::Render(const Map& map, int sizeX, int sizeZ) {
+    const int width = std::clamp(sizeX, 0, Map::X_SIZE), height = std::clamp(sizeZ, 0, Map::Z_SIZE);
+    const std::array<engine::Color32, 256> colors = KindColors();
+    const Block* water = MapManager::FindBlock(Blocks::water);
+    constexpr engine::Color32 black{0, 0, 0, 255};
+    std::vector<engine::Color32> pixels(static_cast<std::size_t>(width * height));
+    for (int z = 0; z < height; ++z) {
+        for (int x = 0; x < width; ++x) {
+            const int top = MapUtils::GetMaxY(map, x, z);
+            engine::Color32& pixel = pixels[static_cast<std::size_t>(z * width + x)];
+            if (top < 0) {
+                pixel = black;
+                continue;
+            }
+            DataBlock cell = map.GetBlock(x, top, z);
+            if (water != nullptr && cell.GetBlock() == water) {
+                int floor = top;
+                while (floor > 0 && map.GetBlock(x, floor, z).GetBlock() == water) --floor;
+                pixel = Mix(SEA_SHALLOW, SEA_DEEP,
+                            std::min(1.0f, static_cast<float>(top - floor) / 16.0f));
+                continue;
+            }
+            // Darker low, brighter high, so hills and valleys read from above.
+            pixel = Mix(black, colors[cell.blockID],
+                        0.45f + 0.55f * std::min(1.0f, static_cast<float>(top) / 50.0f));
+        }
+    }
+    return pixels;
+}
+
+void OverviewImage::Write(const std::filesystem::path& file, const Map& map, int sizeX, int sizeZ) {
+    const int width = std::clamp(sizeX, 0, Map::X_SIZE), height = std::clamp(sizeZ, 0, Map::Z_SIZE);
+    engine::PngWriter::Write(file, width, height, Render(map, sizeX, sizeZ));
+}
+
+}  // namespace voxisle

@@ -1,0 +1,62 @@
+#include "generation/generation_seed.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "generation/fast_perlin_noise_2d.h"
+#include "generation/perlin_noise_3d.h"
+#include "generator_world.h"
+#include "world/map_utils.h"
+
+namespace voxisle {
+namespace {
+
+// Every cell of a small island (the rim brings it to sea within the area).
+std::vector<DataBlock> IslandCells(std::uint32_t seed) {
+    test::GeneratorWorld w;
+    GenerationSeed::Seed(seed);
+    w.SetArea(48);
+    w.island->Generate(*MapManager::instance(), w.map());
+    std::vector<DataBlock> cells;
+    for (int z = 0; z < 48; ++z) {
+        for (int x = 0; x < 48; ++x) {
+            for (int y = 0; y < 96; ++y) cells.push_back(w.map().GetBlock(x, y, z));
+        }
+    }
+    return cells;
+}
+
+TEST(GenerationSeedTest, TheSameSeedGivesTheSameWorld) {
+    const std::vector<DataBlock> first = IslandCells(1234);
+    EXPECT_EQ(IslandCells(1234), first);
+    EXPECT_NE(IslandCells(1235), first);
+}
+
+// A sample of both noises' tables, as their values show them.
+std::vector<float> NoiseSample() {
+    std::vector<float> sample;
+    for (int i = 0; i < 16; ++i) {
+        sample.push_back(static_cast<float>(FastPerlinNoise2D::Random(i, 3 * i)));
+        sample.push_back(PerlinNoise3D::ComputeNoise(0.5f + static_cast<float>(i), 0.25f, 0.75f));
+    }
+    return sample;
+}
+
+TEST(GenerationSeedTest, SeedRefillsBothNoiseTables) {
+    GenerationSeed::Seed(7);
+    const std::vector<float> seven = NoiseSample();
+    GenerationSeed::Seed(8);
+    const std::vector<float> eight = NoiseSample();
+    GenerationSeed::Seed(7);
+    EXPECT_EQ(NoiseSample(), seven);
+    for (std::size_t i = 0; i < 2; ++i) {  // the 2D entry, then the 3D one
+        bool differs = false;
+        for (std::size_t k = i; k < seven.size(); k += 2) differs |= seven[k] != eight[k];
+        EXPECT_TRUE(differs) << (i == 0 ? "2D" : "3D");
+    }
+}
+
+}  // namespace
+}  // namespace voxisle

@@ -1,0 +1,135 @@
+#include "generation/island_generator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "generator_world.h"
+#include "support/test_light.h"
+#include "world/map_utils.h"
+
+namespace voxisle {
+namespace {
+
+using test::GeneratorWorld;
+
+// What a column of the given height holds, cell by cell from y = 0.
+TEST(IslandGeneratorTest, ColumnsAreLayeredByHeight) {
+    GeneratorWorld w;
+    struct Case {
+        int height;
+        std::vector<std::pair<int, const char*>> runs;  // (first y, block) up to the next run
+        int top;                                        // the highest non-empty cell
+    };
+    const Case cases[] = {
+        {0, {{0, Blocks::bedrock}, {1, Blocks::water}}, 24},
+        {24, {{0, Blocks::bedrock}, {1, Blocks::sand}, {24, Blocks::water}}, 24},
+        {25, {{0, Blocks::bedrock}, {1, Blocks::sand}}, 24},
+        {30, {{0, Blocks::bedrock}, {1, Blocks::sand}, {26, Blocks::dirt}}, 29},
+        {50, {{0, Blocks::bedrock}, {1, Blocks::sand}, {26, Blocks::dirt}, {42, Blocks::rock}}, 44},
+    };
+    int x = 3;
+    for (const Case& c : cases) {
+        w.island->GenerateColumn(w.map(), x, 7, c.height);
+        EXPECT_EQ(MapUtils::GetMaxY(w.map(), x, 7), c.top) << c.height;
+        for (std::size_t r = 0; r < c.runs.size(); ++r) {
+            const int end = r + 1 < c.runs.size() ? c.runs[r + 1].first : c.top + 1;
+            for (int y = c.runs[r].first; y < end; ++y) {
+                EXPECT_EQ(w.map().GetBlock(x, y, 7).GetBlock(),
+                          GeneratorWorld::Kind(c.runs[r].second))
+                    << "height " << c.height << " y " << y;
+            }
+        }
+        x += 40;  // a column in another chunk: the upper chunk appears only where land reaches it
+    }
+    EXPECT_EQ(w.map().GetChunk(0, 1, 0), nullptr);
+    EXPECT_NE(w.map().GetChunk(ChunkPosition::ToIndex(163 / 32, 1, 0)), nullptr);
+}
+
+TEST(IslandGeneratorTest, WorldSizeChoices) {
+    for (auto [choice, size] : {std::pair{0, 512}, {1, 1024}, {2, 2048}, {-1, 2048}, {7, 2048}}) {
+        EXPECT_EQ(IslandGenerator::WorldSizeFor(choice), size) << choice;
+    }
+    GeneratorWorld w;
+    w.island->SetWorldSize(1);
+    EXPECT_EQ(w.island->WorldSize, 1024);
+    EXPECT_EQ(w.island->sizeX, 1024);
+    EXPECT_EQ(w.island->sizeZ, 1024);
+}
+
+TEST(IslandGeneratorTest, PlantsAreDrawnFromCumulativePercentages) {
+    GeneratorWorld w;
+    const Block* flower = GeneratorWorld::Kind(Blocks::flower);
+    const Block* fungus = GeneratorWorld::Kind(Blocks::fungus);
+    w.island->flora = {{fungus, 20.0f}, {flower, 10.0f}};
+    w.island->Prepare();
+    ASSERT_EQ(w.island->flora[0].block, flower);  // sorted ascending
+    struct Case {
+        float r;
+        const Block* plant;
+    };
+    for (const Case& c : {Case{0.0f, flower}, Case{9.99f, flower}, Case{10.0f, fungus},
+                          Case{29.9f, fungus}, Case{30.0f, nullptr}, Case{100.0f, nullptr}}) {
+        EXPECT_EQ(RandomBlock::Pick(w.island->flora, c.r), c.plant) << c.r;
+    }
+    EXPECT_EQ(RandomBlock::Pick({}, 0.0f), nullptr);
+}
+
+// A lone dirt cell with open air above and a given sky level there.
+TEST(IslandGeneratorTest, DirtTurnsToGrassWhereTheSkyLightReaches) {
+    struct Case {
+        int light;
+        bool grass;
+    };
+    for (const Case& c : {Case{4, false}, Case{5, true}, Case{15, true}}) {
+        GeneratorWorld w;
+        w.island->flora = {};
+        w.SetArea(16);
+        const Vector3i cell{5, 30, 6};
+        w.map().SetBlock(cell, w.island->dirt);
+        MapManager::ComputeLight();
+        test::DarkenSky({5, 0, 6}, {5, 0, 6});
+        test::SetSkyLight(cell + Vector3i::up, c.light);
+        w.island->GeneratePlants(w.map());
+        EXPECT_EQ(w.map().GetBlock(cell).GetBlock(), c.grass ? w.island->grass : w.island->dirt)
+            << c.light;
+        EXPECT_TRUE(w.map().GetBlock(cell + Vector3i::up).IsEmpty());  // empty flora: no plants
+    }
+}
+
+TEST(IslandGeneratorTest, OnlyExposedDirtGrowsGrassAndPlants) {
+    GeneratorWorld w;
+    w.island->flora = {{GeneratorWorld::Kind(Blocks::flower), 100.0f}};
+    w.SetArea(16);
+    for (int y = 26; y < 30; ++y) w.map().SetBlock(2, y, 2, w.island->dirt);
+    w.map().SetBlock(4, 20, 4, w.island->sand);
+    MapManager::ComputeLight();
+    w.island->GeneratePlants(w.map());
+    EXPECT_EQ(w.map().GetBlock(2, 29, 2).GetBlock(), w.island->grass);
+    EXPECT_EQ(w.map().GetBlock(2, 30, 2).GetBlock(), GeneratorWorld::Kind(Blocks::flower));
+    EXPECT_EQ(w.map().GetBlock(2, 28, 2).GetBlock(), w.island->dirt);
+    EXPECT_TRUE(w.map().GetBlock(4, 21, 4).IsEmpty());
+}
+
+TEST(IslandGeneratorTest, GenerateFillsTheAreaAndLogsItsTime) {
+    GeneratorWorld w;
+    w.SetArea(64);
+    w.map().SetBlock(500, 100, 500, w.island->rock);  // cleared first
+    engine::Log::Capture capture;
+    w.island->Generate(*MapManager::instance(), w.map());
+    EXPECT_TRUE(w.map().GetBlock(500, 100, 500).IsEmpty());
+    EXPECT_TRUE(capture.Contains("Generation time: "));
+    for (int z = 0; z < 64; ++z) {
+        for (int x = 0; x < 64; ++x) {
+            ASSERT_EQ(w.map().GetBlock(x, 0, z).GetBlock(), w.island->bedrock);
+            ASSERT_GE(MapUtils::GetMaxY(w.map(), x, z), 24);  // land or sea everywhere
+        }
+    }
+    EXPECT_EQ(MapUtils::GetMaxY(w.map(), 64, 0), -1);
+}
+
+}  // namespace
+}  // namespace voxisle
