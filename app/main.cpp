@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -14,6 +15,7 @@
 
 #include "engine/core/app_paths.h"
 #include "engine/core/log.h"
+#include "engine/core/prefs.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
@@ -23,7 +25,11 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "game/scenes/game_scene.h"
+#include "generation/generation_seed.h"
+#include "generation/island_generator.h"
+#include "generation/overview_image.h"
 #include "world/assets/asset_library.h"
+#include "world/map.h"
 
 namespace {
 
@@ -34,18 +40,24 @@ struct Options {
     std::optional<std::string> dataDir;
     std::optional<std::string> screenshot;
     std::optional<std::string> script;
+    std::optional<int> seed;
+    std::optional<int> worldSize;
+    std::optional<std::string> overview;
 };
 
 constexpr const char* USAGE =
     "usage: voxisle [--headless] [--gles] [--frames N] [--script FILE] [--screenshot FILE]\n"
-    "               [--data-dir DIR]\n"
+    "               [--data-dir DIR] [--seed N] [--world-size 0|1|2] [--overview FILE]\n"
     "  --headless         run without a window, drawing offscreen\n"
     "  --gles             draw with OpenGL ES 3.0 instead of OpenGL 3.3\n"
     "  --frames N         frames to run (headless: 3, or to the end of the script;\n"
     "                     with a window, until it is closed)\n"
     "  --script FILE      play scripted input (see README.md)\n"
     "  --screenshot FILE  write the last frame as PNG\n"
-    "  --data-dir DIR     folder for saves and preferences\n";
+    "  --data-dir DIR     folder for saves and preferences\n"
+    "  --seed N           generate the island from seed N (default: from the clock)\n"
+    "  --world-size N     island size 0 (512), 1 (1024) or 2 (2048), kept as a preference\n"
+    "  --overview FILE    write a top-down picture of the island's heights as PNG\n";
 
 [[noreturn]] void Fail(const std::string& message) {
     std::fprintf(stderr, "voxisle: %s\n%s", message.c_str(), USAGE);
@@ -81,6 +93,13 @@ Options ParseOptions(int argc, char** argv) {
             options.screenshot = std::string(value());
         } else if (arg == "--data-dir") {
             options.dataDir = std::string(value());
+        } else if (arg == "--seed") {
+            options.seed = ParseCount(arg, value());
+        } else if (arg == "--world-size") {
+            options.worldSize = ParseCount(arg, value());
+            if (*options.worldSize > 2) Fail("--world-size is 0, 1 or 2");
+        } else if (arg == "--overview") {
+            options.overview = std::string(value());
         } else if (arg == "--help" || arg == "-h") {
             std::fputs(USAGE, stdout);
             std::exit(0);
@@ -113,6 +132,10 @@ bool PumpEvents() {
 int main(int argc, char** argv) {
     Options options = ParseOptions(argc, argv);
     if (options.dataDir) engine::AppPaths::SetDataFolder(*options.dataDir);
+    if (options.worldSize) {
+        engine::Prefs::SetInt(voxisle::IslandGenerator::WORLD_SIZE_KEY, *options.worldSize);
+    }
+    if (options.seed) voxisle::GenerationSeed::Seed(static_cast<std::uint32_t>(*options.seed));
     if (!options.headless && !HasDisplay()) {
         engine::Log::Info("voxisle: no display found, running headless");
         options.headless = true;
@@ -163,6 +186,12 @@ int main(int argc, char** argv) {
             if (options.headless && options.frames < 0 && script->Finished()) break;
         }
         if (options.screenshot) renderer.Screenshot(*options.screenshot);
+        if (options.overview && voxisle::Map::instance() != nullptr) {
+            const int size = std::min(voxisle::Map::X_SIZE,
+                                      voxisle::IslandGenerator::WorldSizeFor(engine::Prefs::GetInt(
+                                          voxisle::IslandGenerator::WORLD_SIZE_KEY, 0)));
+            voxisle::OverviewImage::Write(*options.overview, *voxisle::Map::instance(), size, size);
+        }
 
         engine::Log::Info("voxisle: ran scene \"" + engine::Scenes::ActiveName() + "\" " +
                           (options.headless ? "headless" : "in a window") + " on " +

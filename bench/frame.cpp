@@ -73,7 +73,7 @@ struct Game {
     // A fresh island map kept for the game scene, as the generator leaves it; the old scene goes.
     Map* PrepareMap() {
         engine::Scenes::Load(EMPTY_SCENE);
-        Map* map = GameScene::CreateDefaultMap(*library);
+        Map* map = GameScene::CreateCodeIslandMap(*library);
         engine::KeepAcrossSceneChange(&map->Object());
         return map;
     }

@@ -23,7 +23,7 @@ namespace voxisle {
 
 void IslandGenerator::OnStart() {
     Prepare();
-    SetWorldSize(engine::Prefs::GetInt("WSize", 0));
+    SetWorldSize(engine::Prefs::GetInt(WORLD_SIZE_KEY, 0));
 }
 
 void IslandGenerator::Prepare() {

@@ -25,6 +25,7 @@ public:
     static constexpr float DIRT_LEVEL = 0.83f;
     static constexpr float ROCK_LEVEL = 0.9f;
     static constexpr int GRASS_LIGHT = 5;  // sky light a dirt top needs to turn to grass
+    static constexpr const char* WORLD_SIZE_KEY = "WSize";  // the preference of the size choice
 
     int WorldSize = 512;
     int sizeX = 512, sizeZ = 512;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/prefs.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
@@ -11,6 +12,8 @@
 #include "game/game_state.h"
 #include "game/scenes/code_island.h"
 #include "game/world_builder.h"
+#include "generation/generator_objects.h"
+#include "generation/island_generator.h"
 #include "world/assets/asset_library.h"
 #include "world/map_manager.h"
 
@@ -45,13 +48,29 @@ void GameScene::Build(const AssetLibrary& library) {
     eye->AddComponent<engine::Camera>()->farClipPlane = FAR_PLANE;
 }
 
-Map* GameScene::CreateDefaultMap(const AssetLibrary& library) {
+namespace {
+// A map object with the library's block sets installed and a WorldBuilder that waits for the
+// game to start.
+Map* CreateMap(const AssetLibrary& library) {
     Map* map = Map::Create();
     std::vector<BlockSet*> sets;
     for (const std::string& name : library.BlockSetNames())
         sets.push_back(library.FindBlockSet(name));
     map->Object().GetComponent<MapManager>()->SetBlockSet(sets);
     map->Object().AddComponent<WorldBuilder>()->SetEnabled(false);
+    return map;
+}
+}  // namespace
+
+Map* GameScene::CreateDefaultMap(const AssetLibrary& library) {
+    Map* map = CreateMap(library);
+    GeneratorObjects::GenerateIsland(
+        engine::Prefs::GetInt(IslandGenerator::WORLD_SIZE_KEY, 0));
+    return map;
+}
+
+Map* GameScene::CreateCodeIslandMap(const AssetLibrary& library) {
+    Map* map = CreateMap(library);
     CodeIsland::Build(*map);
     MapManager::ComputeLight();
     return map;

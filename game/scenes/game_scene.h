@@ -16,9 +16,12 @@ public:
     // Registers the scene; the library must outlive every load of it.
     static void Register(const AssetLibrary& library);
     static void Build(const AssetLibrary& library);  // creates the scene's objects now
-    // A new map object with every block set of the library installed, the island built in code
-    // and lit, and a disabled WorldBuilder: what the scene starts on without a map.
+    // What the scene starts on without a map: a new map object with every block set of the
+    // library installed, a disabled WorldBuilder and a lit island generated at the size the
+    // "WSize" preference chooses.
     static Map* CreateDefaultMap(const AssetLibrary& library);
+    // The same map object with the small island built in code instead, lit.
+    static Map* CreateCodeIslandMap(const AssetLibrary& library);
 };
 
 }  // namespace voxisle
