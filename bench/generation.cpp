@@ -23,6 +23,9 @@
 #include "generation/island_generator.h"
 #include "generation/perlin_noise_chunk_3d.h"
 #include "generation/terrain_generator.h"
+#include "lighting/direct_sun_lightmap.h"
+#include "lighting/glow_lightmap.h"
+#include "lighting/sun_lightmap.h"
 #include "shipped_world.h"
 #include "world/block_index.h"
 #include "world/chunk_grid.h"
@@ -195,8 +198,13 @@ void RunPass(benchmark::State& state, IslandWorld::Stage stage,
                 engine::Random::InitState(SEED);
                 prepared = true;
             } else if (stage != IslandWorld::LIGHT || !prepared) {
-                w.PrepareFor(stage);  // light may run again on the same cells
+                w.PrepareFor(stage);
                 prepared = true;
+            } else {
+                // The same cells again, on light maps as dark as a new map's.
+                DirectSunLightmap::instance()->Reset();
+                SunLightmap::instance()->Reset();
+                GlowLightmap::instance()->Reset();
             }
         },
         [&] { pass(w); });

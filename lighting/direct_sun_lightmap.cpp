@@ -8,6 +8,10 @@ DirectSunLightmap::DirectSunLightmap()
 
 void DirectSunLightmap::OnWake() { current = this; }
 
+void DirectSunLightmap::Reset() {
+    for (ChunkRays& rays : *chunks) rays.fill(SunRay());
+}
+
 void DirectSunLightmap::OnDestroy() { Destroy(); }
 
 void DirectSunLightmap::Destroy() { current = nullptr; }

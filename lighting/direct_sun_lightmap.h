@@ -26,6 +26,7 @@ public:
 
     static DirectSunLightmap* instance() { return current; }
     void Destroy();  // forgets the instance; nothing else
+    void Reset();    // every ray zero again, as when created
 
     // The rays of chunk column ToChunkIndex(cx, cz), in the order of ToChunkBlockIndex's block.
     ChunkRays& GetChunk(int chunkColumn) { return (*chunks)[chunkColumn]; }

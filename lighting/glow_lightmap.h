@@ -18,6 +18,7 @@ class GlowLightmap final : public engine::Component, public ILightmap {
 public:
     static GlowLightmap* instance() { return current; }
     void Destroy();  // forgets the instance; nothing else
+    void Reset() { voxelLightmap->Reset(); }  // no glow anywhere, as when created
 
     // As the VoxelLightmap's operations of the same names.
     void SetLight(Vector3i pos, std::uint8_t light) { voxelLightmap->SetLight(pos, light); }

@@ -21,6 +21,7 @@ class SunLightmap final : public engine::Component, public ILightmap {
 public:
     static SunLightmap* instance() { return current; }
     void Destroy();  // forgets the instance; nothing else
+    void Reset() { voxelLightmap->Reset(); }  // no indirect light anywhere, as when created
 
     int GetLight(ChunkBlockIndex index, int y) const;  // y is the cell's world y
     int GetLight(ChunkBlockIndex index) const override {

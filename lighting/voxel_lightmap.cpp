@@ -11,6 +11,12 @@ LightChunk& VoxelLightmap::CreateChunk(int index) {
     return *chunks[index];
 }
 
+void VoxelLightmap::Reset() {
+    for (const std::unique_ptr<LightChunk>& chunk : chunks) {
+        if (chunk != nullptr) chunk->lights.fill(0);
+    }
+}
+
 int VoxelLightmap::Clear(int x, int y, int z) {
     if (!WorldPosition::Check(x, y, z)) return 0;
     const ChunkBlockIndex index = WorldPosition::ToChunkAndBlockIndex(x, y, z);

@@ -33,6 +33,8 @@ public:
 
     // The stored level, now 0; 0 off the map. A change marks the chunks that sample the cell.
     int Clear(int x, int y, int z);
+    // Every level 0 again, marking nothing; the light chunks stay for the next pass to fill.
+    void Reset();
 
     // Unconditional stores; a change marks the chunks that sample the cell. The position must
     // be on the map.

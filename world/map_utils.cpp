@@ -1,6 +1,9 @@
 #include "world/map_utils.h"
 
 #include "engine/core/scene_object.h"
+#include "lighting/direct_sun_lightmap.h"
+#include "lighting/glow_lightmap.h"
+#include "lighting/sun_lightmap.h"
 #include "meshing/chunk_renderer.h"
 #include "world/block_index.h"
 #include "world/chunk_index.h"
@@ -27,6 +30,10 @@ void MapUtils::Clear(Map& map) {
         }
     }
     map.DropChunks();
+    engine::SceneObject& object = map.Object();
+    if (auto* direct = object.GetComponent<DirectSunLightmap>()) direct->Reset();
+    if (auto* sun = object.GetComponent<SunLightmap>()) sun->Reset();
+    if (auto* glow = object.GetComponent<GlowLightmap>()) glow->Reset();
 }
 
 int MapUtils::GetMaxY(const Map& map, int x, int z) {

@@ -12,7 +12,8 @@ class MapUtils {
 public:
     // Builds every existing chunk's mesh now, in slot order, on the calling (main) thread.
     static void Build(Map& map);
-    // Empties the world: cells first, then the renderers' scene objects, then the slots.
+    // Empties the world: cells first, then the renderers' scene objects, then the slots; the
+    // light maps on the map's object go dark, ready for a fresh whole-map pass.
     static void Clear(Map& map);
     // World y of the highest non-empty cell of column (x, z), or -1; x and z must be in the world.
     static int GetMaxY(const Map& map, int x, int z);

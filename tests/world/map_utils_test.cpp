@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "engine/core/scene_object.h"
+#include "lighting/direct_sun_lightmap.h"
+#include "lighting/glow_lightmap.h"
+#include "lighting/sun_lightmap.h"
 #include "meshing/chunk_renderer.h"
 #include "support/test_world.h"
 
@@ -48,6 +51,25 @@ TEST(MapUtilsTest, ClearEmptiesEverySlotAndDestroysTheRenderers) {
 
     world.map->SetBlock(1, 2, 3, &world.water);  // the map is usable again
     EXPECT_EQ(world.map->GetBlock(1, 2, 3), DataBlock(&world.water));
+}
+
+TEST(MapUtilsTest, ClearDarkensTheLightSoTheNextWorldIsLitAfresh) {
+    test::TestWorld world;
+    const Vector3i under(40, 10, 40);  // shaded by a roof, then open sky in the next world
+    world.map->SetBlock(under + Vector3i(0, 5, 0), &world.stone);
+    world.map->SetBlock(under + Vector3i(3, 0, 0), &world.lamp);
+    MapManager::ComputeLight();
+    ASSERT_LT(SunLightmap::instance()->GetLight(under), 15);
+    ASSERT_GT(GlowLightmap::instance()->GetLight(under), 0);
+
+    MapUtils::Clear(*world.map);
+    EXPECT_EQ(DirectSunLightmap::instance()->GetRay(under.x, under.z), SunRay());
+    EXPECT_EQ(SunLightmap::instance()->GetIndirectLight(under), 0);
+    EXPECT_EQ(GlowLightmap::instance()->GetLight(under), 0);
+    world.map->SetBlock(under - Vector3i::up, &world.stone);
+    MapManager::ComputeLight();
+    EXPECT_EQ(SunLightmap::instance()->GetLight(under), 15);
+    EXPECT_EQ(GlowLightmap::instance()->GetLight(under), 0);
 }
 
 TEST(MapUtilsTest, DirtyMarksReachOnlyExistingChunks) {
