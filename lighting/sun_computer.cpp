@@ -64,10 +64,17 @@ void SunComputer::GatherDirectLight(const Map& map, const DirectSunLightmap& dir
             if (onMap[2]) sides[2] = directSunLightmap.GetRay(x, z - 1);
             if (onMap[3]) sides[3] = directSunLightmap.GetRay(x, z + 1);
             int highest = ray.ray;
+            bool sidesAlike = true;
             for (int i = 0; i < 4; ++i) {
-                if (onMap[i]) highest = std::max<int>(highest, sides[i].ray);
+                if (!onMap[i]) continue;
+                highest = std::max<int>(highest, sides[i].ray);
+                sidesAlike = sidesAlike && sides[i] == ray;
             }
-            const int lowest = std::max<int>(ray.rayInFluid, ray.ray - 6);
+            int lowest = std::max<int>(ray.rayInFluid, ray.ray - 6);
+            // Beside columns with the same rays every cell sees its own direct level on each
+            // side, so only the lowest cell of a fluid run, over what is not fluid, can seed.
+            if (sidesAlike && lowest != ray.rayInFluid) continue;
+            if (sidesAlike) highest = std::min(highest, lowest + 1);
             for (int y = lowest; y < highest; ++y) {
                 const int light = DirectSunLightmap::ComputeLight(ray, y);
                 if (light >= 2 && CanLightNeighbour(map, x, y, z, light, ray, sides, onMap)) {
@@ -81,14 +88,19 @@ void SunComputer::GatherDirectLight(const Map& map, const DirectSunLightmap& dir
 bool SunComputer::CanLightNeighbour(const Map& map, int x, int y, int z, int light, SunRay ray,
                                     const SunRay (&sides)[4], const bool (&onMap)[4]) {
     static constexpr int DX[4] = {-1, 1, 0, 0}, DZ[4] = {0, 0, -1, 1};
+    // A neighbour takes what its opacity (at least 1) leaves when that beats its direct level.
+    const auto takes = [&](int direct, int nx, int ny, int nz) {
+        return direct < light - 1 && light - map.GetBlock(nx, ny, nz).GetOpaque() > direct;
+    };
     for (int i = 0; i < 4; ++i) {
-        if (onMap[i] && DirectSunLightmap::ComputeLight(sides[i], y) < light &&
-            map.GetBlock(x + DX[i], y, z + DZ[i]).GetOpaque() < light) {
+        if (onMap[i] &&
+            takes(DirectSunLightmap::ComputeLight(sides[i], y), x + DX[i], y, z + DZ[i])) {
             return true;
         }
     }
-    return y > 0 && DirectSunLightmap::ComputeLight(ray, y - 1) < light &&
-           map.GetBlock(x, y - 1, z).GetOpaque() < light;
+    // Within the column's run of fluid the cell below is fluid, 2 dimmer and costing 2: full.
+    const bool fluidBelow = y - 1 >= ray.rayInFluid && y - 1 < ray.ray;
+    return y > 0 && !fluidBelow && takes(DirectSunLightmap::ComputeLight(ray, y - 1), x, y - 1, z);
 }
 
 void SunComputer::Recompute(Map& map, DirectSunLightmap& directSunLightmap,

@@ -28,8 +28,8 @@ public:
     // Queues on lightList the seeds of chunk column (cx, cz): the fully lit cells beside a
     // neighbouring column whose sky ends higher, and the cells under fluid surfaces that direct
     // sun reaches in part (13, 11, ... 3), each spreading every way but up. A cell is queued
-    // once, and only when one of those neighbours can take light from it: direct sun there is
-    // dimmer than the cell's level and the neighbour's opacity leaves some of it.
+    // once, and only when one of those neighbours can take light from it: what the neighbour's
+    // opacity leaves of the cell's level beats the neighbour's direct sun.
     static void GatherDirectLight(const Map& map, const DirectSunLightmap& directSunLightmap,
                                   int cx, int cz);
 
