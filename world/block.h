@@ -52,6 +52,8 @@ public:
     virtual ChunkMeshBuilder Build() const = 0;  // a standalone mesh of the kind, for previews
     virtual bool IsAlpha() const { return true; }  // light and sight pass through
     virtual bool IsSolid() const { return true; }  // blocks movement
+    // Draws nothing in a cell whose six neighbours are all opaque, so meshing may skip it.
+    virtual bool IsHiddenWhenEnclosed() const { return false; }
 
     bool IsName(std::string_view other) const;  // ordinal, case-insensitive name match
     // The kind's Face fields in declaration order, set or not; the base has none.

@@ -78,8 +78,10 @@ void MapManager::Install(std::vector<Block*> catalogue) {
     transparencyTable.assign(blocks.size(), 1);
     opaqueTable.assign(blocks.size(), 1);
     fluidTable.assign(blocks.size(), 0);
+    hiddenWhenEnclosedTable.assign(blocks.size(), 0);
     for (std::size_t id = 0; id < blocks.size(); ++id) {
         const Block* block = blocks[id];
+        hiddenWhenEnclosedTable[id] = block != nullptr && block->IsHiddenWhenEnclosed();
         transparencyTable[id] = block == nullptr || block->IsAlpha();
         opaqueTable[id] = GetOpaque(block);
         fluidTable[id] = dynamic_cast<const FluidBlock*>(block) != nullptr;
@@ -124,6 +126,7 @@ void MapManager::ClearTables() {
     transparencyTable.clear();
     opaqueTable.clear();
     fluidTable.clear();
+    hiddenWhenEnclosedTable.clear();
     PublishTables();
 }
 

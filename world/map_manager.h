@@ -26,6 +26,7 @@ public:
     // Plain contiguous tables, published to DataBlock's inline queries by every install.
     static inline std::vector<std::uint8_t> transparencyTable;  // id -> 1: light and sight pass
     static inline std::vector<int> opaqueTable;  // id -> light attenuation (1, 2, 15)
+    static inline std::vector<std::uint8_t> hiddenWhenEnclosedTable;  // id -> 1: Block's query
 
     std::vector<BlockSet*> blockSet;  // the sets configured on the map object; installed on wake
 

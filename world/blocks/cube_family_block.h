@@ -29,6 +29,7 @@ public:
                int index) const override;     // the visible sides, turned when directed
     ChunkMeshBuilder Build() const override;  // all six sides at the origin
     bool IsAlpha() const override { return alpha; }
+    bool IsHiddenWhenEnclosed() const override { return true; }  // sides show only onto see-through
     std::vector<FaceField> GetFaceFields() override;
 
 protected:

@@ -28,6 +28,8 @@ public:
                int index) const override;     // the visible sides and their wings
     ChunkMeshBuilder Build() const override;  // every side and wing, whole pictures
     bool IsAlpha() const override { return false; }
+    // Sides and wings show only onto see-through cells.
+    bool IsHiddenWhenEnclosed() const override { return true; }
     std::vector<FaceField> GetFaceFields() override;
 
 private:
