@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/test_world.h"
+#include "world/world_position.h"
 
 namespace voxisle {
 namespace {
@@ -53,6 +54,49 @@ TEST(ChunkBuilderTest, VisitsOnlyNonEmptyCellsInStorageOrder) {
     EXPECT_EQ(recorder.calls[2].index, 5 * 1024);
     for (const auto& call : recorder.calls) EXPECT_EQ(call.chunk, chunk);
     EXPECT_EQ(builder.topology.size(), 3u);  // the builder was cleared first
+}
+
+// The same, for a kind that draws nothing once all six neighbours are opaque.
+class HideableRecordingKind : public RecordingKind {
+public:
+    bool IsHiddenWhenEnclosed() const override { return true; }
+};
+
+TEST(ChunkBuilderTest, SkipsOnlyHideableCellsWhoseSixNeighboursAreOpaque) {
+    struct Case {
+        const char* what;
+        Vector3i cell;      // world position, in chunk (1 0 1) or (1 1 1)
+        bool hideable;
+        Vector3i opening;   // offset of the one see-through neighbour; (0 0 0) for none
+        bool visited;
+    };
+    const Case cases[] = {
+        {"enclosed", {40, 40, 40}, true, {0, 0, 0}, false},
+        {"enclosed, not hideable", {40, 40, 40}, false, {0, 0, 0}, true},
+        {"glass above", {40, 40, 40}, true, {0, 1, 0}, true},
+        {"glass across the -x face of the chunk", {32, 40, 40}, true, {-1, 0, 0}, true},
+        {"glass across the +z face of the chunk", {40, 40, 63}, true, {0, 0, 1}, true},
+        {"glass across the bottom of the chunk", {40, 32, 40}, true, {0, -1, 0}, true},
+        {"enclosed across the chunk's faces", {32, 63, 63}, true, {0, 0, 0}, false},
+        {"on the world's floor", {40, 0, 40}, true, {0, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestWorld world;
+        RecordingKind plain;
+        HideableRecordingKind hideable;
+        BlockSet set("Recording", {&plain, &hideable});
+        MapManager::instance()->SetBlockSet({&world.blockSet, &set});
+        const RecordingKind& kind = c.hideable ? static_cast<RecordingKind&>(hideable) : plain;
+        for (Vector3i d : Vector3i::directions) world.map->SetBlock(c.cell + d, &world.stone);
+        if (c.opening != Vector3i()) world.map->SetBlock(c.cell + c.opening, &world.glass);
+        world.map->SetBlock(c.cell, &kind);
+
+        ChunkMeshBuilder builder;
+        ChunkBuilder::BuildChunk(builder,
+                                 *world.map->GetChunk(WorldPosition::ToChunkIndex(c.cell)));
+        EXPECT_EQ(kind.calls.size(), c.visited ? 1u : 0u);
+    }
 }
 
 TEST(ChunkBuilderTest, SharedBuilderIsReusedAcrossChunks) {
