@@ -57,7 +57,7 @@ void SunComputer::GatherDirectLight(const Map& map, const DirectSunLightmap& dir
             const int x = cx * Chunk::X_SIZE + bx, z = cz * Chunk::Z_SIZE + bz;
             const SunRay ray = directSunLightmap.GetRay(x, z);
             // -x, +x, -z, +z
-            const bool onMap[4] = {x > 0, x < LAST, z > 0, z < LAST};
+            const bool onMap[4] = {x != 0, x != LAST, z != 0, z != LAST};
             SunRay sides[4];
             if (onMap[0]) sides[0] = directSunLightmap.GetRay(x - 1, z);
             if (onMap[1]) sides[1] = directSunLightmap.GetRay(x + 1, z);
@@ -123,7 +123,8 @@ void SunComputer::MarkDirectChange(Map& map, Vector3i pos, SunRay before, SunRay
     const int lowest = std::min({before.ray, before.rayInFluid, after.ray, after.rayInFluid});
     const int highest = std::max(before.ray, after.ray);
     for (int y = lowest; y < highest; ++y) {
-        if (DirectSunLightmap::ComputeLight(after, y) != DirectSunLightmap::ComputeLight(before, y)) {
+        if (DirectSunLightmap::ComputeLight(after, y) !=
+            DirectSunLightmap::ComputeLight(before, y)) {
             MapUtils::MarkLightAsDirty(map, WorldPosition::ToChunkAndBlockIndex(pos.x, y, pos.z));
         }
     }

@@ -74,7 +74,8 @@ const Chunk* Neighbour(const Chunk& chunk, int dx, int dy, int dz) {
 struct ChunkMasks {
     std::array<ColumnMask, SIDE * SIDE> filled{}, hideable{}, opaque{};  // by x + 32 z
     std::array<ColumnMask, SIDE> left{}, right{}, back{}, front{};  // opaque, across -x, +x, -z, +z
-    std::array<ColumnMask, SIDE * SIDE> above{}, below{};  // bit 0: the cell across +y, -y is opaque
+    // Bit 0: the cell across +y, across -y is opaque.
+    std::array<ColumnMask, SIDE * SIDE> above{}, below{};
 
     explicit ChunkMasks(const Chunk& chunk) {
         const KindFlags flags = GatherFlags();
@@ -123,11 +124,10 @@ struct ChunkMasks {
     ColumnMask Drawn(int x, int z) const {
         const int i = x + SIDE * z;
         const ColumnMask o = opaque[i];
-        const ColumnMask enclosed = (x > 0 ? opaque[i - 1] : left[z]) &
-                                    (x < SIDE - 1 ? opaque[i + 1] : right[z]) &
-                                    (z > 0 ? opaque[i - SIDE] : back[x]) &
-                                    (z < SIDE - 1 ? opaque[i + SIDE] : front[x]) &
-                                    ((o >> 1) | (above[i] << (SIDE - 1))) & ((o << 1) | below[i]);
+        const ColumnMask enclosed =
+            (x > 0 ? opaque[i - 1] : left[z]) & (x < SIDE - 1 ? opaque[i + 1] : right[z]) &
+            (z > 0 ? opaque[i - SIDE] : back[x]) & (z < SIDE - 1 ? opaque[i + SIDE] : front[x]) &
+            ((o >> 1) | (above[i] << (SIDE - 1))) & ((o << 1) | below[i]);
         return filled[i] & ~(hideable[i] & enclosed);
     }
 };

@@ -64,7 +64,8 @@ void MapUtils::MarkBlockAsDirty(Map& map, int x, int y, int z) {
 
 void MapUtils::MarkChunkAsDirtyLight(Map& map, int chunkIndex) {
     Chunk* chunk = map.GetChunk(chunkIndex);
-    if (chunk != nullptr && chunk->chunkRenderer != nullptr) chunk->chunkRenderer->lightDirty = true;
+    if (chunk != nullptr && chunk->chunkRenderer != nullptr)
+        chunk->chunkRenderer->lightDirty = true;
 }
 
 void MapUtils::MarkLightAsDirty(Map& map, ChunkBlockIndex index) {
@@ -81,7 +82,8 @@ void MapUtils::MarkLightAsDirty(Map& map, ChunkBlockIndex index) {
         for (int dy = y0; dy <= y1; ++dy) {
             for (int dx = x0; dx <= x1; ++dx) {
                 if (ChunkPosition::Check(c.x + dx, c.y + dy, c.z + dz)) {
-                    MarkChunkAsDirtyLight(map, ChunkPosition::ToIndex(c.x + dx, c.y + dy, c.z + dz));
+                    MarkChunkAsDirtyLight(map,
+                                          ChunkPosition::ToIndex(c.x + dx, c.y + dy, c.z + dz));
                 }
             }
         }

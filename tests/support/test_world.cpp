@@ -1,8 +1,25 @@
 #include "support/test_world.h"
 
 #include "engine/core/scene_object.h"
+#include "world/world_position.h"
 
 namespace voxisle::test {
+
+std::vector<ChunkRenderer*> CreateChunksAround(Map& map, Vector3i cell) {
+    std::vector<ChunkRenderer*> renderers;
+    for (int dz = -1; dz <= 1; ++dz) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const Vector3i other = cell + Vector3i(dx, dy, dz) * Chunk::X_SIZE;
+                if (!WorldPosition::Check(other)) continue;
+                map.SetBlock(other, DataBlock());
+                renderers.push_back(
+                    map.GetChunk(WorldPosition::ToChunkIndex(other))->chunkRenderer);
+            }
+        }
+    }
+    return renderers;
+}
 
 TestWorld::TestWorld() : map(Map::Create()) {
     map->Object().GetComponent<MapManager>()->SetBlockSet({&blockSet});

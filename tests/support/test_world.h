@@ -3,9 +3,11 @@
 // (an opaque cube, a see-through glass, a fluid) installed as one block set.
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/runtime.h"
 #include "meshing/chunk_mesh_builder.h"
+#include "meshing/chunk_renderer.h"
 #include "world/block.h"
 #include "world/block_set.h"
 #include "world/blocks/fluid_block.h"
@@ -29,6 +31,10 @@ public:
 private:
     bool alpha;
 };
+
+// Creates the chunk holding `cell` and the 26 around it that lie on the map (writing an empty
+// cell in each) and returns their renderers.
+std::vector<ChunkRenderer*> CreateChunksAround(Map& map, Vector3i cell);
 
 struct TestWorld {
     engine::Runtime runtime;

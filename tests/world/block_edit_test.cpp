@@ -160,17 +160,7 @@ TEST(BlockEditTest, MarksTheChunksWhoseFacesMeetTheCell) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EditWorld w;
-        std::vector<ChunkRenderer*> renderers;
-        for (int dz = -1; dz <= 1; ++dz) {
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const Vector3i cell = c.pos + Vector3i(dx, dy, dz) * 32;
-                    if (!WorldPosition::Check(cell)) continue;
-                    w.map.SetBlock(cell, DataBlock());
-                    renderers.push_back(&w.RendererAt(cell));
-                }
-            }
-        }
+        const std::vector<ChunkRenderer*> renderers = test::CreateChunksAround(w.map, c.pos);
         // Stone above and below: placing stone between them changes the light of that cell
         // alone, so every mark comes from where the cell lies.
         w.map.SetBlock(c.pos + Vector3i::up, &w.world.stone);

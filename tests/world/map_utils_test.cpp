@@ -100,29 +100,15 @@ TEST(MapUtilsTest, LightMarksReachEveryChunkSamplingTheCell) {
     };
     // Chunk (5 3 5) spans cells 160 ... 191 along x and z and 96 ... 127 along y.
     const Case cases[] = {
-        {"inside", {170, 100, 170}, 1},
-        {"on a face", {160, 100, 170}, 2},
-        {"on an edge", {191, 127, 170}, 4},
-        {"on a corner", {160, 96, 191}, 8},
-        {"on the world's corner", {0, 0, 0}, 1},
-        {"on the world's top edge", {1023, 255, 480}, 2},
+        {"inside", {170, 100, 170}, 1},          {"on a face", {160, 100, 170}, 2},
+        {"on an edge", {191, 127, 170}, 4},      {"on a corner", {160, 96, 191}, 8},
+        {"on the world's corner", {0, 0, 0}, 1}, {"on the world's top edge", {1023, 255, 480}, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::TestWorld world;
         const ChunkPosition home = WorldPosition::ToChunkPosition(c.cell);
-        std::vector<ChunkRenderer*> renderers;
-        for (int dz = -1; dz <= 1; ++dz) {
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const Vector3i cell = c.cell + Vector3i(dx, dy, dz) * 32;
-                    if (!WorldPosition::Check(cell)) continue;
-                    world.map->SetBlock(cell, DataBlock());
-                    renderers.push_back(
-                        world.map->GetChunk(WorldPosition::ToChunkIndex(cell))->chunkRenderer);
-                }
-            }
-        }
+        const std::vector<ChunkRenderer*> renderers = test::CreateChunksAround(*world.map, c.cell);
         MapUtils::MarkLightAsDirty(*world.map, c.cell);
         int marked = 0;
         for (const ChunkRenderer* renderer : renderers) {

@@ -59,7 +59,8 @@ bool DoorBlock::CanCreateBlock(Vector3i pos) {
 
 void DoorBlock::OnBlockCreate(Vector3i pos, DataBlock block) {
     Map& map = *Map::instance();
-    const Vector3i side = BlockDirectionUtils::TransformVector(Vector3i::left, block.GetDirection());
+    const Vector3i side =
+        BlockDirectionUtils::TransformVector(Vector3i::left, block.GetDirection());
     const bool rightHand =
         (!map.GetBlock(pos + side).IsAlpha() && map.GetBlock(pos - side).IsAlpha()) ||
         dynamic_cast<const DoorBlock*>(map.GetBlock(pos - side).GetBlock()) != nullptr;
