@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "baseline.h"
+#include "chunk_passes.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
@@ -103,16 +104,7 @@ struct IslandWorld {
 double ReadColumnsBaseline(Map& map, int size) {
     const double columns = static_cast<double>(size) * size;
     return bench::BaselineNsPerItem(
-        [&] {
-            int sum = 0;
-            for (int i = 0; i < ChunkGrid::ARRAY_SIZE; ++i) {
-                const Chunk* chunk = map.GetChunk(i);
-                if (chunk == nullptr) continue;
-                for (int b = 0; b < Chunk::ARRAY_SIZE; ++b) sum += chunk->GetBlock(b).blockID;
-            }
-            benchmark::DoNotOptimize(sum);
-        },
-        columns, 5);
+        [&] { benchmark::DoNotOptimize(bench::SumOfCellIds(map)); }, columns, 5);
 }
 
 // Times `pass` per iteration, with `reset` run untimed before each; reports per-item times.

@@ -152,16 +152,7 @@ void FillIsland(World& world, int size) {
 // One read of every cell of every chunk of the map.
 double EveryCellBaseline(const Map& map, double cells) {
     return bench::BaselineNsPerItem(
-        [&] {
-            int sum = 0;
-            for (int c = 0; c < ChunkGrid::ARRAY_SIZE; ++c) {
-                const Chunk* chunk = map.GetChunk(c);
-                if (chunk == nullptr) continue;
-                for (int b = 0; b < Chunk::ARRAY_SIZE; ++b) sum += chunk->GetBlock(b).GetOpaque();
-            }
-            benchmark::DoNotOptimize(sum);
-        },
-        cells, 3);
+        [&] { benchmark::DoNotOptimize(bench::SumOfCellIds(map)); }, cells, 3);
 }
 
 int ChunkCount(const Map& map) {
