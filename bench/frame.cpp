@@ -181,7 +181,7 @@ double SyncBuildNs(Game& game) {
         const double start = WallNs();
         MapUtils::Build(*map);
         samples.push_back(WallNs() - start);
-        engine::DestroyImmediate(&map->Object());
+        engine::DestroyNow(&map->Object());
     }
     std::nth_element(samples.begin(), samples.begin() + 2, samples.end());
     return samples[2];

@@ -22,15 +22,15 @@ void FlyingCamera::ApplyRotation() {
 void FlyingCamera::OnStart() { ApplyRotation(); }
 
 void FlyingCamera::OnFrame() {
-    yaw += engine::Input::GetAxis("Mouse X") * sensitivity;
+    yaw += engine::Input::Axis("Mouse X") * sensitivity;
     pitch =
-        std::clamp(pitch - engine::Input::GetAxis("Mouse Y") * sensitivity, -MAX_PITCH, MAX_PITCH);
+        std::clamp(pitch - engine::Input::Axis("Mouse Y") * sensitivity, -MAX_PITCH, MAX_PITCH);
     ApplyRotation();
     engine::Transform& transform = GetTransform();
     const engine::Vector3 move =
-        transform.Forward() * engine::Input::GetAxis("Vertical") +
-        transform.Right() * engine::Input::GetAxis("Horizontal") +
-        engine::Vector3(0, engine::Input::GetButton("Jump") ? 1.0f : 0.0f, 0);
+        transform.Forward() * engine::Input::Axis("Vertical") +
+        transform.Right() * engine::Input::Axis("Horizontal") +
+        engine::Vector3(0, engine::Input::ButtonHeld("Jump") ? 1.0f : 0.0f, 0);
     transform.SetLocalPosition(transform.LocalPosition() + move * speed * engine::Time::Delta());
 }
 

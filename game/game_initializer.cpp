@@ -9,7 +9,7 @@
 namespace voxisle {
 
 GameInitializer* GameInitializer::instance() {
-    return engine::SceneObject::FindObjectOfType<GameInitializer>();
+    return engine::SceneObject::FindFirst<GameInitializer>();
 }
 
 bool GameInitializer::IsMapEmpty(const Map& map) {
@@ -54,7 +54,7 @@ engine::Routine GameInitializer::GameStart() {
     const Vector3i size = ComputeSize(*map);
     Vector3i position{Chunk::X_SIZE * (size.x / 2), 0, Chunk::Z_SIZE * (size.z / 2)};
     position.y = MapUtils::GetMaxY(*map, position.x, position.z) + 2;
-    if (engine::SceneObject* player = engine::SceneObject::FindWithTag("Player")) {
+    if (engine::SceneObject* player = engine::SceneObject::FindByTag("Player")) {
         player->GetTransform().SetPosition(static_cast<engine::Vector3>(position));
     } else {
         engine::Log::Warning("GameInitializer: no object tagged \"Player\" to place");

@@ -7,7 +7,7 @@
 namespace voxisle {
 
 GameState* GameState::instance() {
-    if (cached == nullptr) cached = engine::SceneObject::FindObjectOfType<GameState>();
+    if (cached == nullptr) cached = engine::SceneObject::FindFirst<GameState>();
     return cached;
 }
 
@@ -22,11 +22,11 @@ void GameState::OnStart() { SetPause(false); }
 
 void GameState::OnFrame() {
     engine::Input::SetCursorLocked(!engine::Input::CursorVisible());
-    if (engine::Input::GetKeyDown(engine::KeyCode::Tab)) {
+    if (engine::Input::KeyWentDown(engine::KeyCode::Tab)) {
         engine::Input::SetCursorVisible(true);
         engine::Input::SetCursorLocked(false);
     }
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) SetPause(!IsPause());
+    if (engine::Input::KeyWentDown(engine::KeyCode::Escape)) SetPause(!IsPause());
 }
 
 void GameState::OnDestroy() {

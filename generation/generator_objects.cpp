@@ -124,7 +124,7 @@ engine::SceneObject* GeneratorObjects::CreateIsland(const std::filesystem::path&
         island->flora = reader.Flora();
         island->trees = reader.Trees(*obj);
     } catch (...) {
-        engine::DestroyImmediate(obj);
+        engine::DestroyNow(obj);
         throw;
     }
     return obj;
@@ -144,7 +144,7 @@ engine::SceneObject* GeneratorObjects::CreateFlat(const std::filesystem::path& f
         flat->sizeX = reader.Get<int>(reader.Field(size, "x"), "size");
         flat->sizeZ = reader.Get<int>(reader.Field(size, "z"), "size");
     } catch (...) {
-        engine::DestroyImmediate(obj);
+        engine::DestroyNow(obj);
         throw;
     }
     return obj;
@@ -159,10 +159,10 @@ void GeneratorObjects::GenerateIsland(int worldSizeChoice) {
         island->SetWorldSize(worldSizeChoice);
         island->Generate(*MapManager::instance(), *Map::instance());
     } catch (...) {
-        engine::DestroyImmediate(obj);
+        engine::DestroyNow(obj);
         throw;
     }
-    engine::DestroyImmediate(obj);
+    engine::DestroyNow(obj);
 }
 
 }  // namespace voxisle

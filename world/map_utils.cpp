@@ -25,7 +25,7 @@ void MapUtils::Clear(Map& map) {
     for (int i = 0; i < ChunkGrid::ARRAY_SIZE; ++i) {
         Chunk* chunk = map.GetChunk(i);
         if (chunk != nullptr && chunk->chunkRenderer != nullptr) {
-            engine::DestroyImmediate(&chunk->chunkRenderer->Object());
+            engine::DestroyNow(&chunk->chunkRenderer->Object());
             chunk->chunkRenderer = nullptr;
         }
     }

@@ -18,7 +18,7 @@ void Component::SetEnabled(bool value) {
 Transform& Component::GetTransform() const { return object->GetTransform(); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (!object->ActiveInHierarchy() || object->destroying) {
+    if (!object->IsActiveInTree() || object->destroying) {
         Log::Warning("'" + object->Name() + "': StartRoutine refused, the object is " +
                      (object->destroying ? "being destroyed" : "inactive"));
         return {};
@@ -48,7 +48,7 @@ void Component::Invoke(Hook hook, const char* hookName) {
 }
 
 void Component::RefreshLive() {
-    const bool shouldLive = awake && enabled && object->ActiveInHierarchy() && !object->destroying;
+    const bool shouldLive = awake && enabled && object->IsActiveInTree() && !object->destroying;
     if (shouldLive == live) return;
     live = shouldLive;
     if (live) {

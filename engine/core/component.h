@@ -36,7 +36,7 @@ protected:
     // The hooks, in the order of a component's life. Per-frame hooks reach a component only
     // after its OnStart, while it is enabled and its object is active.
     virtual void OnWake() {}       // inside AddComponent, first
-    virtual void OnEnable() {}     // on becoming enabled and active in the hierarchy
+    virtual void OnEnable() {}     // on becoming enabled and active in the tree
     virtual void OnStart() {}      // at the start of its first frame enabled and active
     virtual void OnFixedStep() {}  // per fixed step; Time::Delta() is the fixed delta
     virtual void OnFrame() {}      // once per frame

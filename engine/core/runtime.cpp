@@ -47,7 +47,7 @@ Runtime::~Runtime() {
         while (deadObjects < objects.size()) {
             for (std::size_t i = 0; i < objects.size(); ++i) {
                 SceneObject* obj = objects[i].get();
-                if (obj && !obj->transform.parent) DestroyNow(*obj);
+                if (obj && !obj->transform.parent) DestroyTree(*obj);
             }
         }
     }
@@ -145,18 +145,18 @@ void Runtime::ResumeRoutines() {
 }
 
 void Runtime::EndFrame() {
-    while (!pendingDestroys.empty()) DestroyNow(*pendingDestroys.front());
+    while (!pendingDestroys.empty()) DestroyTree(*pendingDestroys.front());
     if (pendingScene >= 0) Scenes::Load(std::exchange(pendingScene, -1));
     CompactIfIdle(true);
 }
 
-void Runtime::DestroyLater(SceneObject& obj) {
+void Runtime::QueueDestroy(SceneObject& obj) {
     if (obj.destroyPending || obj.destroying) return;
     obj.destroyPending = true;
     pendingDestroys.push_back(&obj);
 }
 
-void Runtime::DestroyNow(SceneObject& root) {
+void Runtime::DestroyTree(SceneObject& root) {
     if (root.destroying) return;
     std::vector<SceneObject*> doomed;
     CollectForDestroy(root, doomed);
@@ -194,7 +194,7 @@ void Runtime::DestroyUnkeptRoots() {
     const std::size_t count = objects.size();
     for (std::size_t i = 0; i < count; ++i) {
         SceneObject* obj = objects[i].get();
-        if (obj && !obj->transform.parent && !obj->keptAcrossSceneChange) DestroyNow(*obj);
+        if (obj && !obj->transform.parent && !obj->keptAcrossSceneChange) DestroyTree(*obj);
     }
 }
 
@@ -225,14 +225,14 @@ void Runtime::CollectForDestroy(SceneObject& obj, std::vector<SceneObject*>& doo
 void Destroy(SceneObject* obj) {
     if (!obj) return;
     if (obj->runtime.inFrame) {
-        obj->runtime.DestroyLater(*obj);
+        obj->runtime.QueueDestroy(*obj);
     } else {
-        obj->runtime.DestroyNow(*obj);
+        obj->runtime.DestroyTree(*obj);
     }
 }
 
-void DestroyImmediate(SceneObject* obj) {
-    if (obj) obj->runtime.DestroyNow(*obj);
+void DestroyNow(SceneObject* obj) {
+    if (obj) obj->runtime.DestroyTree(*obj);
 }
 
 }  // namespace engine

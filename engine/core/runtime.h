@@ -36,14 +36,14 @@ private:
     friend class Component;
     friend class Scenes;
     friend void Destroy(SceneObject* obj);
-    friend void DestroyImmediate(SceneObject* obj);
+    friend void DestroyNow(SceneObject* obj);
     using Hook = void (Component::*)();
 
     SceneObject* CreateObject(std::string name);
     void Register(Component& component);
     bool Contains(const Component* component) const;  // still alive (linear: for error reports)
-    void DestroyLater(SceneObject& obj);
-    void DestroyNow(SceneObject& root);
+    void QueueDestroy(SceneObject& obj);
+    void DestroyTree(SceneObject& root);
     void CollectForDestroy(SceneObject& obj, std::vector<SceneObject*>& doomed);
     void Free(SceneObject& obj);
     void DestroyUnkeptRoots();  // the old scene, when another loads

@@ -17,21 +17,21 @@ SceneObject::SceneObject(Runtime& owner, std::string objectName)
 
 SceneObject::~SceneObject() = default;
 
-void SceneObject::SetActive(bool active) {
-    activeSelf = active;
+void SceneObject::SetActive(bool value) {
+    active = value;
     RefreshActive();
 }
 
 void SceneObject::RefreshActive() {
     const Transform* parent = transform.Parent();
-    const bool shouldBeActive = activeSelf && (!parent || parent->Object().activeInHierarchy);
-    if (shouldBeActive == activeInHierarchy) return;
-    activeInHierarchy = shouldBeActive;
+    const bool shouldBeActive = active && (!parent || parent->Object().activeInTree);
+    if (shouldBeActive == activeInTree) return;
+    activeInTree = shouldBeActive;
     // Indexed, and rechecking the flag: hooks may add components or flip it back.
     for (std::size_t k = 0; k < components.size(); ++k) {
         Component& component = *components[k];
         component.RefreshLive();
-        if (!activeInHierarchy) component.StopAllRoutines();
+        if (!activeInTree) component.StopAllRoutines();
     }
     for (std::size_t k = 0; k < transform.Children().size(); ++k) {
         transform.Children()[k]->Object().RefreshActive();
@@ -65,11 +65,11 @@ Component* SceneObject::FirstInChildren(Match match) const {
     return nullptr;
 }
 
-SceneObject* SceneObject::FindWithTag(std::string_view wanted) {
+SceneObject* SceneObject::FindByTag(std::string_view wanted) {
     const Runtime* runtime = Runtime::Current();
     if (!runtime) return nullptr;
     for (const auto& obj : runtime->objects) {
-        if (obj && obj->tag == wanted && obj->activeInHierarchy && !obj->Doomed()) return obj.get();
+        if (obj && obj->tag == wanted && obj->activeInTree && !obj->Doomed()) return obj.get();
     }
     return nullptr;
 }
@@ -78,7 +78,7 @@ Component* SceneObject::FirstInScene(Match match) {
     const Runtime* runtime = Runtime::Current();
     if (!runtime) return nullptr;
     for (Component* component : runtime->components) {
-        if (component && component->object->activeInHierarchy && !component->object->Doomed() &&
+        if (component && component->object->activeInTree && !component->object->Doomed() &&
             match(*component)) {
             return component;
         }

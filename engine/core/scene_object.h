@@ -29,41 +29,41 @@ public:
     const std::string& Tag() const { return tag; }
     void SetTag(std::string value) { tag = std::move(value); }
 
-    bool ActiveSelf() const { return activeSelf; }
-    bool ActiveInHierarchy() const { return activeInHierarchy; }  // it and all its ancestors
-    // Components follow with OnEnable/OnDisable, down the hierarchy; deactivating stops their
+    bool IsActive() const { return active; }
+    bool IsActiveInTree() const { return activeInTree; }  // it and all its ancestors
+    // Components follow with OnEnable/OnDisable, down the tree; deactivating stops their
     // routines.
-    void SetActive(bool active);
+    void SetActive(bool value);
 
     Transform& GetTransform() { return transform; }
     const Transform& GetTransform() const { return transform; }
 
-    // Constructs T, calls its OnWake, then its OnEnable if this is active in the hierarchy.
+    // Constructs T, calls its OnWake, then its OnEnable if this is active in the tree.
     // Its OnStart comes at the start of the next frame.
     template <class T>
     T* AddComponent();
     template <class T>
     T* GetComponent() const;  // the first component that is a T, or nullptr
     template <class T>
-    T* GetComponentInChildren() const;  // this object, then its descendants depth first
+    T* FindComponentInTree() const;  // this object, then its descendants depth first
 
     // The first active object with that tag in creation order (ignoring ones being destroyed).
-    static SceneObject* FindWithTag(std::string_view wanted);
+    static SceneObject* FindByTag(std::string_view wanted);
     template <class T>
-    static T* FindObjectOfType();  // the first T on an active object, in creation order
+    static T* FindFirst();  // the first T on an active object, in creation order
 
 private:
     friend class Runtime;
     friend class Transform;
     friend class Component;
     friend void Destroy(SceneObject* obj);
-    friend void DestroyImmediate(SceneObject* obj);
+    friend void DestroyNow(SceneObject* obj);
     friend void KeepAcrossSceneChange(SceneObject* obj);
     using Match = bool (*)(const Component&);
 
     SceneObject(Runtime& owner, std::string objectName);
     void Adopt(std::unique_ptr<Component> component);
-    void RefreshActive();  // recomputes ActiveInHierarchy here and below
+    void RefreshActive();  // recomputes IsActiveInTree here and below
     bool Doomed() const;   // it or an ancestor awaits destruction or is being destroyed
     Component* FirstInChildren(Match match) const;
     static Component* FirstInScene(Match match);
@@ -78,8 +78,8 @@ private:
     Transform transform;
     std::vector<std::unique_ptr<Component>> components;  // in the order added
     std::size_t runtimeIndex = 0;                        // its slot in the runtime's list
-    bool activeSelf = true;
-    bool activeInHierarchy = true;
+    bool active = true;
+    bool activeInTree = true;
     bool keptAcrossSceneChange = false;
     bool destroyPending = false;  // Destroy was called; it goes at the end of the frame
     bool destroying = false;      // its OnDisable/OnDestroy hooks are under way
@@ -89,7 +89,7 @@ void Destroy(
     SceneObject* obj);  // at the end of the current frame (at once outside a frame); children too
 // Now: OnDisable (if it was enabled and active) then OnDestroy for every component of obj and
 // its descendants, then they are detached and freed. Safe inside hooks and frame phases.
-void DestroyImmediate(SceneObject* obj);
+void DestroyNow(SceneObject* obj);
 void KeepAcrossSceneChange(SceneObject* obj);  // a root object Scenes::Load does not destroy
 
 template <class T>
@@ -110,12 +110,12 @@ T* SceneObject::GetComponent() const {
 }
 
 template <class T>
-T* SceneObject::GetComponentInChildren() const {
+T* SceneObject::FindComponentInTree() const {
     return dynamic_cast<T*>(FirstInChildren(&Is<T>));
 }
 
 template <class T>
-T* SceneObject::FindObjectOfType() {
+T* SceneObject::FindFirst() {
     return dynamic_cast<T*>(FirstInScene(&Is<T>));
 }
 

@@ -21,7 +21,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPosition) {
     }
     const Vector3 worldPosition = Position();
     const Quaternion worldRotation = Rotation();
-    const Vector3 worldScale = LossyScale();
+    const Vector3 worldScale = WorldScale();
 
     DetachFromParent();
     parent = newParent;
@@ -30,7 +30,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPosition) {
     if (keepWorldPosition) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
-        const Vector3 parentScale = parent ? parent->LossyScale() : Vector3(1.0f);
+        const Vector3 parentScale = parent ? parent->WorldScale() : Vector3(1.0f);
         for (int axis = 0; axis < 3; ++axis) {
             if (parentScale[axis] != 0) localScale[axis] = worldScale[axis] / parentScale[axis];
         }
@@ -45,11 +45,11 @@ void Transform::DetachFromParent() {
 }
 
 Vector3 Transform::Position() const {
-    return parent ? parent->TransformPoint(localPosition) : localPosition;
+    return parent ? parent->PointToWorld(localPosition) : localPosition;
 }
 
 void Transform::SetPosition(Vector3 world) {
-    localPosition = parent ? parent->InverseTransformPoint(world) : world;
+    localPosition = parent ? parent->PointToLocal(world) : world;
 }
 
 Quaternion Transform::Rotation() const {
@@ -60,24 +60,24 @@ void Transform::SetRotation(Quaternion world) {
     localRotation = parent ? glm::inverse(parent->Rotation()) * world : world;
 }
 
-Vector3 Transform::LossyScale() const {
-    return parent ? parent->LossyScale() * localScale : localScale;
+Vector3 Transform::WorldScale() const {
+    return parent ? parent->WorldScale() * localScale : localScale;
 }
 
-Matrix4x4 Transform::LocalToWorldMatrix() const {
+Matrix4x4 Transform::WorldMatrix() const {
     const Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition) *
                             glm::mat4_cast(localRotation) * glm::scale(Matrix4x4(1.0f), localScale);
-    return parent ? parent->LocalToWorldMatrix() * local : local;
+    return parent ? parent->WorldMatrix() * local : local;
 }
 
-Matrix4x4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Matrix4x4 Transform::InverseWorldMatrix() const { return glm::inverse(WorldMatrix()); }
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
-    return Vector3(LocalToWorldMatrix() * Vector4(local, 1.0f));
+Vector3 Transform::PointToWorld(Vector3 local) const {
+    return Vector3(WorldMatrix() * Vector4(local, 1.0f));
 }
 
-Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    return Vector3(WorldToLocalMatrix() * Vector4(world, 1.0f));
+Vector3 Transform::PointToLocal(Vector3 world) const {
+    return Vector3(InverseWorldMatrix() * Vector4(world, 1.0f));
 }
 
 Vector3 Transform::Forward() const { return Rotation() * Vector3(0.0f, 0.0f, 1.0f); }

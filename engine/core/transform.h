@@ -35,12 +35,12 @@ public:
     void SetPosition(Vector3 world);
     Quaternion Rotation() const;  // in the world
     void SetRotation(Quaternion world);
-    Vector3 LossyScale() const;  // the product of the scales up the hierarchy (ignores skew)
+    Vector3 WorldScale() const;  // the product of the scales up the tree (ignores skew)
 
-    Matrix4x4 LocalToWorldMatrix() const;
-    Matrix4x4 WorldToLocalMatrix() const;
-    Vector3 TransformPoint(Vector3 local) const;         // local space to world space
-    Vector3 InverseTransformPoint(Vector3 world) const;  // world space to local space
+    Matrix4x4 WorldMatrix() const;
+    Matrix4x4 InverseWorldMatrix() const;
+    Vector3 PointToWorld(Vector3 local) const;         // local space to world space
+    Vector3 PointToLocal(Vector3 world) const;  // world space to local space
     Vector3 Forward() const;                             // local +z in the world
     Vector3 Right() const;                               // local +x in the world
     Vector3 Up() const;                                  // local +y in the world

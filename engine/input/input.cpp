@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-enum Axis { HORIZONTAL, VERTICAL, MOUSE_X, MOUSE_Y, AXIS_COUNT };
+enum AxisSlot { HORIZONTAL, VERTICAL, MOUSE_X, MOUSE_Y, AXIS_COUNT };
 constexpr std::array<std::string_view, AXIS_COUNT> AXIS_NAMES{"Horizontal", "Vertical", "Mouse X",
                                                               "Mouse Y"};
 
@@ -242,7 +242,7 @@ void Input::BeginFrame(float dt) {
     state.keySmoothed.x = Ramp(state.keySmoothed.x, keys.x, dt);
     state.keySmoothed.y = Ramp(state.keySmoothed.y, keys.y, dt);
     const Vector2 analogue = state.leftStick + touch.stick;
-    for (const Axis axis : {HORIZONTAL, VERTICAL}) {
+    for (const AxisSlot axis : {HORIZONTAL, VERTICAL}) {
         const float rest = analogue[axis] + state.scripted[axis];
         state.raw[axis] = std::clamp(keys[axis] + rest, -1.0f, 1.0f);
         state.smoothed[axis] = std::clamp(state.keySmoothed[axis] + rest, -1.0f, 1.0f);
@@ -252,7 +252,7 @@ void Input::BeginFrame(float dt) {
                               ? Vector2(state.mouseMotion.x, -state.mouseMotion.y) * MOUSE_SCALE
                               : Vector2(0.0f);
     const Vector2 look = mouse + state.rightStick * (STICK_LOOK_SPEED * dt) + touch.look;
-    for (const Axis axis : {MOUSE_X, MOUSE_Y}) {
+    for (const AxisSlot axis : {MOUSE_X, MOUSE_Y}) {
         state.raw[axis] = state.smoothed[axis] = look[axis - MOUSE_X] + state.scripted[axis];
     }
     state.mouseMotion = Vector2(0.0f);
@@ -274,20 +274,20 @@ void Input::Reset() {
     SetCursorVisible(true);
 }
 
-float Input::GetAxis(std::string_view name) { return state.smoothed[AxisNamed(name)]; }
-float Input::GetAxisRaw(std::string_view name) { return state.raw[AxisNamed(name)]; }
+float Input::Axis(std::string_view name) { return state.smoothed[AxisNamed(name)]; }
+float Input::AxisDirect(std::string_view name) { return state.raw[AxisNamed(name)]; }
 
-bool Input::GetButton(std::string_view name) { return ButtonNamed(name).Held(); }
-bool Input::GetButtonDown(std::string_view name) { return ButtonNamed(name).Down(); }
-bool Input::GetButtonUp(std::string_view name) { return ButtonNamed(name).Up(); }
+bool Input::ButtonHeld(std::string_view name) { return ButtonNamed(name).Held(); }
+bool Input::ButtonWentDown(std::string_view name) { return ButtonNamed(name).Down(); }
+bool Input::ButtonWentUp(std::string_view name) { return ButtonNamed(name).Up(); }
 
-bool Input::GetMouseButton(int button) { return MouseButton(button).Held(); }
-bool Input::GetMouseButtonDown(int button) { return MouseButton(button).Down(); }
-bool Input::GetMouseButtonUp(int button) { return MouseButton(button).Up(); }
+bool Input::MouseHeld(int button) { return MouseButton(button).Held(); }
+bool Input::MouseWentDown(int button) { return MouseButton(button).Down(); }
+bool Input::MouseWentUp(int button) { return MouseButton(button).Up(); }
 
-bool Input::GetKey(KeyCode key) { return Key(key).Held(); }
-bool Input::GetKeyDown(KeyCode key) { return Key(key).Down(); }
-bool Input::GetKeyUp(KeyCode key) { return Key(key).Up(); }
+bool Input::KeyHeld(KeyCode key) { return Key(key).Held(); }
+bool Input::KeyWentDown(KeyCode key) { return Key(key).Down(); }
+bool Input::KeyWentUp(KeyCode key) { return Key(key).Up(); }
 
 Vector2 Input::MousePosition() { return state.mousePosition; }
 Rect Input::TouchJumpArea() { return TouchControls::JumpArea(state.screen); }

@@ -17,7 +17,7 @@ namespace engine {
 
 class Input {
 public:
-    // Keyboard axes ramp: GetAxis of a held key reaches 1 after this long, and turning around
+    // Keyboard axes ramp: Axis of a held key reaches 1 after this long, and turning around
     // snaps through 0. Sticks, touch and the script are analogue already and pass unramped.
     static constexpr float KEY_RAMP_SECONDS = 0.1f;
     static constexpr float MOUSE_SCALE = 0.1f;        // look axis units per point of mouse motion
@@ -32,24 +32,24 @@ public:
     // The axes: "Horizontal" and "Vertical" in -1..1 (right and forward positive); "Mouse X"
     // and "Mouse Y", this frame's look motion (right and up positive), unbounded. Unknown names
     // throw std::invalid_argument.
-    static float GetAxis(std::string_view name);     // keys ramped
-    static float GetAxisRaw(std::string_view name);  // keys as -1, 0 or 1
+    static float Axis(std::string_view name);     // keys ramped
+    static float AxisDirect(std::string_view name);  // keys as -1, 0 or 1
 
     // The button "Jump" (Space, controller A, the touch jump area); others throw
     // std::invalid_argument.
-    static bool GetButton(std::string_view name);      // held
-    static bool GetButtonDown(std::string_view name);  // went down this frame
-    static bool GetButtonUp(std::string_view name);    // went up this frame
+    static bool ButtonHeld(std::string_view name);      // held
+    static bool ButtonWentDown(std::string_view name);  // went down this frame
+    static bool ButtonWentUp(std::string_view name);    // went up this frame
 
     // Button 0 is the left mouse button, the right trigger and a tap; 1 the right mouse button,
     // the left trigger and a long press. Others throw std::invalid_argument.
-    static bool GetMouseButton(int button);
-    static bool GetMouseButtonDown(int button);
-    static bool GetMouseButtonUp(int button);
+    static bool MouseHeld(int button);
+    static bool MouseWentDown(int button);
+    static bool MouseWentUp(int button);
 
-    static bool GetKey(KeyCode key);
-    static bool GetKeyDown(KeyCode key);
-    static bool GetKeyUp(KeyCode key);
+    static bool KeyHeld(KeyCode key);
+    static bool KeyWentDown(KeyCode key);
+    static bool KeyWentUp(KeyCode key);
 
     static Vector2 MousePosition();  // the pointer in GUI pixels, origin top left
     static Rect TouchJumpArea();     // in GUI pixels, for drawing the touch button

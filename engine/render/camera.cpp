@@ -17,7 +17,7 @@ std::vector<Camera*>& LiveCameras() {  // in the order they were enabled
 
 Camera* Camera::Main() { return LiveCameras().empty() ? nullptr : LiveCameras().front(); }
 
-Matrix4x4 Camera::WorldToCameraMatrix() const {
+Matrix4x4 Camera::ViewMatrix() const {
     const Transform& transform = GetTransform();
     const Matrix4x4 cameraToWorld = glm::translate(Matrix4x4(1.0f), transform.Position()) *
                                     glm::mat4_cast(transform.Rotation());

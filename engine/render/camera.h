@@ -18,7 +18,7 @@ public:
 
     // World to GL eye space. The world is left-handed and GL's eye space right-handed, looking
     // down -z, so this flips z after undoing the camera's position and rotation.
-    Matrix4x4 WorldToCameraMatrix() const;
+    Matrix4x4 ViewMatrix() const;
     Matrix4x4 ProjectionMatrix(float aspect) const;  // perspective, depth -1..1 as GL clips
 
 protected:

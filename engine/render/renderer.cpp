@@ -78,7 +78,7 @@ void Renderer::Render() {
 void Renderer::Present() const { target.CopyToWindow(); }
 
 void Renderer::DrawScene(const Camera& camera) {
-    const Matrix4x4 view = camera.WorldToCameraMatrix();
+    const Matrix4x4 view = camera.ViewMatrix();
     const Matrix4x4 projection = camera.ProjectionMatrix(static_cast<float>(target.Width()) /
                                                          static_cast<float>(target.Height()));
     const Vector3 eye = camera.GetTransform().Position();
@@ -163,7 +163,7 @@ void Renderer::DrawSubMesh(const MeshRenderer& renderer, const GpuMesh& mesh, in
         glEnable(GL_CULL_FACE);
     }
     ShaderProgram::Set(lit.alphaCutoff, mode.alphaTested ? ALPHA_CUTOFF : 0.0f);
-    ShaderProgram::Set(lit.model, renderer.GetTransform().LocalToWorldMatrix());
+    ShaderProgram::Set(lit.model, renderer.GetTransform().WorldMatrix());
     if (const Texture2D* texture = material.mainTexture) {
         // Uploaded once: textures are painted or loaded before the frames that sample them.
         auto& gpu = textures[texture];
@@ -184,8 +184,8 @@ void Renderer::DrawLines(const Matrix4x4& viewProjection) {
         const Transform& transform = line->GetTransform();
         const Color32 color = ToColor32(line->color);
         for (std::size_t i = 0; i + 1 < line->points.size(); i += 2) {
-            lines.Add(transform.TransformPoint(line->points[i]),
-                      transform.TransformPoint(line->points[i + 1]), color);
+            lines.Add(transform.PointToWorld(line->points[i]),
+                      transform.PointToWorld(line->points[i + 1]), color);
         }
     }
     lineProgram.Use();

@@ -94,9 +94,9 @@ TEST(GameInitializerTest, BuildsTheDefaultMapWithoutOneAndDestroysTheMapWithTheS
     EXPECT_EQ(built, 1);
     ASSERT_NE(Map::instance(), nullptr);
 
-    engine::DestroyImmediate(game);
+    engine::DestroyNow(game);
     EXPECT_EQ(Map::instance(), nullptr);
-    EXPECT_EQ(engine::SceneObject::FindObjectOfType<Map>(), nullptr);
+    EXPECT_EQ(engine::SceneObject::FindFirst<Map>(), nullptr);
 }
 
 }  // namespace

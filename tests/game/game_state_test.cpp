@@ -95,7 +95,7 @@ TEST(GameStateTest, TabShowsAndUnlocksTheCursorWithoutPausing) {
 TEST(GameStateTest, InstanceIsTheScenesGameStateUntilItIsDestroyed) {
     PauseWorld world;
     EXPECT_EQ(GameState::instance(), world.state);
-    engine::DestroyImmediate(&world.state->Object());
+    engine::DestroyNow(&world.state->Object());
     EXPECT_EQ(GameState::instance(), nullptr);
     auto* next = engine::SceneObject::Create("Next")->AddComponent<GameState>();
     EXPECT_EQ(GameState::instance(), next);

@@ -103,7 +103,7 @@ TEST(WorldBuilderConcurrencyTest, LeavingTheSceneWaitsForTheWorkerBeforeTheMapGo
         world.cube.release.Set();
     });
     // The worker still reads the chunk and the catalogue and writes the builder's buffers.
-    engine::DestroyImmediate(game);
+    engine::DestroyNow(game);
     releaser.join();
     EXPECT_EQ(Map::instance(), nullptr);
 }

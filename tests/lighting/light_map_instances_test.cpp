@@ -35,7 +35,7 @@ TYPED_TEST(LightMapInstanceTest, TheLastToWakeIsCurrentUntilDestroyed) {
 
 TYPED_TEST(LightMapInstanceTest, DestroyingTheMapObjectForgetsIt) {
     test::TestWorld world;
-    engine::DestroyImmediate(&world.map->Object());
+    engine::DestroyNow(&world.map->Object());
     EXPECT_EQ(TypeParam::instance(), nullptr);
 }
 

@@ -114,7 +114,7 @@ struct FreshPass {
         SunComputer::ComputeMapLight(map, direct, sun);
         GlowLightComputer::ComputeMapLight(map, glow);
     }
-    ~FreshPass() { engine::DestroyImmediate(object); }
+    ~FreshPass() { engine::DestroyNow(object); }
     FreshPass(const FreshPass&) = delete;
     FreshPass& operator=(const FreshPass&) = delete;
 };

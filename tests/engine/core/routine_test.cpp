@@ -104,7 +104,7 @@ TEST_F(RoutineTest, ChildOnAnotherObjectOutlivesItsDestroyedParent) {
     Host* host = NewHost("host");
     Host* other = NewHost("other");
     host->StartRoutine(Parent(*host, *other, WaitingChild));
-    engine::DestroyImmediate(&host->Object());
+    engine::DestroyNow(&host->Object());
     runtime.RunFrame(Time::FIXED_DELTA);
     EXPECT_THAT(TakeJournal(), ElementsAre("0 parent runs", "0 child runs", "1 child ends"));
 }
@@ -113,7 +113,7 @@ TEST_F(RoutineTest, ParentOfAStoppedChildResumesNextFrame) {
     Host* host = NewHost("host");
     Host* other = NewHost("other");
     host->StartRoutine(Parent(*host, *other, WaitingChild));
-    engine::DestroyImmediate(&other->Object());
+    engine::DestroyNow(&other->Object());
     runtime.RunFrame(Time::FIXED_DELTA);
     EXPECT_THAT(TakeJournal(), ElementsAre("0 parent runs", "0 child runs", "1 parent resumes"));
 }
@@ -187,8 +187,8 @@ TEST_P(StopTest, RoutineEndsOnlyWithItsComponentOrObjectActivity) {
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, StopTest,
-    ::testing::Values(StopCase{"DestroyImmediate",
-                               [](Host& h) { engine::DestroyImmediate(&h.Object()); }, false},
+    ::testing::Values(StopCase{"DestroyNow",
+                               [](Host& h) { engine::DestroyNow(&h.Object()); }, false},
                       StopCase{"Destroy", [](Host& h) { engine::Destroy(&h.Object()); }, false},
                       StopCase{"StopAllRoutines", [](Host& h) { h.StopAllRoutines(); }, false},
                       StopCase{"Deactivate",
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
 Routine DestroyOwnObject(Host& host) {
     FrameSentinel sentinel;
     co_await NextFrame{};
-    engine::DestroyImmediate(&host.Object());
+    engine::DestroyNow(&host.Object());
     Journal().push_back("after destroy");
     co_await NextFrame{};
     Journal().push_back("resumed after destroy");

@@ -122,9 +122,9 @@ TEST_F(RuntimeTest, DestroyImmediateDuringAPhaseSkipsOnlyTheDestroyed) {
     runtime.RunFrame(Time::FIXED_DELTA);
     // o1 destroys an object visited before it, one after it, and itself.
     r[1]->onFrame = [&r](Recorder& self) {
-        engine::DestroyImmediate(&r[0]->Object());
-        engine::DestroyImmediate(&r[3]->Object());
-        engine::DestroyImmediate(&self.Object());
+        engine::DestroyNow(&r[0]->Object());
+        engine::DestroyNow(&r[3]->Object());
+        engine::DestroyNow(&self.Object());
     };
     TakeJournal();
     runtime.RunFrame(0);
@@ -169,10 +169,10 @@ TEST_F(RuntimeTest, OnDestroyMayDestroyOthers) {
     b->GetTransform().SetParent(&a->GetTransform());
     // b, on its way out, destroys its own parent (already going) and an unrelated object.
     b->onDestroy = [a, c](Recorder&) {
-        engine::DestroyImmediate(&a->Object());
-        engine::DestroyImmediate(&c->Object());
+        engine::DestroyNow(&a->Object());
+        engine::DestroyNow(&c->Object());
     };
-    engine::DestroyImmediate(&a->Object());
+    engine::DestroyNow(&a->Object());
     EXPECT_THAT(TakeJournal(),
                 ElementsAre("a:OnWake", "a:OnEnable", "b:OnWake", "b:OnEnable", "c:OnWake",
                             "c:OnEnable", "a:OnDisable", "a:OnDestroy", "b:OnDisable",

@@ -23,8 +23,8 @@ TEST_F(SceneObjectTest, ActivationDrivesEnableAndDisableDownTheHierarchy) {
 
     parent->Object().SetActive(false);
     EXPECT_THAT(TakeJournal(), ElementsAre("parent:OnDisable", "child:OnDisable"));
-    EXPECT_TRUE(child->Object().ActiveSelf());
-    EXPECT_FALSE(child->Object().ActiveInHierarchy());
+    EXPECT_TRUE(child->Object().IsActive());
+    EXPECT_FALSE(child->Object().IsActiveInTree());
     runtime.RunFrame(Time::FIXED_DELTA);
     child->SetEnabled(false);
     EXPECT_THAT(TakeJournal(), IsEmpty()) << "inactive objects get no hooks, not even OnStart";
@@ -58,21 +58,21 @@ TEST_F(SceneObjectTest, LookupsFindComponentsAndTags) {
 
     EXPECT_EQ(a1->GetComponent<Marker>(), special) << "a derived type matches";
     EXPECT_EQ(a->GetComponent<Marker>(), nullptr);
-    EXPECT_EQ(root->GetComponentInChildren<Marker>(), special) << "depth first: a1 before b";
-    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(root->FindComponentInTree<Marker>(), special) << "depth first: a1 before b";
+    EXPECT_EQ(root->FindComponentInTree<Recorder>(), nullptr);
 
-    EXPECT_EQ(SceneObject::FindObjectOfType<Marker>(), b->GetComponent<Marker>());
+    EXPECT_EQ(SceneObject::FindFirst<Marker>(), b->GetComponent<Marker>());
     b->SetActive(false);
-    EXPECT_EQ(SceneObject::FindObjectOfType<Marker>(), special) << "skips inactive objects";
+    EXPECT_EQ(SceneObject::FindFirst<Marker>(), special) << "skips inactive objects";
 
     a->SetTag("Player");
     b->SetTag("Player");
     a1->SetTag("Player");
     a->SetActive(false);
-    EXPECT_EQ(SceneObject::FindWithTag("Player"), nullptr) << "a, a1 and b are all inactive";
+    EXPECT_EQ(SceneObject::FindByTag("Player"), nullptr) << "a, a1 and b are all inactive";
     a->SetActive(true);
-    EXPECT_EQ(SceneObject::FindWithTag("Player"), a);
-    EXPECT_EQ(SceneObject::FindWithTag("Enemy"), nullptr);
+    EXPECT_EQ(SceneObject::FindByTag("Player"), a);
+    EXPECT_EQ(SceneObject::FindByTag("Enemy"), nullptr);
 }
 
 }  // namespace

@@ -80,15 +80,15 @@ TEST_F(ScenesTest, LoadDestroysAllButKeptRootsAndTheirChildren) {
         if (line.ends_with(":OnDestroy")) destroyed.push_back(line);
     }
     EXPECT_THAT(destroyed, UnorderedElementsAre("menu-ui:OnDestroy", "loose-child:OnDestroy"));
-    EXPECT_NE(player->Object().GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_NE(player->Object().FindComponentInTree<Recorder>(), nullptr);
     ASSERT_EQ(player->GetTransform().Children().size(), 1u);
     EXPECT_EQ(player->GetTransform().Children()[0]->Object().Name(), "camera");
-    EXPECT_NE(SceneObject::FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_NE(SceneObject::FindFirst<Recorder>(), nullptr);
 }
 
 TEST_F(ScenesTest, LoadAtEndOfFrameWaitsUntilAfterRenderingAndDestroys) {
     Scenes::Load("menu");
-    Recorder* menu = SceneObject::FindObjectOfType<Recorder>();
+    Recorder* menu = SceneObject::FindFirst<Recorder>();
     menu->onFrame = [](Recorder& self) {
         Scenes::LoadAtEndOfFrame("island");
         engine::Destroy(&self.Object());

@@ -50,8 +50,8 @@ TEST_P(ChildPositionTest, WorldPositionAppliesParentScaleRotationThenPosition) {
     child.SetLocalPosition(c.childLocal);
 
     ExpectNear(child.Position(), c.expectedWorld);
-    ExpectNear(parent.TransformPoint(c.childLocal), c.expectedWorld);
-    ExpectNear(parent.InverseTransformPoint(c.expectedWorld), c.childLocal);
+    ExpectNear(parent.PointToWorld(c.childLocal), c.expectedWorld);
+    ExpectNear(parent.PointToLocal(c.expectedWorld), c.childLocal);
 
     // Moving the child in world space lands it where asked, under the same parent.
     child.SetPosition({5, -2, 7});
@@ -98,7 +98,7 @@ TEST_F(TransformTest, ReparentingKeepsLocalValuesOrWorldValues) {
     kept.SetLocalPosition({1, 0, 0});
     kept.SetParent(&parent, true);
     ExpectNear(kept.Position(), {1, 0, 0});
-    ExpectNear(kept.LossyScale(), {1, 1, 1});
+    ExpectNear(kept.WorldScale(), {1, 1, 1});
     ExpectNear(kept.Forward(), Z);
 
     Transform& moved = NewTransform("moved");

@@ -34,8 +34,8 @@ std::ostream& operator<<(std::ostream& out, const Seen& s) {
 Seen Frame(InputScript& script) {
     script.Step();
     Input::BeginFrame(0);
-    return {Input::GetKey(KeyCode::W),    Input::GetButtonDown("Jump"), Input::GetButtonUp("Jump"),
-            Input::GetMouseButtonDown(0), Input::GetAxis("Horizontal"), Input::GetAxis("Mouse X")};
+    return {Input::KeyHeld(KeyCode::W),    Input::ButtonWentDown("Jump"), Input::ButtonWentUp("Jump"),
+            Input::MouseWentDown(0), Input::Axis("Horizontal"), Input::Axis("Mouse X")};
 }
 
 TEST_F(ScriptTest, TimelineAppliesEachLineOnItsFrame) {
@@ -71,7 +71,7 @@ wait 1
     }
     EXPECT_TRUE(script.Finished());  // the last wait was frame 3's
     EXPECT_EQ(Frame(script), (Seen{false, false, false, false, -0.5f, 0}));
-    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_TRUE(Input::MouseWentUp(0));
 }
 
 TEST_F(ScriptTest, BadLinesNameTheFileAndLine) {

@@ -75,12 +75,12 @@ struct Edges {
 };
 
 Edges MouseEdges(int button) {
-    return {Input::GetMouseButton(button), Input::GetMouseButtonDown(button),
-            Input::GetMouseButtonUp(button)};
+    return {Input::MouseHeld(button), Input::MouseWentDown(button),
+            Input::MouseWentUp(button)};
 }
 
 Edges JumpEdges() {
-    return {Input::GetButton("Jump"), Input::GetButtonDown("Jump"), Input::GetButtonUp("Jump")};
+    return {Input::ButtonHeld("Jump"), Input::ButtonWentDown("Jump"), Input::ButtonWentUp("Jump")};
 }
 
 class InputTest : public testing::Test {
@@ -133,7 +133,7 @@ TEST_F(InputTest, AxesComeFromKeysAndSticksWithinTheirRanges) {
         Input::Reset();
         Send(c.events);
         Input::BeginFrame(DT);
-        EXPECT_NEAR(Input::GetAxisRaw(c.axis), c.raw, 1e-4f) << c.name;
+        EXPECT_NEAR(Input::AxisDirect(c.axis), c.raw, 1e-4f) << c.name;
     }
 }
 
@@ -141,48 +141,48 @@ TEST_F(InputTest, KeyAxesRampInGetAxisAndSnapThroughZeroWhenTurning) {
     const float half = Input::KEY_RAMP_SECONDS / 2;
     Send({Key(SDL_SCANCODE_D, true)});
     Input::BeginFrame(half);
-    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), 1);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.5f);
+    EXPECT_FLOAT_EQ(Input::AxisDirect("Horizontal"), 1);
+    EXPECT_FLOAT_EQ(Input::Axis("Horizontal"), 0.5f);
     Input::BeginFrame(half);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 1);
+    EXPECT_FLOAT_EQ(Input::Axis("Horizontal"), 1);
     Send({Key(SDL_SCANCODE_D, false), Key(SDL_SCANCODE_A, true)});
     Input::BeginFrame(half);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), -0.5f);
+    EXPECT_FLOAT_EQ(Input::Axis("Horizontal"), -0.5f);
     // A stick is analogue already: no ramp.
     Send({Key(SDL_SCANCODE_A, false), StickAxis(SDL_CONTROLLER_AXIS_LEFTY, -32768)});
     Input::BeginFrame(half);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 1);
+    EXPECT_FLOAT_EQ(Input::Axis("Vertical"), 1);
 }
 
 TEST_F(InputTest, MouseMotionLooksOnlyWhileTheCursorIsLocked) {
     Send({MouseMotion(10, 20, 30, -40)});
     Input::BeginFrame(DT);
-    EXPECT_EQ(Input::GetAxis("Mouse X"), 0);
+    EXPECT_EQ(Input::Axis("Mouse X"), 0);
     EXPECT_EQ(Input::MousePosition(), Vector2(10, 20));
 
     Input::SetCursorLocked(true);
     Send({MouseMotion(10, 20, 30, -40), MouseMotion(10, 20, 10, 0)});
     Input::BeginFrame(DT);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 40 * Input::MOUSE_SCALE);
-    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Mouse Y"), 40 * Input::MOUSE_SCALE);  // up is positive
+    EXPECT_FLOAT_EQ(Input::Axis("Mouse X"), 40 * Input::MOUSE_SCALE);
+    EXPECT_FLOAT_EQ(Input::AxisDirect("Mouse Y"), 40 * Input::MOUSE_SCALE);  // up is positive
     Input::BeginFrame(DT);
-    EXPECT_EQ(Input::GetAxis("Mouse X"), 0);  // motion belongs to one frame
+    EXPECT_EQ(Input::Axis("Mouse X"), 0);  // motion belongs to one frame
 }
 
 TEST_F(InputTest, EdgesLastOneFrameAndATapBetweenFramesIsNotLost) {
     Send({Key(SDL_SCANCODE_E, true)});
     Input::BeginFrame(DT);
-    EXPECT_TRUE(Input::GetKeyDown(KeyCode::E));
-    EXPECT_TRUE(Input::GetKey(KeyCode::E));
+    EXPECT_TRUE(Input::KeyWentDown(KeyCode::E));
+    EXPECT_TRUE(Input::KeyHeld(KeyCode::E));
     Input::BeginFrame(DT);
-    EXPECT_FALSE(Input::GetKeyDown(KeyCode::E));
-    EXPECT_TRUE(Input::GetKey(KeyCode::E));
+    EXPECT_FALSE(Input::KeyWentDown(KeyCode::E));
+    EXPECT_TRUE(Input::KeyHeld(KeyCode::E));
     Send({Key(SDL_SCANCODE_E, false)});
     Input::BeginFrame(DT);
-    EXPECT_TRUE(Input::GetKeyUp(KeyCode::E));
-    EXPECT_FALSE(Input::GetKey(KeyCode::E));
+    EXPECT_TRUE(Input::KeyWentUp(KeyCode::E));
+    EXPECT_FALSE(Input::KeyHeld(KeyCode::E));
     Input::BeginFrame(DT);
-    EXPECT_FALSE(Input::GetKeyUp(KeyCode::E));
+    EXPECT_FALSE(Input::KeyWentUp(KeyCode::E));
 
     Send({MouseButton(SDL_BUTTON_RIGHT, true), MouseButton(SDL_BUTTON_RIGHT, false)});
     Input::BeginFrame(DT);
@@ -196,7 +196,7 @@ TEST_F(InputTest, JumpIsHeldWhileAnyOfItsSourcesHoldsIt) {
     Send({Key(SDL_SCANCODE_SPACE, true), PadButton(SDL_CONTROLLER_BUTTON_A, true)});
     Input::BeginFrame(DT);
     EXPECT_EQ(JumpEdges(), (Edges{true, true, false}));
-    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+    EXPECT_TRUE(Input::KeyWentDown(KeyCode::Space));
     Send({Key(SDL_SCANCODE_SPACE, false)});
     Input::BeginFrame(DT);
     EXPECT_EQ(JumpEdges(), (Edges{true, false, false}));
@@ -225,11 +225,11 @@ TEST_F(InputTest, UnknownNamesThrowNamingThem) {
         }
         return std::string("no error");
     };
-    EXPECT_NE(message([] { Input::GetAxis("Mouse Z"); }).find("\"Mouse Z\""), std::string::npos);
-    EXPECT_NE(message([] { Input::GetAxisRaw("horizontal"); }).find("\"horizontal\""),
+    EXPECT_NE(message([] { Input::Axis("Mouse Z"); }).find("\"Mouse Z\""), std::string::npos);
+    EXPECT_NE(message([] { Input::AxisDirect("horizontal"); }).find("\"horizontal\""),
               std::string::npos);
-    EXPECT_NE(message([] { Input::GetButtonDown("Fire1"); }).find("\"Fire1\""), std::string::npos);
-    EXPECT_NE(message([] { Input::GetMouseButton(2); }).find("2"), std::string::npos);
+    EXPECT_NE(message([] { Input::ButtonWentDown("Fire1"); }).find("\"Fire1\""), std::string::npos);
+    EXPECT_NE(message([] { Input::MouseHeld(2); }).find("2"), std::string::npos);
 }
 
 TEST_F(InputTest, LeftHalfFingerSteersRightHalfFingerLooks) {
@@ -241,15 +241,15 @@ TEST_F(InputTest, LeftHalfFingerSteersRightHalfFingerLooks) {
           Finger(SDL_FINGERMOTION, 2, 0.6f + 0.05f, 0.3f)});         // 50 right
     Input::BeginFrame(DT);
     const float stickLength = std::sqrt(0.5f * 0.5f + 1.0f);
-    EXPECT_NEAR(Input::GetAxis("Horizontal"), 0.5f / stickLength, 1e-4f);
-    EXPECT_NEAR(Input::GetAxis("Vertical"), 1.0f / stickLength, 1e-4f);
-    EXPECT_NEAR(Input::GetAxis("Mouse X"), 50 * TouchControls::LOOK_PER_HEIGHT / 500, 1e-3f);
-    EXPECT_EQ(Input::GetAxis("Mouse Y"), 0);
+    EXPECT_NEAR(Input::Axis("Horizontal"), 0.5f / stickLength, 1e-4f);
+    EXPECT_NEAR(Input::Axis("Vertical"), 1.0f / stickLength, 1e-4f);
+    EXPECT_NEAR(Input::Axis("Mouse X"), 50 * TouchControls::LOOK_PER_HEIGHT / 500, 1e-3f);
+    EXPECT_EQ(Input::Axis("Mouse Y"), 0);
     EXPECT_EQ(MouseEdges(0), (Edges{false, false, false}));  // a drag is no tap
 
     Send({Finger(SDL_FINGERUP, 1, 0.28f, 0.38f), Finger(SDL_FINGERUP, 2, 0.65f, 0.3f)});
     Input::BeginFrame(DT);
-    EXPECT_EQ(Input::GetAxis("Horizontal"), 0);
+    EXPECT_EQ(Input::Axis("Horizontal"), 0);
     EXPECT_EQ(MouseEdges(0), (Edges{false, false, false}));
 }
 
@@ -263,7 +263,7 @@ TEST_F(InputTest, TouchTapClicksLongPressRightClicksJumpAreaJumps) {
 
     Send({Finger(SDL_FINGERDOWN, 2, 0.7f, 0.4f)});
     Input::BeginFrame(static_cast<float>(TouchControls::LONG_PRESS_SECONDS) / 2);
-    EXPECT_FALSE(Input::GetMouseButton(1));
+    EXPECT_FALSE(Input::MouseHeld(1));
     Input::BeginFrame(static_cast<float>(TouchControls::LONG_PRESS_SECONDS) / 2);
     EXPECT_EQ(MouseEdges(1), (Edges{true, true, false}));
     Send({Finger(SDL_FINGERUP, 2, 0.7f, 0.4f)});
@@ -283,8 +283,8 @@ TEST_F(InputTest, UnlockedCursorLeavesFingersToTheGui) {
     Send({Finger(SDL_FINGERDOWN, 1, 0.25f, 0.5f), Finger(SDL_FINGERMOTION, 1, 0.35f, 0.5f),
           Finger(SDL_FINGERDOWN, 2, 0.7f, 0.4f), Finger(SDL_FINGERUP, 2, 0.7f, 0.4f)});
     Input::BeginFrame(DT);
-    EXPECT_EQ(Input::GetAxis("Horizontal"), 0);
-    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_EQ(Input::Axis("Horizontal"), 0);
+    EXPECT_FALSE(Input::MouseHeld(0));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST(CameraTest, MainIsTheFirstCameraStillEnabled) {
     EXPECT_EQ(Camera::Main(), first);
     first->Object().SetActive(false);
     EXPECT_EQ(Camera::Main(), second);
-    DestroyImmediate(&second->Object());
+    DestroyNow(&second->Object());
     EXPECT_EQ(Camera::Main(), nullptr);
 }
 
@@ -28,7 +28,7 @@ TEST(CameraTest, EyeSpaceLooksDownMinusZWithXRight) {
     camera->GetTransform().SetLocalPosition({10, 0, 0});
     // Turned to face +x: the world's +x ahead, its -z on the right.
     camera->GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), Vector3(0, 1, 0)));
-    const Matrix4x4 view = camera->WorldToCameraMatrix();
+    const Matrix4x4 view = camera->ViewMatrix();
     const Vector4 ahead = view * Vector4(15, 0, 0, 1);
     const Vector4 right = view * Vector4(10, 0, -3, 1);
     EXPECT_NEAR(ahead.z, -5.0f, 1e-5f);

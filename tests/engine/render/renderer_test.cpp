@@ -93,7 +93,7 @@ TEST_P(RendererTest, FogFadesIntoTheSkyTowardsTheFarPlane) {
         SceneObject* quad = scene.AddQuad({0, 0, c.distance}, c.distance, ORANGE, FULL_LIGHT);
         EXPECT_TRUE(
             Near(scene.RenderCentre(), Mix(ORANGE_TEXEL, Bytes(OffscreenScene::SKY), c.fog)));
-        DestroyImmediate(quad);
+        DestroyNow(quad);
     }
 }
 

@@ -179,7 +179,7 @@ TEST(PropBehaviourTest, APropStandsAtTheCellCentreFacingItsDirectionUntilRemoved
     w.Remove(p);
     EXPECT_EQ(lantern->GetObject(p), nullptr);
     w.world.runtime.RunFrame(0.02f);
-    EXPECT_EQ(engine::SceneObject::FindObjectOfType<ObjectLamp>(), nullptr);
+    EXPECT_EQ(engine::SceneObject::FindFirst<ObjectLamp>(), nullptr);
 }
 
 TEST(PropBehaviourTest, AnEntryLeftByAnEarlierMapIsReplacedAndALiveOneIsKept) {
