@@ -149,7 +149,8 @@ int main(int argc, char** argv) {
             voxisle::AssetLibrary::Load(voxisle::AssetFolders::Built());
         engine::WindowSettings settings;
         settings.headless = options.headless;
-        settings.api = options.gles ? engine::GraphicsApi::OpenGLES30 : engine::GraphicsApi::OpenGL33;
+        settings.api =
+            options.gles ? engine::GraphicsApi::OpenGLES30 : engine::GraphicsApi::OpenGL33;
         engine::Window window(settings);
         engine::Renderer renderer(window);
         std::optional<engine::InputDevices> devices;

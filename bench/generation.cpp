@@ -103,8 +103,8 @@ struct IslandWorld {
 // Every cell of the generated chunk layers read once, per column.
 double ReadColumnsBaseline(Map& map, int size) {
     const double columns = static_cast<double>(size) * size;
-    return bench::BaselineNsPerItem(
-        [&] { benchmark::DoNotOptimize(bench::SumOfCellIds(map)); }, columns, 5);
+    return bench::BaselineNsPerItem([&] { benchmark::DoNotOptimize(bench::SumOfCellIds(map)); },
+                                    columns, 5);
 }
 
 // Times `pass` per iteration, with `reset` run untimed before each; reports per-item times.

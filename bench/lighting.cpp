@@ -13,7 +13,6 @@
 
 #include "baseline.h"
 #include "chunk_passes.h"
-#include "shipped_world.h"
 #include "engine/core/runtime.h"
 #include "lighting/chunk_light_builder.h"
 #include "lighting/direct_sun_lightmap.h"
@@ -21,6 +20,7 @@
 #include "lighting/sun_lightmap.h"
 #include "meshing/chunk_builder.h"
 #include "meshing/chunk_mesh_builder.h"
+#include "shipped_world.h"
 #include "world/assets/asset_library.h"
 #include "world/blocks.h"
 #include "world/map.h"
@@ -130,13 +130,15 @@ void FillIsland(World& world, int size) {
         for (int x = origin; x < origin + size; ++x) {
             const double dx = (x - origin - half) / half, dz = (z - origin - half) / half;
             const double falloff = 1.0 - std::min(1.0, dx * dx + dz * dz);
-            const double hills = std::sin(x * 0.031) * std::cos(z * 0.027) +
-                                 0.5 * std::sin((x - z) * 0.053);
+            const double hills =
+                std::sin(x * 0.031) * std::cos(z * 0.027) + 0.5 * std::sin((x - z) * 0.053);
             const int height = 10 + static_cast<int>(falloff * (22.0 + 14.0 * hills + 14.0));
             bool lit = x % 32 != 16 || z % 32 != 16;
             for (int y = 0; y <= height; ++y) {
-                const Block* kind = y < height - 3 ? rock : height <= SEA + 1 ? sand
-                                                          : y < height ? dirt : grass;
+                const Block* kind = y < height - 3      ? rock
+                                    : height <= SEA + 1 ? sand
+                                    : y < height        ? dirt
+                                                        : grass;
                 const bool cave = y > 5 && y < height - 4 &&
                                   std::abs(std::sin(x * 0.09 + y * 0.21)) < 0.25 &&
                                   std::abs(std::cos(z * 0.08 - y * 0.17)) < 0.25;
@@ -151,8 +153,8 @@ void FillIsland(World& world, int size) {
 
 // One read of every cell of every chunk of the map.
 double EveryCellBaseline(const Map& map, double cells) {
-    return bench::BaselineNsPerItem(
-        [&] { benchmark::DoNotOptimize(bench::SumOfCellIds(map)); }, cells, 3);
+    return bench::BaselineNsPerItem([&] { benchmark::DoNotOptimize(bench::SumOfCellIds(map)); },
+                                    cells, 3);
 }
 
 int ChunkCount(const Map& map) {
@@ -231,10 +233,18 @@ void BM_Edit(benchmark::State& state) {
     const Block* after = nullptr;
     Vector3i pos = top;
     switch (which) {
-        case EditCase::PlaceOnSurface: after = rock; break;
-        case EditCase::RemoveUnderOverhang: pos = overhang, before = rock; break;
-        case EditCase::PlaceGlow: pos = cave, after = lamp; break;
-        case EditCase::RemoveGlow: pos = cave, before = lamp; break;
+        case EditCase::PlaceOnSurface:
+            after = rock;
+            break;
+        case EditCase::RemoveUnderOverhang:
+            pos = overhang, before = rock;
+            break;
+        case EditCase::PlaceGlow:
+            pos = cave, after = lamp;
+            break;
+        case EditCase::RemoveGlow:
+            pos = cave, before = lamp;
+            break;
     }
     w.Edit(pos, before, true);
     const Chunk& chunk = *w.map.GetChunk(WorldPosition::ToChunkIndex(pos));

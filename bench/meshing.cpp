@@ -11,10 +11,10 @@
 
 #include "baseline.h"
 #include "chunk_passes.h"
-#include "shipped_world.h"
 #include "engine/core/runtime.h"
 #include "meshing/chunk_builder.h"
 #include "meshing/chunk_mesh_builder.h"
+#include "shipped_world.h"
 #include "world/assets/asset_library.h"
 #include "world/blocks.h"
 #include "world/map.h"
@@ -95,8 +95,7 @@ void FillSolid(World& world) {
 // The same cells, each reading its six neighbours, per chunk.
 double NeighbourBaseline(const Chunk& chunk) {
     return bench::BaselineNsPerItem(
-        [&] { benchmark::DoNotOptimize(bench::SumOfNeighbourIds(chunk)); },
-        1);
+        [&] { benchmark::DoNotOptimize(bench::SumOfNeighbourIds(chunk)); }, 1);
 }
 
 // Reports the time per chunk, the quads emitted per second and the ratio to the baseline.

@@ -61,7 +61,8 @@ double RegionBaseline(const Map& map) {
                 for (int cx = 0; cx < REGION_X / 32; ++cx)
                     for (int cy = 0; cy < REGION_Y / 32; ++cy) {
                         const Chunk* chunk = map.GetChunk(cx, cy, cz);
-                        for (int i = 0; i < Chunk::ARRAY_SIZE; ++i) sum += chunk->GetBlock(i).blockID;
+                        for (int i = 0; i < Chunk::ARRAY_SIZE; ++i)
+                            sum += chunk->GetBlock(i).blockID;
                     }
             benchmark::DoNotOptimize(sum);
         },

@@ -23,8 +23,7 @@ void FlyingCamera::OnStart() { ApplyRotation(); }
 
 void FlyingCamera::OnFrame() {
     yaw += engine::Input::Axis("Mouse X") * sensitivity;
-    pitch =
-        std::clamp(pitch - engine::Input::Axis("Mouse Y") * sensitivity, -MAX_PITCH, MAX_PITCH);
+    pitch = std::clamp(pitch - engine::Input::Axis("Mouse Y") * sensitivity, -MAX_PITCH, MAX_PITCH);
     ApplyRotation();
     engine::Transform& transform = GetTransform();
     const engine::Vector3 move =

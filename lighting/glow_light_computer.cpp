@@ -42,8 +42,9 @@ void GlowLightComputer::ComputeMapLight(const Map& map, GlowLightmap& lightmap) 
     // The kinds' glow by id, so the scan over every cell reads one small table.
     std::array<std::uint8_t, 256> glowById{};
     for (const Block* kind : MapManager::blocks) {
-        if (kind != nullptr) glowById[static_cast<std::size_t>(kind->blockID)] =
-            static_cast<std::uint8_t>(kind->glow);
+        if (kind != nullptr)
+            glowById[static_cast<std::size_t>(kind->blockID)] =
+                static_cast<std::uint8_t>(kind->glow);
     }
     for (int c = 0; c < ChunkGrid::ARRAY_SIZE; ++c) {
         const Chunk* chunk = map.GetChunk(c);

@@ -17,7 +17,7 @@ namespace voxisle {
 class GlowLightmap final : public engine::Component, public ILightmap {
 public:
     static GlowLightmap* instance() { return current; }
-    void Destroy();  // forgets the instance; nothing else
+    void Destroy();                           // forgets the instance; nothing else
     void Reset() { voxelLightmap->Reset(); }  // no glow anywhere, as when created
 
     // As the VoxelLightmap's operations of the same names.

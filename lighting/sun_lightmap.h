@@ -20,7 +20,7 @@ namespace voxisle {
 class SunLightmap final : public engine::Component, public ILightmap {
 public:
     static SunLightmap* instance() { return current; }
-    void Destroy();  // forgets the instance; nothing else
+    void Destroy();                           // forgets the instance; nothing else
     void Reset() { voxelLightmap->Reset(); }  // no indirect light anywhere, as when created
 
     int GetLight(ChunkBlockIndex index, int y) const;  // y is the cell's world y

@@ -11,10 +11,10 @@
 #include "meshing/build_utils.h"
 #include "meshing/chunk_mesh_builder.h"
 #include "meshing/mesh_build_utils.h"
-#include "world/box.h"
 #include "world/block_direction.h"
 #include "world/block_position.h"
 #include "world/block_topology.h"
+#include "world/box.h"
 #include "world/cube_side.h"
 #include "world/face.h"
 #include "world/vector3i.h"
@@ -78,9 +78,9 @@ inline constexpr std::array<engine::Vector3, 6> BoxBuilder::normals{
     engine::Vector3(0, 0, 1),  engine::Vector3(0, 0, -1), engine::Vector3(1, 0, 0),
     engine::Vector3(-1, 0, 0), engine::Vector3(0, 1, 0),  engine::Vector3(0, -1, 0)};
 
-inline constexpr std::array<Vector3i, 6> BoxBuilder::directions{
-    Vector3i::forward, Vector3i::back, Vector3i::right,
-    Vector3i::left,    Vector3i::up,   Vector3i::down};
+inline constexpr std::array<Vector3i, 6> BoxBuilder::directions{Vector3i::forward, Vector3i::back,
+                                                                Vector3i::right,   Vector3i::left,
+                                                                Vector3i::up,      Vector3i::down};
 
 inline constexpr std::array<std::array<engine::Vector3, 4>, 6> BoxBuilder::vertices{
     CreateFaceVertices(CubeSide::Front, _1), CreateFaceVertices(CubeSide::Back, _1),

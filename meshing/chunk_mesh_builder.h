@@ -26,7 +26,7 @@ public:
     // Builders keep these in step: after each shape the three vertex streams have one length,
     // every index is below it, and the topology walked in order covers the vertices exactly (a
     // face record stands for 4 vertices, a Vertex or Model record for its vertexCount).
-    const Chunk* chunk = nullptr;          // the chunk being meshed; null for a preview
+    const Chunk* chunk = nullptr;           // the chunk being meshed; null for a preview
     std::vector<engine::Vector3> vertices;  // chunk-local block units
     std::vector<engine::Vector3> normals;
     std::vector<engine::Vector2> texCoords;  // already inside the face's atlas rectangle

@@ -28,9 +28,9 @@ public:
     static ChunkRenderer* CreateChunkRenderer(Chunk& chunk);
     Chunk& GetChunk() const { return *chunk; }
 
-    void Build();                          // rebuilds the mesh now with the shared builder
+    void Build();                                 // rebuilds the mesh now with the shared builder
     void Build(const ChunkMeshBuilder& builder);  // uploads a filled builder
-    void BuildLight();                     // recomputes only the colours of the current mesh
+    void BuildLight();                            // recomputes only the colours of the current mesh
 
 protected:
     void OnLateFrame() override;

@@ -23,7 +23,7 @@ public:
                             engine::Vector3 pos, BlockDirection dir);  // turned, then moved
     static void AddNormals(ChunkMeshBuilder& builder, std::span<const engine::Vector3> newNormals);
     static void AddNormals(ChunkMeshBuilder& builder, std::span<const engine::Vector3> newNormals,
-                           BlockDirection dir);  // each turned
+                           BlockDirection dir);                                    // each turned
     static void AddFaceNormal(ChunkMeshBuilder& builder, engine::Vector3 normal);  // four times
     // A 0 ... 1 coordinate mapped into the atlas cell.
     static void AddTexCoord(ChunkMeshBuilder& builder, engine::Vector2 uv, engine::Rect rect);

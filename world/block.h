@@ -49,7 +49,7 @@ public:
     // Appends this cell's geometry to a chunk mesh.
     virtual void Build(ChunkMeshBuilder& builder, DataBlock block, BlockPosition pos,
                        int index) const = 0;
-    virtual ChunkMeshBuilder Build() const = 0;  // a standalone mesh of the kind, for previews
+    virtual ChunkMeshBuilder Build() const = 0;    // a standalone mesh of the kind, for previews
     virtual bool IsAlpha() const { return true; }  // light and sight pass through
     virtual bool IsSolid() const { return true; }  // blocks movement
     // Draws nothing in a cell whose six neighbours are all opaque, so meshing may skip it.

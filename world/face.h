@@ -27,8 +27,9 @@ public:
 
     // A kind's faces: its Face fields in declaration order, skipping unset ones.
     static std::vector<Face*> GetFaceList(Block& block);
-    static std::vector<std::string> GetFaceNameList(Block& block);  // their names, via FixNameString
-    static Face* GetPreviewFace(Block& block);  // the first listed face, or null
+    static std::vector<std::string> GetFaceNameList(
+        Block& block);                                        // their names, via FixNameString
+    static Face* GetPreviewFace(Block& block);                // the first listed face, or null
     static std::string FixNameString(std::string_view name);  // first letter upper case
 };
 

@@ -20,7 +20,7 @@ class MapManager : public engine::Component {
 public:
     // The installed catalogue: replaced together, only between games, never while a mesh is
     // being built in the background.
-    static inline std::vector<Block*> blocks;           // entry i has id i; entry 0 is null
+    static inline std::vector<Block*> blocks;  // entry i has id i; entry 0 is null
     // Every material of the kinds' faces in order of first use; a face's materialID indexes it.
     static inline std::vector<engine::Material*> materials;
     // Plain contiguous tables, published to DataBlock's inline queries by every install.

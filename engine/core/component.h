@@ -41,7 +41,7 @@ protected:
     virtual void OnFixedStep() {}  // per fixed step; Time::Delta() is the fixed delta
     virtual void OnFrame() {}      // once per frame
     virtual void OnLateFrame() {}  // once per frame, after OnFrame and the routines
-    virtual void OnGuiPass() {}        // once per GUI pass
+    virtual void OnGuiPass() {}    // once per GUI pass
     virtual void OnDisable() {}    // on ceasing to be enabled and active (also before OnDestroy)
     virtual void OnDestroy() {}    // last, when its object is destroyed
 

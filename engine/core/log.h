@@ -27,8 +27,8 @@ public:
         Capture(const Capture&) = delete;
         Capture& operator=(const Capture&) = delete;
 
-        std::vector<std::string> Lines() const;           // the lines so far, in order
-        bool Contains(std::string_view fragment) const;   // some line contains the fragment
+        std::vector<std::string> Lines() const;          // the lines so far, in order
+        bool Contains(std::string_view fragment) const;  // some line contains the fragment
         void Clear();
 
     private:

@@ -39,11 +39,11 @@ public:
 
     Matrix4x4 WorldMatrix() const;
     Matrix4x4 InverseWorldMatrix() const;
-    Vector3 PointToWorld(Vector3 local) const;         // local space to world space
+    Vector3 PointToWorld(Vector3 local) const;  // local space to world space
     Vector3 PointToLocal(Vector3 world) const;  // world space to local space
-    Vector3 Forward() const;                             // local +z in the world
-    Vector3 Right() const;                               // local +x in the world
-    Vector3 Up() const;                                  // local +y in the world
+    Vector3 Forward() const;                    // local +z in the world
+    Vector3 Right() const;                      // local +x in the world
+    Vector3 Up() const;                         // local +y in the world
 
 private:
     friend class Runtime;

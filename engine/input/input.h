@@ -32,7 +32,7 @@ public:
     // The axes: "Horizontal" and "Vertical" in -1..1 (right and forward positive); "Mouse X"
     // and "Mouse Y", this frame's look motion (right and up positive), unbounded. Unknown names
     // throw std::invalid_argument.
-    static float Axis(std::string_view name);     // keys ramped
+    static float Axis(std::string_view name);        // keys ramped
     static float AxisDirect(std::string_view name);  // keys as -1, 0 or 1
 
     // The button "Jump" (Space, controller A, the touch jump area); others throw

@@ -23,7 +23,7 @@ public:
     void SetNormals(std::span<const Vector3> values);
     void SetUVs(std::span<const Vector2> values);
     void SetColors32(std::span<const Color32> values);  // throws unless one per vertex
-    void SetSubMeshCount(int count);                     // new sub-meshes start without triangles
+    void SetSubMeshCount(int count);                    // new sub-meshes start without triangles
     // Three indices per triangle, each below the vertex count; throws on a bad sub-mesh or index.
     void SetTriangles(std::span<const int> triangles, int subMesh);
 

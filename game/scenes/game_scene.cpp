@@ -64,8 +64,7 @@ Map* CreateMap(const AssetLibrary& library) {
 
 Map* GameScene::CreateDefaultMap(const AssetLibrary& library) {
     Map* map = CreateMap(library);
-    GeneratorObjects::GenerateIsland(
-        engine::Prefs::GetInt(IslandGenerator::WORLD_SIZE_KEY, 0));
+    GeneratorObjects::GenerateIsland(engine::Prefs::GetInt(IslandGenerator::WORLD_SIZE_KEY, 0));
     return map;
 }
 

@@ -65,9 +65,9 @@ public:
 TEST(ChunkBuilderTest, SkipsOnlyHideableCellsWhoseSixNeighboursAreOpaque) {
     struct Case {
         const char* what;
-        Vector3i cell;      // world position, in chunk (1 0 1) or (1 1 1)
+        Vector3i cell;  // world position, in chunk (1 0 1) or (1 1 1)
         bool hideable;
-        Vector3i opening;   // offset of the one see-through neighbour; (0 0 0) for none
+        Vector3i opening;  // offset of the one see-through neighbour; (0 0 0) for none
         bool visited;
     };
     const Case cases[] = {

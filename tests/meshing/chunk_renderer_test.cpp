@@ -30,7 +30,9 @@ struct RendererWorld : test::TestWorld {
         chunk = map->GetChunk(WorldPosition::ToChunkIndex(40, 3, 40));
         renderer = chunk->chunkRenderer;
     }
-    engine::Mesh* Mesh() const { return renderer->Object().GetComponent<engine::MeshHolder>()->GetMesh(); }
+    engine::Mesh* Mesh() const {
+        return renderer->Object().GetComponent<engine::MeshHolder>()->GetMesh();
+    }
     engine::MeshRenderer* Drawer() const {
         return renderer->Object().GetComponent<engine::MeshRenderer>();
     }
@@ -103,8 +105,7 @@ TEST(ChunkRendererTest, MaterialsFollowAscendingMaterialIds) {
     BoxBuilder::BuildFace(builder, CubeSide::Front, test::FaceRect(0), 5, BlockPosition(0, 0, 0));
     BoxBuilder::BuildFace(builder, CubeSide::Top, test::FaceRect(1), 1, BlockPosition(0, 0, 0));
     world.renderer->Build(builder);
-    EXPECT_EQ(world.Drawer()->materials,
-              (std::vector<engine::Material*>{&table[1], &table[5]}));
+    EXPECT_EQ(world.Drawer()->materials, (std::vector<engine::Material*>{&table[1], &table[5]}));
     EXPECT_EQ(world.Mesh()->SubMeshCount(), 2);
 }
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "world/box.h"
 #include "world/block.h"
+#include "world/box.h"
 #include "world/face.h"
 
 namespace voxisle {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "world/box.h"
 #include "world/block.h"
+#include "world/box.h"
 #include "world/face.h"
 
 namespace engine {

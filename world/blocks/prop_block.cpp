@@ -113,10 +113,14 @@ bool PropBlock::IsSolid() const { return propTemplate != nullptr && propTemplate
 
 engine::Vector3 PropBlock::ToVector(BlockDirection dir) {
     switch (dir) {
-        case BlockDirection::Forward: return {0.0f, 0.0f, 1.0f};
-        case BlockDirection::Backward: return {0.0f, 0.0f, -1.0f};
-        case BlockDirection::Right: return {1.0f, 0.0f, 0.0f};
-        case BlockDirection::Left: return {-1.0f, 0.0f, 0.0f};
+        case BlockDirection::Forward:
+            return {0.0f, 0.0f, 1.0f};
+        case BlockDirection::Backward:
+            return {0.0f, 0.0f, -1.0f};
+        case BlockDirection::Right:
+            return {1.0f, 0.0f, 0.0f};
+        case BlockDirection::Left:
+            return {-1.0f, 0.0f, 0.0f};
     }
     return {0.0f, 0.0f, 0.0f};
 }

@@ -187,8 +187,8 @@ TEST_P(StopTest, RoutineEndsOnlyWithItsComponentOrObjectActivity) {
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, StopTest,
-    ::testing::Values(StopCase{"DestroyNow",
-                               [](Host& h) { engine::DestroyNow(&h.Object()); }, false},
+    ::testing::Values(StopCase{"DestroyNow", [](Host& h) { engine::DestroyNow(&h.Object()); },
+                               false},
                       StopCase{"Destroy", [](Host& h) { engine::Destroy(&h.Object()); }, false},
                       StopCase{"StopAllRoutines", [](Host& h) { h.StopAllRoutines(); }, false},
                       StopCase{"Deactivate",

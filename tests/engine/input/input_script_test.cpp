@@ -34,8 +34,8 @@ std::ostream& operator<<(std::ostream& out, const Seen& s) {
 Seen Frame(InputScript& script) {
     script.Step();
     Input::BeginFrame(0);
-    return {Input::KeyHeld(KeyCode::W),    Input::ButtonWentDown("Jump"), Input::ButtonWentUp("Jump"),
-            Input::MouseWentDown(0), Input::Axis("Horizontal"), Input::Axis("Mouse X")};
+    return {Input::KeyHeld(KeyCode::W), Input::ButtonWentDown("Jump"), Input::ButtonWentUp("Jump"),
+            Input::MouseWentDown(0),    Input::Axis("Horizontal"),     Input::Axis("Mouse X")};
 }
 
 TEST_F(ScriptTest, TimelineAppliesEachLineOnItsFrame) {

@@ -75,8 +75,7 @@ struct Edges {
 };
 
 Edges MouseEdges(int button) {
-    return {Input::MouseHeld(button), Input::MouseWentDown(button),
-            Input::MouseWentUp(button)};
+    return {Input::MouseHeld(button), Input::MouseWentDown(button), Input::MouseWentUp(button)};
 }
 
 Edges JumpEdges() {

@@ -106,8 +106,8 @@ TEST(GroundBehaviourTest, GrassTurnsToDirtOnlyUnderAnOpaqueBlock) {
         const char* after;
     };
     const Case cases[] = {
-        {"Grass", "Rock", "Dirt"},   {"Grass", "Planks", "Dirt"}, {"Grass", "Glass", "Grass"},
-        {"Grass", "Water", "Grass"}, {"Grass", "Flower", "Grass"},  {"Dirt", "Rock", "Dirt"},
+        {"Grass", "Rock", "Dirt"},   {"Grass", "Planks", "Dirt"},  {"Grass", "Glass", "Grass"},
+        {"Grass", "Water", "Grass"}, {"Grass", "Flower", "Grass"}, {"Dirt", "Rock", "Dirt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.ground) + " under " + c.cover);
@@ -129,9 +129,8 @@ TEST(PlantBehaviourTest, PlantsNeedCubeOrGroundBelowAndGoWithIt) {
         const char* below;  // null: air
         bool grows;
     };
-    const Case cases[] = {{"Grass", true}, {"Rock", true},      {"Sand", true},
-                          {nullptr, false}, {"Stairs", false}, {"Bedrock", false},
-                          {"Water", false}};
+    const Case cases[] = {{"Grass", true},   {"Rock", true},     {"Sand", true},  {nullptr, false},
+                          {"Stairs", false}, {"Bedrock", false}, {"Water", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.below != nullptr ? c.below : "air");
         ShippedWorld w;
