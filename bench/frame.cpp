@@ -25,6 +25,7 @@
 #include "game/world_builder.h"
 #include "meshing/chunk_renderer.h"
 #include "world/assets/asset_library.h"
+#include "world/edit/map_setup.h"
 #include "world/map.h"
 #include "world/map_utils.h"
 
@@ -179,7 +180,7 @@ double SyncBuildNs(Game& game) {
     for (int r = 0; r < 5; ++r) {
         Map* map = game.PrepareMap();
         const double start = WallNs();
-        MapUtils::Build(*map);
+        MapSetup::Build(*map);
         samples.push_back(WallNs() - start);
         engine::DestroyNow(&map->Object());
     }

@@ -31,6 +31,7 @@
 #include "world/block_index.h"
 #include "world/chunk_grid.h"
 #include "world/chunk_index.h"
+#include "world/edit/map_setup.h"
 #include "world/map_manager.h"
 #include "world/map_utils.h"
 #include "world/world_position.h"
@@ -75,11 +76,11 @@ struct IslandWorld {
     // A fresh map up to the pass before `stage`, with the generator seeded as a run starts.
     enum Stage { TERRAIN, TREES, LIGHT, PLANTS };
     void PrepareFor(Stage stage) {
-        MapUtils::Clear(map());
+        MapSetup::Clear(map());
         engine::Random::InitState(SEED);
         if (stage > TERRAIN) island->GenerateTerrain(map());
         if (stage > TREES) island->GenerateTrees(map());
-        if (stage > LIGHT) MapManager::ComputeLight();
+        if (stage > LIGHT) MapSetup::ComputeLight();
     }
     // Undoes the plant pass alone: grass back to dirt and plants gone; the light stays valid,
     // since plants are placed after it and change nothing it reads.
@@ -208,7 +209,7 @@ void BM_GenerateTrees(benchmark::State& state) {
 BENCHMARK(BM_GenerateTrees)->Arg(512)->Arg(1024)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_ComputeLight(benchmark::State& state) {
-    RunPass(state, IslandWorld::LIGHT, [](IslandWorld&) { MapManager::ComputeLight(); });
+    RunPass(state, IslandWorld::LIGHT, [](IslandWorld&) { MapSetup::ComputeLight(); });
 }
 BENCHMARK(BM_ComputeLight)->Arg(512)->Arg(1024)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -225,7 +226,7 @@ void BM_GenerateIsland(benchmark::State& state) {
     const double baseline = ReadColumnsBaseline(w.map(), size);
     RunTimed(
         state, static_cast<double>(size) * size, baseline, [] { engine::Random::InitState(SEED); },
-        [&] { w.island->Generate(*MapManager::instance(), w.map()); });
+        [&] { w.island->Generate(w.map()); });
 }
 BENCHMARK(BM_GenerateIsland)->Arg(512)->Arg(1024)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -243,7 +244,7 @@ void BM_FlatMap(benchmark::State& state) {
     RunTimed(
         state, columns, baseline,
         [&] {
-            MapUtils::Clear(*world.map);
+            MapSetup::Clear(*world.map);
             engine::Random::InitState(SEED);
         },
         [&] { flat.Run(); });

@@ -23,6 +23,8 @@
 #include "shipped_world.h"
 #include "world/assets/asset_library.h"
 #include "world/blocks.h"
+#include "world/edit/block_edit.h"
+#include "world/edit/map_setup.h"
 #include "world/map.h"
 #include "world/map_manager.h"
 #include "world/map_utils.h"
@@ -173,7 +175,7 @@ void BM_ComputeLight(benchmark::State& state) {
     const double columns = (size / 32.0) * (size / 32.0);
     const double baselinePerColumn = EveryCellBaseline(*world.map, cells) * cells / columns;
     const bench::Stopwatch loop;
-    for (auto _ : state) MapManager::ComputeLight();
+    for (auto _ : state) MapSetup::ComputeLight();
     state.counters["chunks"] = ChunkCount(*world.map);
     bench::Report(state, loop, columns, baselinePerColumn);
 }
@@ -193,8 +195,8 @@ struct EditWorld {
 
     EditWorld() {
         FillIsland(world, 128);
-        MapManager::ComputeLight();
-        MapUtils::Build(map);
+        MapSetup::ComputeLight();
+        MapSetup::Build(map);
     }
     // The highest cell of a column, under open sky.
     Vector3i Surface(int x, int z) const { return {x, MapUtils::GetMaxY(map, x, z), z}; }
@@ -207,7 +209,7 @@ struct EditWorld {
         }
     }
     void Edit(Vector3i pos, const Block* kind, bool rebuild) {
-        manager.SetBlockAndRebuild(pos, DataBlock(kind));
+        BlockEdit::SetBlockAndRebuild(pos, DataBlock(kind));
         if (rebuild) world.runtime.RunFrame(0.02f);
     }
 };

@@ -8,6 +8,7 @@
 
 #include "engine/core/runtime.h"
 #include "world/assets/asset_library.h"
+#include "world/edit/map_setup.h"
 #include "world/map.h"
 #include "world/map_manager.h"
 
@@ -15,7 +16,7 @@ namespace bench {
 
 struct ShippedWorld {
     engine::Runtime runtime;
-    voxisle::Map* map = voxisle::Map::Create();
+    voxisle::Map* map = voxisle::MapSetup::Create();
     std::unique_ptr<voxisle::AssetLibrary> library =
         voxisle::AssetLibrary::Load(voxisle::AssetFolders::Built());
 

@@ -10,6 +10,7 @@
 #include "chunk_passes.h"
 #include "engine/core/runtime.h"
 #include "world/block.h"
+#include "world/edit/map_setup.h"
 #include "world/map.h"
 #include "world/map_utils.h"
 
@@ -20,7 +21,7 @@ using namespace voxisle;
 // A map with no catalogue: these paths read ids only.
 struct World {
     engine::Runtime runtime;
-    Map* map = Map::Create();
+    Map* map = MapSetup::Create();
 };
 
 DataBlock RandomCell(std::mt19937& rng) {

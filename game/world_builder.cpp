@@ -7,13 +7,14 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/tasks.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_holder.h"
-#include "game/tasks.h"
 #include "meshing/chunk_builder.h"
 #include "meshing/chunk_renderer.h"
 #include "world/chunk.h"
+#include "world/edit/map_setup.h"
 #include "world/map.h"
 #include "world/map_utils.h"
 
@@ -75,7 +76,7 @@ void WorldBuilder::BuildAll() {
     Map* map = Map::instance();
     if (map == nullptr) return;
     const double start = engine::Time::RealTime();
-    MapUtils::Build(*map);
+    MapSetup::Build(*map);
     std::ostringstream line;
     line << "Building Time: " << static_cast<float>(engine::Time::RealTime() - start);
     engine::Log::Info(line.str());
@@ -112,12 +113,12 @@ engine::Routine WorldBuilder::BackgroundBuildColumn(int x, int z) {
 }
 
 engine::Routine WorldBuilder::BackgroundBuildChunk(Chunk& chunk) {
-    ChunkRenderer& renderer = *chunk.chunkRenderer;
+    ChunkRenderer& renderer = *ChunkRenderer::Of(chunk);
     const std::uint64_t serialAtStart = MeshSerial(renderer);
     inFlight = true;
     // Queueing the action orders this store before the worker's first step.
     building.store(true, std::memory_order_relaxed);
-    Tasks::InvokeASync({[this, &chunk] {
+    engine::Tasks::InvokeASync({[this, &chunk] {
         // The flag clears however the build ends; Tasks logs what it threw.
         struct Done {
             std::atomic<bool>& flag;

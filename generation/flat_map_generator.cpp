@@ -12,6 +12,7 @@
 #include "world/block_index.h"
 #include "world/blocks.h"
 #include "world/chunk_grid.h"
+#include "world/edit/map_setup.h"
 #include "world/map.h"
 #include "world/map_manager.h"
 
@@ -36,7 +37,7 @@ void FlatMapGenerator::Run() {
     const double start = engine::Time::RealTime();
     GenerateTerrain(map);
     GenerateTrees(map);
-    MapManager::ComputeLight();
+    MapSetup::ComputeLight();
     GeneratePlants(map);
     std::ostringstream line;
     line << "Generation Time: " << static_cast<float>(engine::Time::RealTime() - start);

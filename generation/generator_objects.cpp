@@ -157,7 +157,7 @@ void GeneratorObjects::GenerateIsland(int worldSizeChoice) {
         auto* island = obj->GetComponent<IslandGenerator>();
         island->Prepare();
         island->SetWorldSize(worldSizeChoice);
-        island->Generate(*MapManager::instance(), *Map::instance());
+        island->Generate(*Map::instance());
     } catch (...) {
         engine::DestroyNow(obj);
         throw;

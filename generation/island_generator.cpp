@@ -14,6 +14,7 @@
 #include "lighting/sun_lightmap.h"
 #include "world/blocks.h"
 #include "world/chunk_index.h"
+#include "world/edit/map_setup.h"
 #include "world/map.h"
 #include "world/map_manager.h"
 #include "world/map_utils.h"
@@ -57,12 +58,12 @@ TerrainGenerator& IslandGenerator::Terrain() const {
     return *terrain;
 }
 
-void IslandGenerator::Generate(MapManager& manager, Map& map) {
-    MapUtils::Clear(map);
+void IslandGenerator::Generate(Map& map) {
+    MapSetup::Clear(map);
     const double start = engine::Time::RealTime();
     GenerateTerrain(map);
     GenerateTrees(map);
-    manager.ComputeLight();  // plants need the sky light
+    MapSetup::ComputeLight();  // plants need the sky light
     GeneratePlants(map);
     std::ostringstream line;
     line << "Generation time: " << static_cast<float>(engine::Time::RealTime() - start);

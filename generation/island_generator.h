@@ -47,7 +47,7 @@ public:
     void SetWorldSize(int choice);  // WorldSize, sizeX, sizeZ and the terrain's area
 
     // Clears the map, then terrain, trees, the whole map's light and plants; logs the time.
-    void Generate(MapManager& manager, Map& map);
+    void Generate(Map& map);
     void GenerateTerrain(Map& map);
     void GenerateTrees(Map& map);
     void GenerateTest(Map& map) { GenerateTrees(map); }

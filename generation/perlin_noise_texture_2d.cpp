@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "game/tasks.h"
+#include "engine/core/tasks.h"
 
 namespace voxisle {
 
@@ -27,7 +27,7 @@ void PerlinNoiseTexture2D::Compute() {
     for (int o = 0; o < noise.octaves; ++o) {
         const int step = static_cast<int>(std::ceil(1.0f / std::ldexp(noise.scale, o)));
         const int rows = (height + step - 1) / step;
-        Tasks::ParallelFor([&](int from, int to) { AddOctave(o, step, from, to); }, rows);
+        engine::Tasks::ParallelFor([&](int from, int to) { AddOctave(o, step, from, to); }, rows);
     }
     for (int& v : texture) v = (v * noise.FP_invMaxValue) >> FastPerlinNoise2D::FP_SHIFT_AMOUNT;
 }

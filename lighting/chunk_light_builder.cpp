@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/scene_object.h"
 #include "world/chunk_block_index.h"
 #include "world/data_block.h"
 #include "world/world_position.h"
@@ -66,9 +67,9 @@ constexpr bool PointsFollowAxes(Vector3i u, Vector3i v, Vector3i n) {
 template <CubeSide SIDE>
 void FaceLight(Color32* out, Vector3i pos, const Map& map, const SunLightmap& sun,
                const GlowLightmap& glow) {
-    constexpr Vector3i U = BuildUtils::TransformVector(SIDE, {1, 0, 0});
-    constexpr Vector3i V = BuildUtils::TransformVector(SIDE, {0, 1, 0});
-    constexpr Vector3i N = BuildUtils::TransformVector(SIDE, {0, 0, 1});
+    constexpr Vector3i U = CubeSides::TransformVector(SIDE, {1, 0, 0});
+    constexpr Vector3i V = CubeSides::TransformVector(SIDE, {0, 1, 0});
+    constexpr Vector3i N = CubeSides::TransformVector(SIDE, {0, 0, 1});
     static_assert(PointsFollowAxes<SIDE>(U, V, N));
     const auto& p = ChunkLightBuilder::points[static_cast<std::size_t>(SIDE)];
 
@@ -119,9 +120,10 @@ std::string Describe(const Chunk& chunk) {
 
 std::vector<Color32> ChunkLightBuilder::BuildLight(std::span<const BlockTopology> topology,
                                                    int vertexCount, const Chunk& chunk) {
-    const Map* map = Map::instance();
-    const SunLightmap* sun = SunLightmap::instance();
-    const GlowLightmap* glow = GlowLightmap::instance();
+    // The light maps live on the map's own object, next to the map.
+    const Map* map = chunk.map;
+    const SunLightmap* sun = map ? map->Object().GetComponent<SunLightmap>() : nullptr;
+    const GlowLightmap* glow = map ? map->Object().GetComponent<GlowLightmap>() : nullptr;
     if (map == nullptr || sun == nullptr || glow == nullptr) {
         throw std::logic_error("ChunkLightBuilder: " + Describe(chunk) +
                                " lit without a map and its light maps");

@@ -13,7 +13,6 @@
 #include "engine/core/math.h"
 #include "lighting/glow_lightmap.h"
 #include "lighting/sun_lightmap.h"
-#include "meshing/build_utils.h"
 #include "world/block_topology.h"
 #include "world/chunk.h"
 #include "world/cube_side.h"
@@ -34,8 +33,8 @@ public:
     static const std::array<FacePoints, 6> points;  // CreateFacePoints of each side, by number
 
     // One colour per vertex of the chunk's mesh, walking its topology in order; vertices no
-    // entry covers stay (0, 0, 0, 0). Reads the current map and light maps; throws when there
-    // are none, or when the topology covers more than vertexCount vertices.
+    // entry covers stay (0, 0, 0, 0). Reads the chunk's map and the light maps on its object;
+    // throws when there are none, or when the topology covers more than vertexCount vertices.
     static std::vector<engine::Color32> BuildLight(std::span<const BlockTopology> topology,
                                                    int vertexCount, const Chunk& chunk);
     // The four corner colours of the side of the block at world position pos, written at index
@@ -60,7 +59,7 @@ constexpr ChunkLightBuilder::FacePoints ChunkLightBuilder::CreateFacePoints(Cube
     FacePoints result{};
     for (int i = 0; i < 9; ++i) {
         result[static_cast<std::size_t>(i)] =
-            BuildUtils::TransformVector(side, Vector3i(1 - i / 3, i % 3 - 1, 1));
+            CubeSides::TransformVector(side, Vector3i(1 - i / 3, i % 3 - 1, 1));
     }
     return result;
 }

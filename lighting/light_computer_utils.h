@@ -11,7 +11,6 @@
 
 #include "lighting/light_point.h"
 #include "lighting/light_queue.h"
-#include "meshing/box_builder.h"
 #include "world/chunk_block_index.h"
 #include "world/cube_side.h"
 #include "world/vector3i.h"
@@ -180,8 +179,8 @@ LightPoint LightComputerUtils::GetMaxAdjacentLight(const Field& lightmap, Vector
 template <LightField Field>
 LightPoint LightComputerUtils::GetMaxAdjacentLight(const Field& lightmap, int x, int y, int z) {
     LightPoint best;
-    for (std::size_t i = 0; i < BoxBuilder::directions.size(); ++i) {
-        const Vector3i n = Vector3i(x, y, z) + BoxBuilder::directions[i];
+    for (std::size_t i = 0; i < CubeSides::directions.size(); ++i) {
+        const Vector3i n = Vector3i(x, y, z) + CubeSides::directions[i];
         if (!WorldPosition::Check(n)) continue;
         const ChunkBlockIndex index = WorldPosition::ToChunkAndBlockIndex(n);
         const int light = lightmap.GetLight(index);

@@ -29,7 +29,6 @@ public:
     static constexpr float _1 = 1.001f;   // the far edge of a quad
 
     static const std::array<engine::Vector3, 6> normals;  // outward, in CubeSide order
-    static const std::array<Vector3i, 6> directions;      // the same as integer steps
 
     // The corners of a side's quad at face depth z, in face-corner order C0 ... C3; seen from
     // outside, (C0, C1, C2) and (C0, C2, C3) run the way of a front-facing triangle.
@@ -77,10 +76,6 @@ constexpr std::array<engine::Vector3, 4> BoxBuilder::CreateFaceVertices(CubeSide
 inline constexpr std::array<engine::Vector3, 6> BoxBuilder::normals{
     engine::Vector3(0, 0, 1),  engine::Vector3(0, 0, -1), engine::Vector3(1, 0, 0),
     engine::Vector3(-1, 0, 0), engine::Vector3(0, 1, 0),  engine::Vector3(0, -1, 0)};
-
-inline constexpr std::array<Vector3i, 6> BoxBuilder::directions{Vector3i::forward, Vector3i::back,
-                                                                Vector3i::right,   Vector3i::left,
-                                                                Vector3i::up,      Vector3i::down};
 
 inline constexpr std::array<std::array<engine::Vector3, 4>, 6> BoxBuilder::vertices{
     CreateFaceVertices(CubeSide::Front, _1), CreateFaceVertices(CubeSide::Back, _1),

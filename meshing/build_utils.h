@@ -20,8 +20,6 @@ public:
     // block-local; (0, 0, 0) for a value that is no side.
     static constexpr engine::Vector3 TransformBlockVertex(CubeSide side, float x, float y, float z);
     static constexpr engine::Vector3 TransformBlockVertex(CubeSide side, engine::Vector3 v);
-    // The same turn for a direction, without offsets; a value that is no side keeps it.
-    static constexpr Vector3i TransformVector(CubeSide side, Vector3i v);
     // The 0 ... 1 texture coordinate of block-local v seen on the side; (0, 0) for no side. The
     // corners of each side's quad map to (0, 0), (0, 1), (1, 1), (1, 0) in face-corner order.
     static constexpr engine::Vector2 ComputeTexCoord(CubeSide side, engine::Vector3 v);
@@ -50,24 +48,6 @@ constexpr engine::Vector3 BuildUtils::TransformBlockVertex(CubeSide side, float 
 
 constexpr engine::Vector3 BuildUtils::TransformBlockVertex(CubeSide side, engine::Vector3 v) {
     return TransformBlockVertex(side, v.x, v.y, v.z);
-}
-
-constexpr Vector3i BuildUtils::TransformVector(CubeSide side, Vector3i v) {
-    switch (side) {
-        case CubeSide::Front:
-            return v;
-        case CubeSide::Back:
-            return {-v.x, v.y, -v.z};
-        case CubeSide::Right:
-            return {v.z, v.y, -v.x};
-        case CubeSide::Left:
-            return {-v.z, v.y, v.x};
-        case CubeSide::Top:
-            return {v.x, v.z, -v.y};
-        case CubeSide::Bottom:
-            return {v.x, -v.z, v.y};
-    }
-    return v;
 }
 
 constexpr engine::Vector2 BuildUtils::ComputeTexCoord(CubeSide side, engine::Vector3 v) {

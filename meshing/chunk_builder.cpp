@@ -31,8 +31,8 @@ KindFlags GatherFlags() {
     const std::size_t count = MapManager::blocks.size();
     for (std::size_t id = 1; id < count; ++id) {
         flags[id] = static_cast<std::uint8_t>(
-            FILLED | (MapManager::hiddenWhenEnclosedTable[id] != 0 ? HIDEABLE : 0) |
-            (MapManager::transparencyTable[id] == 0 ? OPAQUE : 0));
+            FILLED | (CatalogueTables::hiddenWhenEnclosed[id] != 0 ? HIDEABLE : 0) |
+            (CatalogueTables::alpha[id] == 0 ? OPAQUE : 0));
     }
     return flags;
 }
@@ -62,7 +62,7 @@ bool IsOpaque(const KindFlags& flags, const Chunk* chunk, int index) {
 }
 
 const Chunk* Neighbour(const Chunk& chunk, int dx, int dy, int dz) {
-    const Map* map = Map::instance();
+    const Map* map = chunk.map;
     const ChunkPosition p = chunk.position;
     if (map == nullptr || !ChunkPosition::Check(p.x + dx, p.y + dy, p.z + dz)) return nullptr;
     return map->GetChunk(ChunkPosition::ToIndex(p.x + dx, p.y + dy, p.z + dz));

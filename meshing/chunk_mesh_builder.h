@@ -9,6 +9,7 @@
 
 #include "engine/core/math.h"
 #include "world/block_topology.h"
+#include "world/map_manager.h"
 
 namespace engine {
 class Mesh;
@@ -21,7 +22,7 @@ class Chunk;
 
 class ChunkMeshBuilder {
 public:
-    static constexpr int MAX_MATERIAL_COUNT = 30;
+    static constexpr int MAX_MATERIAL_COUNT = static_cast<int>(MapManager::MAX_MATERIAL_COUNT);
 
     // Builders keep these in step: after each shape the three vertex streams have one length,
     // every index is below it, and the topology walked in order covers the vertices exactly (a

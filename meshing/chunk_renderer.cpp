@@ -14,7 +14,7 @@
 
 namespace voxisle {
 
-ChunkRenderer* ChunkRenderer::CreateChunkRenderer(Chunk& chunk) {
+ChunkRenderer* ChunkRenderer::CreateChunkRenderer(Map& map, Chunk& chunk) {
     const int cx = chunk.position.x, cy = chunk.position.y, cz = chunk.position.z;
     std::string name = "(";
     name.append(std::to_string(cx)).append(" ").append(std::to_string(cy)).append(" ");
@@ -23,7 +23,7 @@ ChunkRenderer* ChunkRenderer::CreateChunkRenderer(Chunk& chunk) {
     auto* holder = object->AddComponent<engine::MeshHolder>();
     auto* meshRenderer = object->AddComponent<engine::MeshRenderer>();
     auto* renderer = object->AddComponent<ChunkRenderer>();
-    if (Map* map = Map::instance()) object->GetTransform().SetParent(&map->GetTransform());
+    object->GetTransform().SetParent(&map.GetTransform());
     object->GetTransform().SetLocalPosition(engine::Vector3(cx, cy, cz) *
                                             static_cast<float>(Chunk::X_SIZE));
     renderer->chunk = &chunk;

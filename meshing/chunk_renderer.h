@@ -5,8 +5,9 @@
 
 #include <vector>
 
-#include "engine/core/component.h"
 #include "world/block_topology.h"
+#include "world/chunk.h"
+#include "world/chunk_renderer_base.h"
 
 namespace engine {
 class MeshHolder;
@@ -15,17 +16,18 @@ class MeshRenderer;
 
 namespace voxisle {
 
-class Chunk;
 class ChunkMeshBuilder;
+class Map;
 
-class ChunkRenderer : public engine::Component {
+class ChunkRenderer : public ChunkRendererBase {
 public:
-    bool dirty = false;       // geometry must be rebuilt in the next late step
-    bool lightDirty = false;  // light colours must be recomputed in the next late step
-
-    // A scene object "(cx cy cz)" under the current map's object at the chunk's place, with a
-    // mesh holder, a mesh renderer without shadows and this component (main thread).
-    static ChunkRenderer* CreateChunkRenderer(Chunk& chunk);
+    // A scene object "(cx cy cz)" under the map's object at the chunk's place, with a mesh
+    // holder, a mesh renderer without shadows and this component (main thread).
+    static ChunkRenderer* CreateChunkRenderer(Map& map, Chunk& chunk);
+    // The chunk's renderer; null when it has none. Every chunk renderer is a ChunkRenderer.
+    static ChunkRenderer* Of(const Chunk& chunk) {
+        return static_cast<ChunkRenderer*>(chunk.chunkRenderer);
+    }
     Chunk& GetChunk() const { return *chunk; }
 
     void Build();                                 // rebuilds the mesh now with the shared builder

@@ -15,12 +15,12 @@ void BlockSet::Set(int index, Block* block) {
     blocks[static_cast<std::size_t>(index)] = block;
 }
 
-Block* BlockSet::FindBlock(const std::vector<Block*>& blocks, std::string_view name) {
+Block* BlockSet::FindBlock(std::span<Block* const> blocks, std::string_view name) {
     int index = FindBlockIndex(blocks, name);
     return index < 0 ? nullptr : blocks[static_cast<std::size_t>(index)];
 }
 
-int BlockSet::FindBlockIndex(const std::vector<Block*>& blocks, std::string_view name) {
+int BlockSet::FindBlockIndex(std::span<Block* const> blocks, std::string_view name) {
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         if (blocks[i] != nullptr && blocks[i]->IsName(name)) return static_cast<int>(i);
     }

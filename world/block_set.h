@@ -1,6 +1,7 @@
 #pragma once
 // BlockSet: a named, ordered list of block kinds, the unit in which kinds are installed and saved.
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,10 +24,10 @@ public:
     std::vector<Block*>& GetBlocks() { return blocks; }  // the list itself, not a copy
     const std::vector<Block*>& GetBlocks() const { return blocks; }
 
-    static Block* FindBlock(const std::vector<Block*>& blocks, std::string_view name);
+    static Block* FindBlock(std::span<Block* const> blocks, std::string_view name);
     template <class T>
-    static T* FindBlock(const std::vector<Block*>& blocks, std::string_view name);
-    static int FindBlockIndex(const std::vector<Block*>& blocks,
+    static T* FindBlock(std::span<Block* const> blocks, std::string_view name);
+    static int FindBlockIndex(std::span<Block* const> blocks,
                               std::string_view name);  // -1 if none
 
 private:
@@ -40,7 +41,7 @@ private:
 namespace voxisle {
 
 template <class T>
-T* BlockSet::FindBlock(const std::vector<Block*>& blocks, std::string_view name) {
+T* BlockSet::FindBlock(std::span<Block* const> blocks, std::string_view name) {
     for (Block* block : blocks) {
         if (auto* kind = dynamic_cast<T*>(block); kind != nullptr && kind->IsName(name))
             return kind;

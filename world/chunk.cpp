@@ -1,13 +1,12 @@
 #include "world/chunk.h"
 
-#include "meshing/chunk_renderer.h"
 #include "world/map.h"
 
 namespace voxisle {
 
-Chunk::Chunk(ChunkPosition pos) : position(pos), index(pos.ToIndex()), chunkRenderer(nullptr) {
+Chunk::Chunk(ChunkPosition pos, const Map* owner)
+    : position(pos), index(pos.ToIndex()), map(owner) {
     for (auto& cell : blocks) cell.store(0, std::memory_order_relaxed);
-    chunkRenderer = ChunkRenderer::CreateChunkRenderer(*this);
 }
 
 void Chunk::Clear() {
@@ -15,9 +14,8 @@ void Chunk::Clear() {
 }
 
 DataBlock Chunk::NeighborInOtherChunk(ChunkBlockIndex n) const {
-    if (!n.Check()) return DataBlock();
-    const Map* map = Map::instance();
-    return map == nullptr ? DataBlock() : map->GetBlock(n.chunk, n.block);
+    if (!n.Check() || map == nullptr) return DataBlock();
+    return map->GetBlock(n.chunk, n.block);
 }
 
 }  // namespace voxisle

@@ -14,7 +14,8 @@
 
 namespace voxisle {
 
-class ChunkRenderer;
+class ChunkRendererBase;
+class Map;
 
 class Chunk {
 public:
@@ -27,9 +28,11 @@ public:
 
     const ChunkPosition position;  // place in the chunk grid
     const int index;               // position.ToIndex(), the slot in the map
-    ChunkRenderer* chunkRenderer;  // the component drawing this chunk; lives under the map's object
+    const Map* const map;  // the map whose slot holds this chunk; null for a chunk of its own
+    ChunkRendererBase* chunkRenderer = nullptr;  // draws this chunk; lives under the map's object
 
-    explicit Chunk(ChunkPosition pos);  // empty cells; creates the renderer (main thread)
+    // Empty cells, no renderer yet; neighbours across a border are read from `owner`.
+    explicit Chunk(ChunkPosition pos, const Map* owner = nullptr);
     Chunk(const Chunk&) = delete;
     Chunk& operator=(const Chunk&) = delete;
 
@@ -51,8 +54,8 @@ public:
     }
     void Clear();  // every cell empty, in place
 
-    // The six neighbours of a cell, reaching into the adjacent chunk of the current map across a
-    // border; the empty cell outside the world or where that chunk does not exist.
+    // The six neighbours of a cell, reaching into the adjacent chunk of its map across a border;
+    // the empty cell outside the world, without a map or where that chunk does not exist.
     DataBlock GetFrontBlock(int blockIndex) const {
         return Neighbor(ChunkBlockIndex::AddZ(index, blockIndex));
     }

@@ -18,10 +18,20 @@ DataBlock::DataBlock(const Block* block, std::uint8_t dataBits)
 
 void DataBlock::SetBlock(const Block* block) { blockID = IdOf(block); }
 
-int DataBlock::GetGlow() const { return blockID == 0 ? 0 : GetBlock()->glow; }
+// An id no installed kind has reads as the empty cell.
+int DataBlock::GetGlow() const {
+    const Block* kind = GetBlock();
+    return kind == nullptr ? 0 : kind->glow;
+}
 
-bool DataBlock::IsSolid() const { return blockID != 0 && GetBlock()->IsSolid(); }
+bool DataBlock::IsSolid() const {
+    const Block* kind = GetBlock();
+    return kind != nullptr && kind->IsSolid();
+}
 
-std::string DataBlock::ToString() const { return blockID == 0 ? "Null" : GetBlock()->name; }
+std::string DataBlock::ToString() const {
+    const Block* kind = GetBlock();
+    return kind == nullptr ? "Null" : kind->name;
+}
 
 }  // namespace voxisle

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "world/block_direction.h"
+#include "world/catalogue_tables.h"
 
 namespace voxisle {
 
@@ -21,15 +22,15 @@ struct DataBlock {
     DataBlock(const Block* block, BlockDirection direction);
     DataBlock(const Block* block, std::uint8_t dataBits);
 
-    // Catalogue queries: they read the installed tables, so a catalogue must be installed.
-    Block* GetBlock() const { return blockTable[blockID]; }  // the kind; null when empty
+    // Catalogue queries, read from the installed tables; an id no kind has reads as empty.
+    Block* GetBlock() const { return CatalogueTables::kinds[blockID]; }  // the kind; null if empty
     void SetBlock(const Block* block);  // the id of the kind (0 for null); data unchanged
     int GetGlow() const;                // light level the kind emits; 0 when empty
-    bool IsAlpha() const { return alphaTable[blockID] != 0; }  // light, sight pass; true empty
+    bool IsAlpha() const { return CatalogueTables::alpha[blockID] != 0; }  // light, sight pass
     bool IsSolid() const;  // the kind blocks movement; false when empty
-    bool IsFluid() const { return fluidTable[blockID] != 0; }  // the kind is a fluid
-    int GetOpaque() const { return opaqueTable[blockID]; }     // entering costs 1, 2 or 15 light
-    std::string ToString() const;                              // the kind's name, "Null" when empty
+    bool IsFluid() const { return CatalogueTables::fluid[blockID] != 0; }  // the kind is a fluid
+    int GetOpaque() const { return CatalogueTables::opacity[blockID]; }  // entering costs 1, 2, 15
+    std::string ToString() const;  // the kind's name, "Null" when empty
 
     constexpr bool IsEmpty() const { return blockID == 0; }
     constexpr BlockDirection GetDirection() const { return static_cast<BlockDirection>(data & 3); }
@@ -52,15 +53,6 @@ struct DataBlock {
     }
 
     friend constexpr bool operator==(DataBlock, DataBlock) = default;
-
-private:
-    friend class MapManager;
-    // The catalogue's per-id tables as its install publishes them: meshing and light ask them
-    // for every neighbour of every cell, so a query is one indexed load, inline.
-    static inline Block* const* blockTable = nullptr;
-    static inline const std::uint8_t* alphaTable = nullptr;
-    static inline const std::uint8_t* fluidTable = nullptr;
-    static inline const int* opaqueTable = nullptr;
 };
 
 static_assert(sizeof(DataBlock) == 2, "a cell is two bytes");

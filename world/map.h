@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "world/chunk.h"
 #include "world/chunk_grid.h"
+#include "world/chunk_renderer_base.h"
 #include "world/world_position.h"
 
 namespace voxisle {
@@ -22,10 +23,13 @@ public:
     Map();
     ~Map() override;
 
+    // Makes the drawing component of a chunk just created in this map (main thread).
+    using RendererFactory = ChunkRendererBase* (*)(Map& map, Chunk& chunk);
+
+    // Gives each chunk created from now on a renderer; without one, chunks are not drawn.
+    RendererFactory createRenderer = nullptr;
+
     static Map* instance() { return current.load(std::memory_order_acquire); }
-    // A new scene object "Map" with the catalogue, the map and the three light maps; returns
-    // the map.
-    static Map* Create();
     void Destroy();  // forgets the instance; nothing else
 
     // Chunks by slot or grid position: the existing chunk or null; nothing is created.

@@ -1,40 +1,10 @@
 #include "world/map_utils.h"
 
-#include "engine/core/scene_object.h"
-#include "lighting/direct_sun_lightmap.h"
-#include "lighting/glow_lightmap.h"
-#include "lighting/sun_lightmap.h"
-#include "meshing/chunk_renderer.h"
 #include "world/block_index.h"
 #include "world/chunk_index.h"
 #include "world/chunk_position.h"
 
 namespace voxisle {
-
-void MapUtils::Build(Map& map) {
-    for (int i = 0; i < ChunkGrid::ARRAY_SIZE; ++i) {
-        Chunk* chunk = map.GetChunk(i);
-        if (chunk != nullptr && chunk->chunkRenderer != nullptr) chunk->chunkRenderer->Build();
-    }
-}
-
-void MapUtils::Clear(Map& map) {
-    for (int i = 0; i < ChunkGrid::ARRAY_SIZE; ++i) {
-        if (Chunk* chunk = map.GetChunk(i)) chunk->Clear();
-    }
-    for (int i = 0; i < ChunkGrid::ARRAY_SIZE; ++i) {
-        Chunk* chunk = map.GetChunk(i);
-        if (chunk != nullptr && chunk->chunkRenderer != nullptr) {
-            engine::DestroyNow(&chunk->chunkRenderer->Object());
-            chunk->chunkRenderer = nullptr;
-        }
-    }
-    map.DropChunks();
-    engine::SceneObject& object = map.Object();
-    if (auto* direct = object.GetComponent<DirectSunLightmap>()) direct->Reset();
-    if (auto* sun = object.GetComponent<SunLightmap>()) sun->Reset();
-    if (auto* glow = object.GetComponent<GlowLightmap>()) glow->Reset();
-}
 
 int MapUtils::GetMaxY(const Map& map, int x, int z) {
     ChunkBlockIndex top = WorldPosition::ToChunkAndBlockIndex(x, Map::Y_SIZE - 1, z);

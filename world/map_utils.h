@@ -1,5 +1,5 @@
 #pragma once
-// MapUtils: map-wide helpers: clearing, the height of a column and the dirty marks that make
+// MapUtils: map-wide helpers of the store: the height of a column and the dirty marks that make
 // chunk meshes rebuild after an edit.
 
 #include "world/chunk_block_index.h"
@@ -10,11 +10,6 @@ namespace voxisle {
 
 class MapUtils {
 public:
-    // Builds every existing chunk's mesh now, in slot order, on the calling (main) thread.
-    static void Build(Map& map);
-    // Empties the world: cells first, then the renderers' scene objects, then the slots; the
-    // light maps on the map's object go dark, ready for a fresh whole-map pass.
-    static void Clear(Map& map);
     // World y of the highest non-empty cell of column (x, z), or -1; x and z must be in the world.
     static int GetMaxY(const Map& map, int x, int z);
     // From a cell with block y 31 down to y 0 of its chunk: the y of the first non-empty, or -1.

@@ -15,6 +15,7 @@
 #include "generation/generator_objects.h"
 #include "generation/island_generator.h"
 #include "world/assets/asset_library.h"
+#include "world/edit/map_setup.h"
 #include "world/map_manager.h"
 
 namespace voxisle {
@@ -52,7 +53,7 @@ namespace {
 // A map object with the library's block sets installed and a WorldBuilder that waits for the
 // game to start.
 Map* CreateMap(const AssetLibrary& library) {
-    Map* map = Map::Create();
+    Map* map = MapSetup::Create();
     std::vector<BlockSet*> sets;
     for (const std::string& name : library.BlockSetNames())
         sets.push_back(library.FindBlockSet(name));
@@ -71,7 +72,7 @@ Map* GameScene::CreateDefaultMap(const AssetLibrary& library) {
 Map* GameScene::CreateCodeIslandMap(const AssetLibrary& library) {
     Map* map = CreateMap(library);
     CodeIsland::Build(*map);
-    MapManager::ComputeLight();
+    MapSetup::ComputeLight();
     return map;
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/render/offscreen_scene.h"
 #include "world/blocks/cube_family_block.h"
+#include "world/edit/map_setup.h"
 #include "world/map.h"
 #include "world/map_manager.h"
 #include "world/map_utils.h"
@@ -49,15 +50,15 @@ struct RoomWorld {
         lamp.glow = 15;
         SetFaces(stone, scene.MaterialFor("voxel/opaque"), engine::test::ORANGE);
         SetFaces(lamp, scene.MaterialFor("voxel/opaque"), engine::test::GREEN);
-        map = Map::Create();
+        map = MapSetup::Create();
         map->Object().GetComponent<MapManager>()->SetBlockSet({&set});
         for (int z = 0; z < 32; ++z)
             for (int x = 0; x < 32; ++x)
                 for (int y = 0; y <= FLOOR_TOP; ++y) map->SetBlock(x, y, z, &stone);
         for (int z0 : {LIT_Z0, DARK_Z0}) AddRoom(z0);
         map->SetBlock(ROOM_X0 + 1, FLOOR_TOP + 1, LIT_Z0 + ROOM_DEPTH - 1, &lamp);
-        MapManager::ComputeLight();
-        MapUtils::Build(*map);
+        MapSetup::ComputeLight();
+        MapSetup::Build(*map);
     }
 
     void AddRoom(int z0) {

@@ -50,7 +50,7 @@ struct CubeWorld : TestWorld {
     }
 
     ChunkRenderer& RendererAt(Vector3i cell) const {
-        return *map->GetChunk(WorldPosition::ToChunkIndex(cell))->chunkRenderer;
+        return *ChunkRenderer::Of(*map->GetChunk(WorldPosition::ToChunkIndex(cell)));
     }
     // Vertices of the mesh of the chunk holding the cell; 0 without a mesh.
     int VerticesAt(Vector3i cell) const {

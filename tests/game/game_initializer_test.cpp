@@ -9,6 +9,7 @@
 #include "cube_world.h"
 #include "engine/core/scene_object.h"
 #include "world/chunk_grid.h"
+#include "world/edit/map_setup.h"
 
 namespace voxisle {
 namespace {
@@ -85,7 +86,7 @@ TEST(GameInitializerTest, BuildsTheDefaultMapWithoutOneAndDestroysTheMapWithTheS
     int built = 0;
     game->AddComponent<GameInitializer>()->defaultMap = [&] {
         ++built;
-        Map* map = Map::Create();
+        Map* map = MapSetup::Create();
         map->GetChunkInstance(0, 0, 0);
         return map;
     };

@@ -11,9 +11,9 @@
 #include "cube_world.h"
 #include "engine/core/manual_reset_event.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/tasks.h"
 #include "engine/core/thread_pool.h"
 #include "game/game_initializer.h"
-#include "game/tasks.h"
 #include "world/map_utils.h"
 
 namespace voxisle {
@@ -41,7 +41,8 @@ private:
 void DrainPool() {
     const int workers = engine::ThreadPool::Shared().WorkerCount();
     std::latch met(workers);
-    Tasks::InvokeSync(std::vector<Tasks::Action>(workers, [&] { met.arrive_and_wait(); }));
+    engine::Tasks::InvokeSync(
+        std::vector<engine::Tasks::Action>(workers, [&] { met.arrive_and_wait(); }));
 }
 
 // One cube late in the chunk's walk, where the worker stops; the edit adds one the walk has

@@ -7,6 +7,7 @@
 #include "support/shipped_kinds.h"
 #include "support/test_light.h"
 #include "support/test_world.h"
+#include "world/edit/map_setup.h"
 #include "world/map_manager.h"
 
 namespace voxisle {
@@ -46,7 +47,7 @@ TEST(FlatMapGeneratorTest, DirtTurnsToGrassFromSkyLightSix) {
         FlatWorld w;
         const Vector3i cell{40, 31, 40};  // the cell above lies in the next chunk up
         w.world.map->SetBlock(cell, w.flat->dirt);
-        MapManager::ComputeLight();
+        MapSetup::ComputeLight();
         test::DarkenSky({40, 0, 40}, {40, 0, 40});
         test::SetSkyLight(cell + Vector3i::up, light);
         w.flat->GeneratePlants(*w.world.map);

@@ -18,7 +18,7 @@ std::vector<DataBlock> IslandCells(std::uint32_t seed) {
     test::GeneratorWorld w;
     GenerationSeed::Seed(seed);
     w.SetArea(48);
-    w.island->Generate(*MapManager::instance(), w.map());
+    w.island->Generate(w.map());
     std::vector<DataBlock> cells;
     for (int z = 0; z < 48; ++z) {
         for (int x = 0; x < 48; ++x) {

@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "generator_world.h"
 #include "support/test_light.h"
+#include "world/edit/map_setup.h"
 #include "world/map_utils.h"
 
 namespace voxisle {
@@ -90,7 +91,7 @@ TEST(IslandGeneratorTest, DirtTurnsToGrassWhereTheSkyLightReaches) {
         w.SetArea(16);
         const Vector3i cell{5, 30, 6};
         w.map().SetBlock(cell, w.island->dirt);
-        MapManager::ComputeLight();
+        MapSetup::ComputeLight();
         test::DarkenSky({5, 0, 6}, {5, 0, 6});
         test::SetSkyLight(cell + Vector3i::up, c.light);
         w.island->GeneratePlants(w.map());
@@ -106,7 +107,7 @@ TEST(IslandGeneratorTest, OnlyExposedDirtGrowsGrassAndPlants) {
     w.SetArea(16);
     for (int y = 26; y < 30; ++y) w.map().SetBlock(2, y, 2, w.island->dirt);
     w.map().SetBlock(4, 20, 4, w.island->sand);
-    MapManager::ComputeLight();
+    MapSetup::ComputeLight();
     w.island->GeneratePlants(w.map());
     EXPECT_EQ(w.map().GetBlock(2, 29, 2).GetBlock(), w.island->grass);
     EXPECT_EQ(w.map().GetBlock(2, 30, 2).GetBlock(), GeneratorWorld::Kind(Blocks::flower));
@@ -119,7 +120,7 @@ TEST(IslandGeneratorTest, GenerateFillsTheAreaAndLogsItsTime) {
     w.SetArea(64);
     w.map().SetBlock(500, 100, 500, w.island->rock);  // cleared first
     engine::Log::Capture capture;
-    w.island->Generate(*MapManager::instance(), w.map());
+    w.island->Generate(w.map());
     EXPECT_TRUE(w.map().GetBlock(500, 100, 500).IsEmpty());
     EXPECT_TRUE(capture.Contains("Generation time: "));
     for (int z = 0; z < 64; ++z) {

@@ -5,7 +5,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
-#include "game/tasks.h"
+#include "engine/core/tasks.h"
 #include "generation/perlin_noise_texture_2d.h"
 #include "generation/terrain_generator.h"
 
@@ -20,7 +20,7 @@ TEST(TerrainGeneratorConcurrencyTest, RowsSampledOnWorkersMatchTheCallingThread)
     terrain->SetRim(0.6f);
     constexpr int SIDE = 256;
     std::vector<float> parallel(SIDE * SIDE);
-    Tasks::ParallelFor(
+    engine::Tasks::ParallelFor(
         [&](int from, int to) {
             for (int r = from; r < to; ++r) {
                 for (int c = 0; c < SIDE; ++c) {

@@ -117,7 +117,7 @@ TEST(ChunkLightBuilderTest, PointsAreTheFrontLayerTurnedToEachSide) {
         SCOPED_TRACE(s);
         EXPECT_EQ(ChunkLightBuilder::points[s], expected[s]);
         EXPECT_EQ(ChunkLightBuilder::CreateFacePoints(side), expected[s]);
-        EXPECT_EQ(ChunkLightBuilder::points[s][4], BoxBuilder::directions[s]);
+        EXPECT_EQ(ChunkLightBuilder::points[s][4], CubeSides::directions[s]);
     }
 }
 

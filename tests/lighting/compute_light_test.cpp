@@ -6,6 +6,7 @@
 #include "lighting/glow_lightmap.h"
 #include "lighting/sun_lightmap.h"
 #include "support/test_world.h"
+#include "world/edit/map_setup.h"
 #include "world/map_manager.h"
 
 namespace voxisle {
@@ -16,7 +17,7 @@ TEST(ComputeLightTest, LightsTheCurrentMapAndLogsTheTimeTaken) {
     world.map->SetBlock(100, 20, 100, &world.stone);
     world.map->SetBlock(200, 20, 200, &world.lamp);
     engine::Log::Capture capture;
-    MapManager::ComputeLight();
+    MapSetup::ComputeLight();
     EXPECT_EQ(SunLightmap::instance()->GetLight(100, 19, 100), 14);  // lit from beside the block
     EXPECT_EQ(GlowLightmap::instance()->GetLight(200, 21, 200), 14);
     ASSERT_EQ(capture.Lines().size(), 1u);
@@ -26,7 +27,7 @@ TEST(ComputeLightTest, LightsTheCurrentMapAndLogsTheTimeTaken) {
 TEST(ComputeLightTest, ThrowsWithoutAMap) {
     test::TestWorld world;
     world.map->Destroy();
-    EXPECT_THROW(MapManager::ComputeLight(), std::logic_error);
+    EXPECT_THROW(MapSetup::ComputeLight(), std::logic_error);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "lighting/glow_lightmap.h"
 #include "lighting/sun_lightmap.h"
 #include "support/test_world.h"
+#include "world/edit/map_setup.h"
 
 namespace voxisle {
 namespace {
@@ -23,7 +24,7 @@ TYPED_TEST(LightMapInstanceTest, TheLastToWakeIsCurrentUntilDestroyed) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(TypeParam::instance(), first);
 
-    Map* second = Map::Create();
+    Map* second = MapSetup::Create();
     TypeParam* latest = second->Object().template GetComponent<TypeParam>();
     ASSERT_NE(latest, nullptr);
     EXPECT_NE(latest, first);

@@ -4,6 +4,7 @@
 
 #include "engine/core/scene_object.h"
 #include "support/test_world.h"
+#include "world/edit/map_setup.h"
 
 namespace voxisle {
 namespace {
@@ -119,7 +120,7 @@ TEST(SunLightmapTest, ClearAndReadsOffTheMap) {
 TEST(SunLightmapTest, UsesTheDirectSunAndTheCellsOfItsOwnMapObject) {
     test::TestWorld world;
     SunLightmap& first = *SunLightmap::instance();
-    Map& second = *Map::Create();
+    Map& second = *MapSetup::Create();
     SunLightmap& sun = *second.Object().GetComponent<SunLightmap>();
 
     second.Object().GetComponent<DirectSunLightmap>()->SetRay(CELL.x, CELL.z, SunRay(200, 200));

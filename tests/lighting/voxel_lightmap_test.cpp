@@ -17,7 +17,7 @@ const Block* KindOf(const test::TestWorld& world, Kind kind) {
 
 // The light-dirty mark of the chunk holding pos, cleared by the reading.
 bool TakeLightDirty(const Map& map, Vector3i pos) {
-    ChunkRenderer& renderer = *map.GetChunk(WorldPosition::ToChunkIndex(pos))->chunkRenderer;
+    ChunkRenderer& renderer = *ChunkRenderer::Of(*map.GetChunk(WorldPosition::ToChunkIndex(pos)));
     const bool dirty = renderer.lightDirty;
     renderer.lightDirty = false;
     return dirty;

@@ -82,7 +82,7 @@ TEST_P(BoxBuilderSideTest, TrianglesFaceOutwards) {
         const Vector3 facing = glm::normalize(glm::cross(b - a, c - a));
         EXPECT_NEAR(glm::dot(facing, normal), 1.0f, 1e-5f) << t / 3;
     }
-    EXPECT_EQ(Vector3(BoxBuilder::directions[static_cast<int>(GetParam().side)]), normal);
+    EXPECT_EQ(Vector3(CubeSides::directions[static_cast<int>(GetParam().side)]), normal);
 }
 
 INSTANTIATE_TEST_SUITE_P(

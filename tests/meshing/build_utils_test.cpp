@@ -25,7 +25,7 @@ TEST_P(BuildUtilsSideTest, FaceLocalPointsLandOnTheSide) {
 }
 
 TEST_P(BuildUtilsSideTest, DirectionsTurnWithoutOffsets) {
-    EXPECT_EQ(BuildUtils::TransformVector(GetParam().side, Vector3i(1, 2, 3)), GetParam().step);
+    EXPECT_EQ(CubeSides::TransformVector(GetParam().side, Vector3i(1, 2, 3)), GetParam().step);
 }
 
 // The texture of a side runs so that its quad's corners, in face-corner order, read (0, 0),
@@ -53,7 +53,7 @@ TEST(BuildUtilsTest, AValueThatIsNoSideMapsToTheOrigin) {
     const auto none = static_cast<CubeSide>(6);
     EXPECT_EQ(BuildUtils::TransformBlockVertex(none, 0.5f, 0.5f, 1), Vector3(0));
     EXPECT_EQ(BuildUtils::ComputeTexCoord(none, Vector3(0.5f)), Vector2(0));
-    EXPECT_EQ(BuildUtils::TransformVector(none, Vector3i(1, 2, 3)), Vector3i(1, 2, 3));
+    EXPECT_EQ(CubeSides::TransformVector(none, Vector3i(1, 2, 3)), Vector3i(1, 2, 3));
 }
 
 TEST(BuildUtilsTest, TriangulateSplitsEachQuadInTwo) {

@@ -28,7 +28,7 @@ struct RendererWorld : test::TestWorld {
         MapManager::instance()->SetBlockSet({&cubes});
         map->SetBlock(40, 3, 40, &cube);
         chunk = map->GetChunk(WorldPosition::ToChunkIndex(40, 3, 40));
-        renderer = chunk->chunkRenderer;
+        renderer = ChunkRenderer::Of(*chunk);
     }
     engine::Mesh* Mesh() const {
         return renderer->Object().GetComponent<engine::MeshHolder>()->GetMesh();

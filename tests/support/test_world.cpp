@@ -1,6 +1,7 @@
 #include "support/test_world.h"
 
 #include "engine/core/scene_object.h"
+#include "world/edit/map_setup.h"
 #include "world/world_position.h"
 
 namespace voxisle::test {
@@ -14,14 +15,14 @@ std::vector<ChunkRenderer*> CreateChunksAround(Map& map, Vector3i cell) {
                 if (!WorldPosition::Check(other)) continue;
                 map.SetBlock(other, DataBlock());
                 renderers.push_back(
-                    map.GetChunk(WorldPosition::ToChunkIndex(other))->chunkRenderer);
+                    ChunkRenderer::Of(*map.GetChunk(WorldPosition::ToChunkIndex(other))));
             }
         }
     }
     return renderers;
 }
 
-TestWorld::TestWorld() : map(Map::Create()) {
+TestWorld::TestWorld() : map(MapSetup::Create()) {
     map->Object().GetComponent<MapManager>()->SetBlockSet({&blockSet});
 }
 

@@ -1,6 +1,8 @@
 // The edit of the running game: hooks in order, vetoes, light before the neighbours hear of it,
 // and the chunks marked for new meshes and new colours.
 
+#include "world/edit/block_edit.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -17,6 +19,7 @@
 #include "meshing/chunk_renderer.h"
 #include "support/shipped_kinds.h"
 #include "support/test_world.h"
+#include "world/edit/map_setup.h"
 #include "world/map_manager.h"
 #include "world/map_utils.h"
 
@@ -70,7 +73,7 @@ struct EditWorld {
     EditWorld() { manager.SetBlockSet({&world.blockSet, &recording}); }
 
     ChunkRenderer& RendererAt(Vector3i cell) {
-        return *map.GetChunk(WorldPosition::ToChunkIndex(cell))->chunkRenderer;
+        return *ChunkRenderer::Of(*map.GetChunk(WorldPosition::ToChunkIndex(cell)));
     }
 };
 
@@ -80,7 +83,7 @@ TEST(BlockEditTest, HooksRunInOrderAndNeighboursHearAfterTheLight) {
     w.map.SetBlock(p, &w.old);
     for (Vector3i d : Vector3i::directions) w.map.SetBlock(p + d, &w.around);
 
-    w.manager.SetBlockAndRebuild(p, DataBlock(&w.placed, std::uint8_t{2}));
+    BlockEdit::SetBlockAndRebuild(p, DataBlock(&w.placed, std::uint8_t{2}));
 
     const std::vector<std::string> expected = {
         "Placed can " + p.ToString(),
@@ -99,7 +102,7 @@ TEST(BlockEditTest, HooksRunInOrderAndNeighboursHearAfterTheLight) {
 
     // Removing asks no kind whether it may happen; the opaque neighbours now see the dark.
     w.calls.clear();
-    w.manager.SetBlockAndRebuild(p, DataBlock());
+    BlockEdit::SetBlockAndRebuild(p, DataBlock());
     ASSERT_EQ(w.calls.size(), 7u);
     EXPECT_EQ(w.calls[0], "Placed destroy " + p.ToString() + " 2");
     EXPECT_TRUE(w.map.GetBlock(p).IsEmpty());
@@ -124,12 +127,12 @@ TEST(BlockEditTest, AVetoOrAPlaceOffTheMapChangesNothing) {
         const Vector3i inside(50, 60, 70);
         w.map.SetBlock(inside, &w.old);
         w.map.SetBlock(inside + Vector3i::up, &w.around);
-        MapManager::ComputeLight();
+        MapSetup::ComputeLight();
         const int sky = SunLightmap::instance()->GetLight(inside + Vector3i::up);
         ChunkRenderer& renderer = w.RendererAt(inside);
         renderer.dirty = renderer.lightDirty = false;
 
-        w.manager.SetBlockAndRebuild(c.pos, c.veto ? DataBlock(&w.vetoed) : DataBlock(&w.placed));
+        BlockEdit::SetBlockAndRebuild(c.pos, c.veto ? DataBlock(&w.vetoed) : DataBlock(&w.placed));
 
         EXPECT_EQ(w.calls, c.calls);
         EXPECT_EQ(w.map.GetBlock(inside).GetBlock(), &w.old);
@@ -165,10 +168,10 @@ TEST(BlockEditTest, MarksTheChunksWhoseFacesMeetTheCell) {
         // alone, so every mark comes from where the cell lies.
         w.map.SetBlock(c.pos + Vector3i::up, &w.world.stone);
         w.map.SetBlock(c.pos - Vector3i::up, &w.world.stone);
-        MapManager::ComputeLight();
+        MapSetup::ComputeLight();
         for (ChunkRenderer* renderer : renderers) renderer->dirty = renderer->lightDirty = false;
 
-        w.manager.SetBlockAndRebuild(c.pos, DataBlock(&w.world.stone));
+        BlockEdit::SetBlockAndRebuild(c.pos, DataBlock(&w.world.stone));
         int rebuilt = 0, recoloured = 0;
         for (ChunkRenderer* renderer : renderers) {
             rebuilt += renderer->dirty;
@@ -200,7 +203,6 @@ void ExpectFreshColours(const Map& map) {
 TEST(BlockEditTest, EditsBesideChunkBordersLeaveNoStaleColours) {
     test::TestWorld world;
     test::InstallShippedKinds();
-    MapManager& manager = *MapManager::instance();
     Map& map = *world.map;
     const Block* rock = MapManager::FindBlock("Rock");
     const Block* kinds[] = {nullptr,
@@ -219,8 +221,8 @@ TEST(BlockEditTest, EditsBesideChunkBordersLeaveNoStaleColours) {
         }
     }
     for (int x = 60; x < 68; ++x) map.SetBlock(x, 36, 63, rock);
-    MapManager::ComputeLight();
-    MapUtils::Build(map);
+    MapSetup::ComputeLight();
+    MapSetup::Build(map);
     ExpectFreshColours(map);
 
     std::mt19937 random(7);
@@ -229,7 +231,7 @@ TEST(BlockEditTest, EditsBesideChunkBordersLeaveNoStaleColours) {
         const Vector3i pos(near(random), height(random), near(random));
         const Block* placed = kinds[kind(random)];
         SCOPED_TRACE("edit " + std::to_string(edit) + " at " + pos.ToString());
-        manager.SetBlockAndRebuild(pos, DataBlock(placed));
+        BlockEdit::SetBlockAndRebuild(pos, DataBlock(placed));
         world.runtime.RunFrame(0.02f);  // the late step rebuilds and recolours
         ExpectFreshColours(map);
         if (HasFailure()) return;

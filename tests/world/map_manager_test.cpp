@@ -25,12 +25,27 @@ TEST(MapManagerTest, InstallNumbersKindsAcrossSetsAndFillsTheTables) {
     manager->SetBlockSet({&first, &second});
 
     const std::vector<Block*> expected{nullptr, &a, &b, &c, &d, nullptr, &e};
-    EXPECT_EQ(MapManager::blocks, expected);
+    EXPECT_EQ(std::vector<Block*>(MapManager::blocks.begin(), MapManager::blocks.end()), expected);
     EXPECT_EQ(a.blockID, 1);
     EXPECT_EQ(d.blockID, 4);
     EXPECT_EQ(e.blockID, 6);
-    EXPECT_EQ(MapManager::transparencyTable, (std::vector<std::uint8_t>{1, 0, 1, 0, 1, 1, 0}));
-    EXPECT_EQ(MapManager::opaqueTable, (std::vector<int>{1, 15, 1, 15, 2, 1, 15}));
+    const auto head = [](const CatalogueTables::Flags& table) {
+        return std::vector<int>(table.begin(), table.begin() + 7);
+    };
+    EXPECT_EQ(head(CatalogueTables::alpha), (std::vector<int>{1, 0, 1, 0, 1, 1, 0}));
+    EXPECT_EQ(head(CatalogueTables::opacity), (std::vector<int>{1, 15, 1, 15, 2, 1, 15}));
+    EXPECT_EQ(head(CatalogueTables::fluid), (std::vector<int>{0, 0, 0, 0, 1, 0, 0}));
+    // Every id a cell can hold beyond the installed kinds reads as the empty cell.
+    for (int id = 7; id < 256; ++id) {
+        const DataBlock cell(id, 0);
+        EXPECT_EQ(cell.GetBlock(), nullptr);
+        EXPECT_TRUE(cell.IsAlpha());
+        EXPECT_FALSE(cell.IsSolid());
+        EXPECT_FALSE(cell.IsFluid());
+        EXPECT_EQ(cell.GetOpaque(), 1);
+        EXPECT_EQ(cell.GetGlow(), 0);
+        EXPECT_EQ(cell.ToString(), "Null");
+    }
 }
 
 TEST(MapManagerTest, KindListedTwiceKeepsItsLastIdButIsFoundFirst) {
@@ -99,7 +114,8 @@ TEST(MapManagerTest, RejectsMoreMaterialsThanAMeshKeepsListsForAndInstallsNothin
     EXPECT_THROW(MapManager::instance()->SetBlockSet({&big}), std::length_error);
     EXPECT_TRUE(MapManager::blocks.empty());
     EXPECT_TRUE(MapManager::materials.empty());
-    EXPECT_TRUE(MapManager::transparencyTable.empty());
+    EXPECT_EQ(CatalogueTables::alpha, CatalogueTables::Filled(1));
+    EXPECT_EQ(DataBlock(1, 0).GetBlock(), nullptr);
 
     big.GetBlocks().pop_back();
     EXPECT_NO_THROW(MapManager::instance()->SetBlockSet({&big}));

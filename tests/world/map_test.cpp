@@ -5,6 +5,7 @@
 #include "engine/core/scene_object.h"
 #include "meshing/chunk_renderer.h"
 #include "support/test_world.h"
+#include "world/edit/map_setup.h"
 
 namespace voxisle {
 namespace {
@@ -22,7 +23,7 @@ TEST(MapTest, CreateMakesTheCurrentMapOnAMapObject) {
     EXPECT_NE(world.map->Object().GetComponent<MapManager>(), nullptr);
     EXPECT_EQ(MapManager::instance(), world.map->Object().GetComponent<MapManager>());
 
-    Map* second = Map::Create();  // the last map to wake is the current one
+    Map* second = MapSetup::Create();  // the last map to wake is the current one
     EXPECT_EQ(Map::instance(), second);
     second->Destroy();
     EXPECT_EQ(Map::instance(), nullptr);
@@ -86,7 +87,7 @@ TEST(MapTest, ChunkRendererSitsUnderTheMapAtTheChunksPlace) {
     EXPECT_EQ(object.Name(), "(3 0 5)");
     EXPECT_EQ(object.GetTransform().Parent(), &world.map->GetTransform());
     EXPECT_EQ(object.GetTransform().LocalPosition(), engine::Vector3(96, 0, 160));
-    EXPECT_EQ(&chunk->chunkRenderer->GetChunk(), chunk);
+    EXPECT_EQ(&ChunkRenderer::Of(*chunk)->GetChunk(), chunk);
     EXPECT_FALSE(chunk->chunkRenderer->dirty);
     EXPECT_FALSE(chunk->chunkRenderer->lightDirty);
 }

@@ -10,6 +10,7 @@
 #include "lighting/sun_lightmap.h"
 #include "meshing/chunk_renderer.h"
 #include "support/test_world.h"
+#include "world/edit/map_setup.h"
 
 namespace voxisle {
 namespace {
@@ -44,7 +45,7 @@ TEST(MapUtilsTest, ClearEmptiesEverySlotAndDestroysTheRenderers) {
     world.map->SetBlock(1000, 200, 900, &world.glass);
     EXPECT_EQ(world.map->GetTransform().Children().size(), 2u);
 
-    MapUtils::Clear(*world.map);
+    MapSetup::Clear(*world.map);
     for (int i = 0; i < ChunkGrid::ARRAY_SIZE; ++i) ASSERT_EQ(world.map->GetChunk(i), nullptr);
     EXPECT_TRUE(world.map->GetBlock(1, 2, 3).IsEmpty());
     EXPECT_TRUE(world.map->GetTransform().Children().empty());
@@ -58,16 +59,16 @@ TEST(MapUtilsTest, ClearDarkensTheLightSoTheNextWorldIsLitAfresh) {
     const Vector3i under(40, 10, 40);  // shaded by a roof, then open sky in the next world
     world.map->SetBlock(under + Vector3i(0, 5, 0), &world.stone);
     world.map->SetBlock(under + Vector3i(3, 0, 0), &world.lamp);
-    MapManager::ComputeLight();
+    MapSetup::ComputeLight();
     ASSERT_LT(SunLightmap::instance()->GetLight(under), 15);
     ASSERT_GT(GlowLightmap::instance()->GetLight(under), 0);
 
-    MapUtils::Clear(*world.map);
+    MapSetup::Clear(*world.map);
     EXPECT_EQ(DirectSunLightmap::instance()->GetRay(under.x, under.z), SunRay());
     EXPECT_EQ(SunLightmap::instance()->GetIndirectLight(under), 0);
     EXPECT_EQ(GlowLightmap::instance()->GetLight(under), 0);
     world.map->SetBlock(under - Vector3i::up, &world.stone);
-    MapManager::ComputeLight();
+    MapSetup::ComputeLight();
     EXPECT_EQ(SunLightmap::instance()->GetLight(under), 15);
     EXPECT_EQ(GlowLightmap::instance()->GetLight(under), 0);
 }
@@ -75,7 +76,7 @@ TEST(MapUtilsTest, ClearDarkensTheLightSoTheNextWorldIsLitAfresh) {
 TEST(MapUtilsTest, DirtyMarksReachOnlyExistingChunks) {
     test::TestWorld world;
     world.map->SetBlock(0, 0, 0, &world.stone);
-    ChunkRenderer* renderer = world.map->GetChunk(0)->chunkRenderer;
+    ChunkRenderer* renderer = ChunkRenderer::Of(*world.map->GetChunk(0));
 
     MapUtils::MarkBlockAsDirty(*world.map, -1, 0, 0);
     MapUtils::MarkBlockAsDirty(*world.map, 1024, 0, 0);

@@ -12,10 +12,10 @@
 
 #include "world/assets/asset_folders.h"
 #include "world/assets/block_class_registry.h"
-#include "world/assets/prop_template.h"
 #include "world/assets/shipped_block_classes.h"
 #include "world/assets/texture_atlas.h"
 #include "world/block_set.h"
+#include "world/blocks/prop_template.h"
 
 namespace engine {
 class Mesh;

@@ -5,8 +5,8 @@
 
 #include "meshing/chunk_mesh_builder.h"
 #include "world/assets/asset_library.h"
-#include "world/assets/prop_template.h"
 #include "world/blocks/prop_block.h"
+#include "world/blocks/prop_template.h"
 
 namespace voxisle {
 

@@ -18,6 +18,7 @@ public:
                int index) const override;
     ChunkMeshBuilder Build() const override;  // all six sides, none hidden
     bool IsSolid() const override { return false; }
+    bool IsFluid() const override { return true; }
     std::vector<FaceField> GetFaceFields() override { return {{"face", &face}}; }
 };
 

@@ -10,9 +10,9 @@
 #include "engine/render/mesh_holder.h"
 #include "engine/render/mesh_renderer.h"
 #include "meshing/chunk_mesh_builder.h"
-#include "world/assets/prop_template.h"
+#include "world/blocks/object_lamp.h"
+#include "world/blocks/prop_template.h"
 #include "world/map.h"
-#include "world/object_lamp.h"
 
 namespace voxisle {
 

@@ -15,9 +15,10 @@
 #include "support/test_world.h"
 #include "world/blocks/door_block.h"
 #include "world/blocks/ground_block.h"
+#include "world/blocks/object_lamp.h"
 #include "world/blocks/prop_block.h"
+#include "world/edit/block_edit.h"
 #include "world/map_manager.h"
-#include "world/object_lamp.h"
 
 namespace voxisle {
 namespace {
@@ -35,9 +36,9 @@ struct ShippedWorld {
         return kind;
     }
     void Place(Vector3i pos, const char* name, BlockDirection dir = BlockDirection::Forward) {
-        manager.SetBlockAndRebuild(pos, Kind(name)->Create(dir));
+        BlockEdit::SetBlockAndRebuild(pos, Kind(name)->Create(dir));
     }
-    void Remove(Vector3i pos) { manager.SetBlockAndRebuild(pos, DataBlock()); }
+    void Remove(Vector3i pos) { BlockEdit::SetBlockAndRebuild(pos, DataBlock()); }
     const Block* KindAt(Vector3i pos) const { return map.GetBlock(pos).GetBlock(); }
 };
 
@@ -81,7 +82,7 @@ TEST(DoorBehaviourTest, NeedsRoomAboveTogglesThroughEitherPartAndGoesAsAWhole) {
 
     w.Place(p, "Door", BlockDirection::Backward);
     ASSERT_EQ(w.KindAt(p + Vector3i::up), w.Kind("Door"));
-    ChunkRenderer& renderer = *w.map.GetChunk(WorldPosition::ToChunkIndex(p))->chunkRenderer;
+    ChunkRenderer& renderer = *ChunkRenderer::Of(*w.map.GetChunk(WorldPosition::ToChunkIndex(p)));
     renderer.dirty = false;
     DoorBlock::Toggle(p + Vector3i::up);
     const DataBlock opened = w.map.GetBlock(p);
@@ -143,7 +144,7 @@ TEST(PlantBehaviourTest, PlantsNeedCubeOrGroundBelowAndGoWithIt) {
     const Vector3i p(10, 96, 500);
     w.map.SetBlock(p - Vector3i::up, w.Kind("Grass"));
     w.Place(p, "Flower");
-    ChunkRenderer& renderer = *w.map.GetChunk(WorldPosition::ToChunkIndex(p))->chunkRenderer;
+    ChunkRenderer& renderer = *ChunkRenderer::Of(*w.map.GetChunk(WorldPosition::ToChunkIndex(p)));
     renderer.dirty = false;
     w.Remove(p + Vector3i::right);  // a neighbour other than the ground changes nothing
     EXPECT_EQ(w.KindAt(p), w.Kind("Flower"));

@@ -1,4 +1,4 @@
-#include "world/object_lamp.h"
+#include "world/blocks/object_lamp.h"
 
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"

@@ -12,10 +12,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/manual_reset_event.h"
+#include "engine/core/tasks.h"
 #include "engine/core/thread_pool.h"
-#include "game/tasks.h"
 
-namespace voxisle {
+namespace engine {
 namespace {
 
 using Piece = Tasks::Piece;
@@ -166,4 +166,4 @@ TEST(TasksConcurrencyTest, InvokeASyncLogsAFailureAndRunsTheOtherActions) {
 }
 
 }  // namespace
-}  // namespace voxisle
+}  // namespace engine

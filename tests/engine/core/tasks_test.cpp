@@ -1,5 +1,5 @@
 // The pieces a parallel loop is cut into, and the faults caught before anything is queued.
-#include "game/tasks.h"
+#include "engine/core/tasks.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace voxisle {
+namespace engine {
 namespace {
 
 using Piece = Tasks::Piece;
@@ -67,4 +67,4 @@ TEST(TasksTest, NothingToInvokeReturnsAtOnce) {
 }
 
 }  // namespace
-}  // namespace voxisle
+}  // namespace engine

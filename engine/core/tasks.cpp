@@ -1,4 +1,4 @@
-#include "game/tasks.h"
+#include "engine/core/tasks.h"
 
 #include <stdexcept>
 #include <string>
@@ -7,18 +7,18 @@
 #include "engine/core/log.h"
 #include "engine/core/thread_pool.h"
 
-namespace voxisle {
+namespace engine {
 
 // The worker writes `error` before it sets `done`; the event's lock orders that write before
 // any reader that has seen the event set.
 struct Tasks::Completion::State {
-    engine::ManualResetEvent done;
+    ManualResetEvent done;
     std::exception_ptr error;
 };
 
 Tasks::Completion::Completion(std::shared_ptr<State> run) : state(std::move(run)) {}
 
-const engine::ManualResetEvent& Tasks::Completion::Event() const { return state->done; }
+const ManualResetEvent& Tasks::Completion::Event() const { return state->done; }
 
 bool Tasks::Completion::IsDone() const { return state->done.IsSet(); }
 
@@ -84,7 +84,7 @@ std::vector<Tasks::Completion> QueueAll(std::size_t count, MakeBody makeBody,
 
 Tasks::Completion Tasks::Queue(Action body) {
     auto state = std::make_shared<Completion::State>();
-    engine::ThreadPool::Shared().Queue([state, body = std::move(body)] {
+    ThreadPool::Shared().Queue([state, body = std::move(body)] {
         try {
             body();
         } catch (...) {
@@ -103,22 +103,22 @@ void Tasks::InvokeSync(const std::vector<Action>& actions) {
 
 void Tasks::InvokeASync(const std::vector<Action>& actions) {
     RequireActions("InvokeASync", actions);
-    engine::ThreadPool& pool = engine::ThreadPool::Shared();
+    ThreadPool& pool = ThreadPool::Shared();
     for (std::size_t i = 0; i < actions.size(); ++i) {
         // Nobody waits on these, so the log is the only place a failure can be seen.
         pool.Queue([action = actions[i], i] {
             try {
                 action();
             } catch (...) {
-                engine::Log::Error("Tasks::InvokeASync: action " + std::to_string(i) +
-                                   " failed: " + Describe(std::current_exception()));
+                Log::Error("Tasks::InvokeASync: action " + std::to_string(i) +
+                           " failed: " + Describe(std::current_exception()));
             }
         });
     }
 }
 
 void Tasks::ParallelFor(const Loop& loop, int count) {
-    ParallelFor(loop, count, engine::ThreadPool::ProcessorCount());
+    ParallelFor(loop, count, ThreadPool::ProcessorCount());
 }
 
 void Tasks::ParallelFor(const Loop& loop, int count, int processors) {
@@ -159,4 +159,4 @@ std::vector<Tasks::Piece> Tasks::Split(int count, int processors) {
     return pieces;
 }
 
-}  // namespace voxisle
+}  // namespace engine

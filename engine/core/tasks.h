@@ -14,7 +14,7 @@
 
 #include "engine/core/manual_reset_event.h"
 
-namespace voxisle {
+namespace engine {
 
 class Tasks {
 public:
@@ -32,9 +32,9 @@ public:
     // item, so a Completion may be kept and inspected after the loop has finished.
     class Completion {
     public:
-        const engine::ManualResetEvent& Event() const;  // set once the loop has returned or thrown
-        bool IsDone() const;                            // the event is set
-        void Wait() const;                              // blocks until done (no time-out)
+        const ManualResetEvent& Event() const;  // set once the loop has returned or thrown
+        bool IsDone() const;                    // the event is set
+        void Wait() const;                      // blocks until done (no time-out)
         std::exception_ptr Error() const;  // what the loop threw; null on success or while running
         void Get() const;                  // Wait, then rethrow Error() if there is one
 
@@ -69,4 +69,4 @@ private:
     static Completion Queue(Action body);  // body on the pool; caught failure kept, event set
 };
 
-}  // namespace voxisle
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// CatalogueTables: the installed catalogue's per-id tables, the one copy every reader consults
+// (mesh workers included). Each holds 256 entries, so every id a cell can hold reads a defined
+// answer: an id beyond the installed kinds reads as empty and see-through. An install replaces
+// them as a whole, only while no mesh is being built in the background.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace voxisle {
+
+class Block;
+
+struct CatalogueTables {
+    static constexpr std::size_t SIZE = 256;  // a cell's id is one byte
+    using Flags = std::array<std::uint8_t, SIZE>;
+
+    static constexpr Flags Filled(std::uint8_t value) {
+        Flags flags{};
+        flags.fill(value);
+        return flags;
+    }
+
+    static inline std::array<Block*, SIZE> kinds{};  // id -> kind; null: empty or unused
+    static inline Flags alpha = Filled(1);           // id -> 1: light and sight pass
+    static inline Flags fluid{};                     // id -> 1: a fluid kind
+    static inline Flags opacity = Filled(1);         // id -> light lost entering: 1, 2, 15
+    static inline Flags hiddenWhenEnclosed{};        // id -> 1: Block::IsHiddenWhenEnclosed
+
+    static void Reset() {  // every id empty
+        kinds.fill(nullptr);
+        alpha = Filled(1);
+        fluid.fill(0);
+        opacity = Filled(1);
+        hiddenWhenEnclosed.fill(0);
+    }
+};
+
+}  // namespace voxisle
