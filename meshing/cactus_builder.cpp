@@ -1,30 +1,30 @@
 #include "meshing/cactus_builder.h"
 
 #include "meshing/mesh_build_utils.h"
-#include "world/blocks/cactus_block.h"
 #include "world/chunk.h"
+#include "world/shapes/cactus_shape.h"
 
 namespace voxisle {
 
 namespace {
 bool ShowsCap(DataBlock neighbor) {
-    return neighbor.IsAlpha() && dynamic_cast<const CactusBlock*>(neighbor.GetBlock()) == nullptr;
+    return neighbor.IsAlpha() && dynamic_cast<const CactusShape*>(neighbor.GetBlock()) == nullptr;
 }
 }  // namespace
 
-void CactusBuilder::Build(ChunkMeshBuilder& builder, const CactusBlock& cactus, BlockPosition pos,
+void CactusBuilder::Build(ChunkMeshBuilder& builder, const CactusShape& cactus, BlockPosition pos,
                           int index) {
     BuildSides(builder, cactus, pos, IsTopFaceVisible(*builder.chunk, index),
                IsBottomFaceVisible(*builder.chunk, index));
 }
 
-ChunkMeshBuilder CactusBuilder::Build(const CactusBlock& cactus) {
+ChunkMeshBuilder CactusBuilder::Build(const CactusShape& cactus) {
     ChunkMeshBuilder builder;
     BuildSides(builder, cactus, BlockPosition::zero, true, true);
     return builder;
 }
 
-void CactusBuilder::BuildSides(ChunkMeshBuilder& builder, const CactusBlock& cactus,
+void CactusBuilder::BuildSides(ChunkMeshBuilder& builder, const CactusShape& cactus,
                                BlockPosition pos, bool withTop, bool withBottom) {
     BuildFace(builder, CubeSide::Front, cactus.side, pos);
     BuildFace(builder, CubeSide::Back, cactus.side, pos);

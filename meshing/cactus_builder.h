@@ -15,7 +15,7 @@
 namespace voxisle {
 
 class Chunk;
-class CactusBlock;
+struct CactusShape;
 
 class CactusBuilder {
 public:
@@ -26,9 +26,9 @@ public:
     // the cell boundary.
     static const std::array<std::array<engine::Vector3, 4>, 6> vertices;
 
-    static void Build(ChunkMeshBuilder& builder, const CactusBlock& cactus, BlockPosition pos,
+    static void Build(ChunkMeshBuilder& builder, const CactusShape& cactus, BlockPosition pos,
                       int index);
-    static ChunkMeshBuilder Build(const CactusBlock& cactus);  // preview: six sides at the origin
+    static ChunkMeshBuilder Build(const CactusShape& cactus);  // preview: six sides at the origin
     // The cube face emitter with the inset corners; an unset face draws nothing.
     static void BuildFace(ChunkMeshBuilder& builder, CubeSide side, const std::optional<Face>& face,
                           BlockPosition pos);
@@ -38,7 +38,7 @@ public:
 
 private:
     // The four upright sides, always; top and bottom as asked.
-    static void BuildSides(ChunkMeshBuilder& builder, const CactusBlock& cactus, BlockPosition pos,
+    static void BuildSides(ChunkMeshBuilder& builder, const CactusShape& cactus, BlockPosition pos,
                            bool withTop, bool withBottom);
 
     static constexpr float max = 0.9375f;  // face depth of the upright sides

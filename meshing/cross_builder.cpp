@@ -1,11 +1,11 @@
 #include "meshing/cross_builder.h"
 
 #include "meshing/mesh_build_utils.h"
-#include "world/blocks/cross_block.h"
+#include "world/shapes/cross_shape.h"
 
 namespace voxisle {
 
-void CrossBuilder::Build(ChunkMeshBuilder& builder, const CrossBlock& cross, BlockPosition pos) {
+void CrossBuilder::Build(ChunkMeshBuilder& builder, const CrossShape& cross, BlockPosition pos) {
     if (!cross.face) return;
     const Face& face = *cross.face;
     const engine::Vector3 offset(pos);
@@ -23,7 +23,7 @@ void CrossBuilder::Build(ChunkMeshBuilder& builder, const CrossBlock& cross, Blo
     builder.topology.emplace_back(pos, BlockTopologyType::Vertex, cross.doubleSided ? 16 : 8);
 }
 
-ChunkMeshBuilder CrossBuilder::Build(const CrossBlock& cross) {
+ChunkMeshBuilder CrossBuilder::Build(const CrossShape& cross) {
     ChunkMeshBuilder builder;
     Build(builder, cross, BlockPosition::zero);
     return builder;

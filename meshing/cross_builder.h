@@ -10,7 +10,7 @@
 
 namespace voxisle {
 
-class CrossBlock;
+struct CrossShape;
 
 class CrossBuilder {
 public:
@@ -28,8 +28,8 @@ public:
     static const std::array<int, 12> indices;     // both quads, two triangles each
     static const std::array<int, 12> invIndices;  // the same triangles turned over
 
-    static void Build(ChunkMeshBuilder& builder, const CrossBlock& cross, BlockPosition pos);
-    static ChunkMeshBuilder Build(const CrossBlock& cross);  // preview: the plant at the origin
+    static void Build(ChunkMeshBuilder& builder, const CrossShape& cross, BlockPosition pos);
+    static ChunkMeshBuilder Build(const CrossShape& cross);  // preview: the plant at the origin
 };
 
 inline constexpr std::array<engine::Vector3, 8> CrossBuilder::vertices{

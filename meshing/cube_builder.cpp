@@ -3,54 +3,49 @@
 #include <optional>
 
 #include "meshing/box_builder.h"
-#include "world/blocks/cube_family_block.h"
+#include "world/shapes/cube_shape.h"
 
 namespace voxisle {
 
 namespace {
-using FaceMember = std::optional<Face> CubeFamilyBlock::*;
+using FaceMember = std::optional<Face> CubeShape::*;
 
 constexpr CubeSide SIDES[6] = {CubeSide::Front, CubeSide::Back, CubeSide::Right,
                                CubeSide::Left,  CubeSide::Top,  CubeSide::Bottom};
 
 // The face stored for each side, in CubeSide order.
-constexpr FaceMember FACES[6] = {&CubeFamilyBlock::front, &CubeFamilyBlock::back,
-                                 &CubeFamilyBlock::right, &CubeFamilyBlock::left,
-                                 &CubeFamilyBlock::top,   &CubeFamilyBlock::bottom};
+constexpr FaceMember FACES[6] = {&CubeShape::front, &CubeShape::back, &CubeShape::right,
+                                 &CubeShape::left,  &CubeShape::top,  &CubeShape::bottom};
 
 // [direction][world side] -> the stored face showing there. Turned Right, the block's front
 // faces +x, so world Right shows `front`.
 constexpr FaceMember TURNED_FACES[4][4] = {
-    {&CubeFamilyBlock::front, &CubeFamilyBlock::back, &CubeFamilyBlock::right,
-     &CubeFamilyBlock::left},  // Forward
-    {&CubeFamilyBlock::back, &CubeFamilyBlock::front, &CubeFamilyBlock::left,
-     &CubeFamilyBlock::right},  // Backward
-    {&CubeFamilyBlock::left, &CubeFamilyBlock::right, &CubeFamilyBlock::front,
-     &CubeFamilyBlock::back},  // Right
-    {&CubeFamilyBlock::right, &CubeFamilyBlock::left, &CubeFamilyBlock::back,
-     &CubeFamilyBlock::front},  // Left
+    {&CubeShape::front, &CubeShape::back, &CubeShape::right, &CubeShape::left},  // Forward
+    {&CubeShape::back, &CubeShape::front, &CubeShape::left, &CubeShape::right},  // Backward
+    {&CubeShape::left, &CubeShape::right, &CubeShape::front, &CubeShape::back},  // Right
+    {&CubeShape::right, &CubeShape::left, &CubeShape::back, &CubeShape::front},  // Left
 };
 }  // namespace
 
-void CubeBuilder::Build(ChunkMeshBuilder& builder, const CubeFamilyBlock& cube, BlockPosition pos,
+void CubeBuilder::Build(ChunkMeshBuilder& builder, const CubeShape& cube, BlockPosition pos,
                         int index) {
     BuildSides(builder, cube, pos, VisibleSides(*builder.chunk, index));
 }
 
-void CubeBuilder::Build(ChunkMeshBuilder& builder, const CubeFamilyBlock& cube, BlockDirection dir,
+void CubeBuilder::Build(ChunkMeshBuilder& builder, const CubeShape& cube, BlockDirection dir,
                         BlockPosition pos, int index) {
     BuildSides(builder, cube, dir, pos, VisibleSides(*builder.chunk, index));
 }
 
-void CubeBuilder::BuildSides(ChunkMeshBuilder& builder, const CubeFamilyBlock& cube,
-                             BlockPosition pos, unsigned visible) {
+void CubeBuilder::BuildSides(ChunkMeshBuilder& builder, const CubeShape& cube, BlockPosition pos,
+                             unsigned visible) {
     for (int s = 0; s < 6; ++s) {
         if (visible & (1u << s)) BoxBuilder::BuildFace(builder, SIDES[s], *(cube.*FACES[s]), pos);
     }
 }
 
-void CubeBuilder::BuildSides(ChunkMeshBuilder& builder, const CubeFamilyBlock& cube,
-                             BlockDirection dir, BlockPosition pos, unsigned visible) {
+void CubeBuilder::BuildSides(ChunkMeshBuilder& builder, const CubeShape& cube, BlockDirection dir,
+                             BlockPosition pos, unsigned visible) {
     // Culling is by world side; what turns is the face shown there (a cell's direction is two
     // bits, so it always names a row of the table).
     const auto& turned = TURNED_FACES[static_cast<int>(dir) & 3];
@@ -65,7 +60,7 @@ void CubeBuilder::BuildSides(ChunkMeshBuilder& builder, const CubeFamilyBlock& c
     }
 }
 
-ChunkMeshBuilder CubeBuilder::Build(const CubeFamilyBlock& cube) {
+ChunkMeshBuilder CubeBuilder::Build(const CubeShape& cube) {
     ChunkMeshBuilder builder;
     for (int s = 0; s < 6; ++s) {
         BoxBuilder::BuildFace(builder, SIDES[s], (cube.*FACES[s]).value(), BlockPosition::zero);
@@ -82,7 +77,7 @@ unsigned CubeBuilder::BorderVisibleSides(const Chunk& chunk, int index) {
            static_cast<unsigned>(IsBottomVisible(chunk, index)) << 5;
 }
 
-const Face* CubeBuilder::GetFace(const CubeFamilyBlock& block, BlockDirection dir, CubeSide side) {
+const Face* CubeBuilder::GetFace(const CubeShape& block, BlockDirection dir, CubeSide side) {
     const int d = static_cast<int>(dir), s = static_cast<int>(side);
     if (d < 0 || d > 3 || s < 0 || s > 3) return nullptr;
     const std::optional<Face>& face = block.*TURNED_FACES[d][s];

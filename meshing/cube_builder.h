@@ -14,7 +14,7 @@
 
 namespace voxisle {
 
-class CubeFamilyBlock;
+struct CubeShape;
 
 class CubeBuilder {
 public:
@@ -22,16 +22,16 @@ public:
 
     // The visible sides of the cell at index of builder.chunk, Front, Back, Right, Left, Top,
     // Bottom: unturned, or with the cell's direction.
-    static void Build(ChunkMeshBuilder& builder, const CubeFamilyBlock& cube, BlockPosition pos,
+    static void Build(ChunkMeshBuilder& builder, const CubeShape& cube, BlockPosition pos,
                       int index);
-    static void Build(ChunkMeshBuilder& builder, const CubeFamilyBlock& cube, BlockDirection dir,
+    static void Build(ChunkMeshBuilder& builder, const CubeShape& cube, BlockDirection dir,
                       BlockPosition pos, int index);
-    static ChunkMeshBuilder Build(const CubeFamilyBlock& cube);  // preview: six sides, unturned
+    static ChunkMeshBuilder Build(const CubeShape& cube);  // preview: six sides, unturned
     // The same builds given the sides that show (VisibleSides), for callers that tested them.
-    static void BuildSides(ChunkMeshBuilder& builder, const CubeFamilyBlock& cube,
+    static void BuildSides(ChunkMeshBuilder& builder, const CubeShape& cube, BlockPosition pos,
+                           unsigned visible);
+    static void BuildSides(ChunkMeshBuilder& builder, const CubeShape& cube, BlockDirection dir,
                            BlockPosition pos, unsigned visible);
-    static void BuildSides(ChunkMeshBuilder& builder, const CubeFamilyBlock& cube,
-                           BlockDirection dir, BlockPosition pos, unsigned visible);
 
     // A side shows when the neighbour across it is see-through (outside the world or in a
     // missing chunk: empty, so see-through); never the bottom at the floor of the world.
@@ -47,7 +47,7 @@ public:
 
     // The stored face that shows on world side `side` of a block turned to dir; null for Top,
     // Bottom or a direction outside the four.
-    static const Face* GetFace(const CubeFamilyBlock& block, BlockDirection dir, CubeSide side);
+    static const Face* GetFace(const CubeShape& block, BlockDirection dir, CubeSide side);
 
 private:
     // Neither at the low nor at the high end of x, y or z: all six neighbours are in the chunk.

@@ -1,26 +1,61 @@
 #include "meshing/door_builder.h"
 
 #include "meshing/box_builder.h"
-#include "world/blocks/door_block.h"
+#include "world/shapes/door_shape.h"
 
 namespace voxisle {
 
-void DoorBuilder::Build(ChunkMeshBuilder& builder, const DoorBlock& door, DataBlock block,
-                        BlockPosition pos) {
-    if (!door.face || !block.GetBit(DoorBlock::MAIN_PART_MASK)) return;
-    // The hand and the open state each mirror the picture; together they cancel out.
-    const bool swapped =
-        block.GetBit(DoorBlock::RIGHT_HAND_MASK) != block.GetBit(DoorBlock::DOOR_STATE_MASK);
-    BoxBuilder::BuildBox(builder, DoorBlock::box,
-                         swapped ? DoorBlock::invTexCoords : DoorBlock::texCoords, *door.face, pos,
-                         DoorBlock::GetFinalBlockDirection(block));
+namespace {
+using Corners = std::array<engine::Vector2, 4>;
+
+std::array<engine::Vector2, 24> Concatenate(const std::array<Corners, 6>& sides) {
+    std::array<engine::Vector2, 24> all{};
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = sides[i / 4][i % 4];
+    return all;
 }
 
-ChunkMeshBuilder DoorBuilder::Build(const DoorBlock& door) {
+constexpr Corners Reversed(Corners c) { return {c[3], c[2], c[1], c[0]}; }
+
+// The corner sets the slab's two tables are made of (see the header).
+struct DoorPictures {
+    Corners whole, mirrored, leftStrip, rightStrip, bottomStrip;
+};
+
+DoorPictures MakePictures(float depth) {
+    const Corners whole = BoxBuilder::CreateFaceTexCoords(0, 0, 1, 1);
+    return {whole, Reversed(whole), BoxBuilder::CreateFaceTexCoords(0, 0, depth, 1),
+            BoxBuilder::CreateFaceTexCoords(1 - depth, 0, 1, 1),
+            BoxBuilder::CreateFaceTexCoords(0, 0, 1, depth)};
+}
+}  // namespace
+
+const std::array<engine::Vector2, 24> DoorBuilder::texCoords = [] {
+    const DoorPictures p = MakePictures(DoorShape::depth);
+    return Concatenate(
+        {p.whole, p.mirrored, p.leftStrip, p.rightStrip, p.bottomStrip, p.bottomStrip});
+}();
+
+const std::array<engine::Vector2, 24> DoorBuilder::invTexCoords = [] {
+    const DoorPictures p = MakePictures(DoorShape::depth);
+    return Concatenate(
+        {p.mirrored, p.whole, p.rightStrip, p.leftStrip, p.bottomStrip, p.bottomStrip});
+}();
+
+void DoorBuilder::Build(ChunkMeshBuilder& builder, const DoorShape& door, DataBlock block,
+                        BlockPosition pos) {
+    if (!door.face || !block.GetBit(DoorShape::MAIN_PART_MASK)) return;
+    // The hand and the open state each mirror the picture; together they cancel out.
+    const bool swapped =
+        block.GetBit(DoorShape::RIGHT_HAND_MASK) != block.GetBit(DoorShape::DOOR_STATE_MASK);
+    BoxBuilder::BuildBox(builder, DoorShape::box, swapped ? invTexCoords : texCoords, *door.face,
+                         pos, DoorShape::GetFinalBlockDirection(block));
+}
+
+ChunkMeshBuilder DoorBuilder::Build(const DoorShape& door) {
     ChunkMeshBuilder builder;
     if (door.face) {
-        BoxBuilder::BuildBox(builder, DoorBlock::box, DoorBlock::texCoords, *door.face,
-                             BlockPosition::zero, BlockDirection::Forward);
+        BoxBuilder::BuildBox(builder, DoorShape::box, texCoords, *door.face, BlockPosition::zero,
+                             BlockDirection::Forward);
     }
     return builder;
 }

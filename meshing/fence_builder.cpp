@@ -1,7 +1,7 @@
 #include "meshing/fence_builder.h"
 
 #include "meshing/box_builder.h"
-#include "world/blocks/fence_block.h"
+#include "world/shapes/fence_shape.h"
 
 namespace voxisle {
 
@@ -20,21 +20,21 @@ void BuildBoxes(ChunkMeshBuilder& builder, const Face& face, BlockPosition pos, 
 }
 }  // namespace
 
-void FenceBuilder::Build(ChunkMeshBuilder& builder, const FenceBlock& fence, BlockPosition pos,
+void FenceBuilder::Build(ChunkMeshBuilder& builder, const FenceShape& fence, BlockPosition pos,
                          int index) {
     if (!fence.face) return;
     Box post, xBars[2], zBars[2];
     bool hasX = false, hasZ = false;
-    FenceBlock::ComputeBoxes(*builder.chunk, index, post, xBars[0], xBars[1], zBars[0], zBars[1],
+    FenceShape::ComputeBoxes(*builder.chunk, index, post, xBars[0], xBars[1], zBars[0], zBars[1],
                              hasX, hasZ);
     BuildBoxes(builder, *fence.face, pos, post, hasX ? xBars : nullptr, hasZ ? zBars : nullptr);
 }
 
-ChunkMeshBuilder FenceBuilder::Build(const FenceBlock& fence) {
+ChunkMeshBuilder FenceBuilder::Build(const FenceShape& fence) {
     ChunkMeshBuilder builder;
     if (!fence.face) return builder;
-    Box xBars[2] = {FenceBlock::xBox1, FenceBlock::xBox2};
-    Box zBars[2] = {FenceBlock::zBox1, FenceBlock::zBox2};
+    Box xBars[2] = {FenceShape::xBox1, FenceShape::xBox2};
+    Box zBars[2] = {FenceShape::zBox1, FenceShape::zBox2};
     for (Box& bar : xBars) {
         bar.min.x = 0;
         bar.max.x = 1;
@@ -43,7 +43,7 @@ ChunkMeshBuilder FenceBuilder::Build(const FenceBlock& fence) {
         bar.min.z = 0;
         bar.max.z = 1;
     }
-    BuildBoxes(builder, *fence.face, BlockPosition::zero, FenceBlock::box, xBars, zBars);
+    BuildBoxes(builder, *fence.face, BlockPosition::zero, FenceShape::box, xBars, zBars);
     return builder;
 }
 

@@ -7,16 +7,16 @@
 
 namespace voxisle {
 
-class FenceBlock;
+struct FenceShape;
 
 class FenceBuilder {
 public:
     FenceBuilder() = delete;
 
     // The fence cell at index of builder.chunk: post, x bars if any, z bars if any.
-    static void Build(ChunkMeshBuilder& builder, const FenceBlock& fence, BlockPosition pos,
+    static void Build(ChunkMeshBuilder& builder, const FenceShape& fence, BlockPosition pos,
                       int index);
-    static ChunkMeshBuilder Build(const FenceBlock& fence);  // preview: bars right across both axes
+    static ChunkMeshBuilder Build(const FenceShape& fence);  // preview: bars right across both axes
 };
 
 }  // namespace voxisle

@@ -1,8 +1,8 @@
 #include "meshing/fluid_builder.h"
 
 #include "meshing/box_builder.h"
-#include "world/blocks/fluid_block.h"
 #include "world/chunk.h"
+#include "world/shapes/fluid_shape.h"
 
 namespace voxisle {
 
@@ -12,7 +12,7 @@ namespace {
 bool IsSideVisible(DataBlock neighbor) { return neighbor.IsAlpha() && !neighbor.IsFluid(); }
 }  // namespace
 
-void FluidBuilder::Build(ChunkMeshBuilder& builder, const FluidBlock& fluid, BlockPosition pos,
+void FluidBuilder::Build(ChunkMeshBuilder& builder, const FluidShape& fluid, BlockPosition pos,
                          int index) {
     if (!fluid.face) return;
     const Face& face = *fluid.face;
@@ -25,7 +25,7 @@ void FluidBuilder::Build(ChunkMeshBuilder& builder, const FluidBlock& fluid, Blo
     if (IsBottomVisible(chunk, index)) BoxBuilder::BuildFace(builder, CubeSide::Bottom, face, pos);
 }
 
-ChunkMeshBuilder FluidBuilder::Build(const FluidBlock& fluid) {
+ChunkMeshBuilder FluidBuilder::Build(const FluidShape& fluid) {
     ChunkMeshBuilder builder;
     if (!fluid.face) return builder;
     for (int side = 0; side < 6; ++side) {

@@ -8,16 +8,16 @@
 namespace voxisle {
 
 class Chunk;
-class FluidBlock;
+struct FluidShape;
 
 class FluidBuilder {
 public:
     FluidBuilder() = delete;
 
     // The visible sides of the fluid cell at index of builder.chunk, Front ... Bottom.
-    static void Build(ChunkMeshBuilder& builder, const FluidBlock& fluid, BlockPosition pos,
+    static void Build(ChunkMeshBuilder& builder, const FluidShape& fluid, BlockPosition pos,
                       int index);
-    static ChunkMeshBuilder Build(const FluidBlock& fluid);  // preview: six sides at the origin
+    static ChunkMeshBuilder Build(const FluidShape& fluid);  // preview: six sides at the origin
 
     static bool IsFrontVisible(const Chunk& chunk, int index);
     static bool IsBackVisible(const Chunk& chunk, int index);

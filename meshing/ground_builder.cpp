@@ -5,7 +5,7 @@
 #include "meshing/box_builder.h"
 #include "meshing/cube_builder.h"
 #include "meshing/mesh_build_utils.h"
-#include "world/blocks/ground_block.h"
+#include "world/shapes/ground_shape.h"
 
 namespace voxisle {
 
@@ -37,7 +37,7 @@ const std::array<engine::Vector3, 4> GroundBuilder::wingsNormals = {
 const std::array<std::array<engine::Vector2, 4>, 4> GroundBuilder::wingsTexCoords = {
     CreateWingTexCoords(0), CreateWingTexCoords(1), CreateWingTexCoords(2), CreateWingTexCoords(3)};
 
-void GroundBuilder::Build(ChunkMeshBuilder& builder, const GroundBlock& ground, BlockPosition pos,
+void GroundBuilder::Build(ChunkMeshBuilder& builder, const GroundShape& ground, BlockPosition pos,
                           int index) {
     const unsigned visible = CubeBuilder::VisibleSides(*builder.chunk, index);
     if (visible == 0) return;
@@ -61,7 +61,7 @@ void GroundBuilder::Build(ChunkMeshBuilder& builder, const GroundBlock& ground, 
     }
 }
 
-ChunkMeshBuilder GroundBuilder::Build(const GroundBlock& ground) {
+ChunkMeshBuilder GroundBuilder::Build(const GroundShape& ground) {
     ChunkMeshBuilder builder;
     const BlockPosition origin = BlockPosition::zero;
     const Face& side = ground.side.value();

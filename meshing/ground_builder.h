@@ -15,7 +15,7 @@
 
 namespace voxisle {
 
-class GroundBlock;
+struct GroundShape;
 
 class GroundBuilder {
 public:
@@ -30,9 +30,9 @@ public:
 
     // The visible sides of the ground cell at index of builder.chunk, each upright one followed
     // by its wing; culled like a cube. The cell's direction bits are ignored.
-    static void Build(ChunkMeshBuilder& builder, const GroundBlock& ground, BlockPosition pos,
+    static void Build(ChunkMeshBuilder& builder, const GroundShape& ground, BlockPosition pos,
                       int index);
-    static ChunkMeshBuilder Build(const GroundBlock& ground);  // preview: whole pictures, all wings
+    static ChunkMeshBuilder Build(const GroundShape& ground);  // preview: whole pictures, all wings
     // The wing of upright side iSide (0 ... 3), one Vertex run lit by the cell above pos.
     static void BuildWing(ChunkMeshBuilder& builder, int iSide, const Face& face,
                           BlockPosition pos);

@@ -1,11 +1,11 @@
 #include "meshing/mesh_builder.h"
 
 #include "meshing/mesh_build_utils.h"
-#include "world/blocks/mesh_block.h"
+#include "world/shapes/mesh_shape.h"
 
 namespace voxisle {
 
-void MeshBuilder::Build(ChunkMeshBuilder& builder, const MeshBlock& model, DataBlock block,
+void MeshBuilder::Build(ChunkMeshBuilder& builder, const MeshShape& model, DataBlock block,
                         BlockPosition pos) {
     if (model.mesh == nullptr || !model.face) return;
     const BlockDirection dir = block.GetDirection();
@@ -17,7 +17,7 @@ void MeshBuilder::Build(ChunkMeshBuilder& builder, const MeshBlock& model, DataB
                                   static_cast<int>(model.vertices.size()));
 }
 
-ChunkMeshBuilder MeshBuilder::Build(const MeshBlock& model) {
+ChunkMeshBuilder MeshBuilder::Build(const MeshShape& model) {
     ChunkMeshBuilder builder;
     if (model.mesh == nullptr || !model.face) return builder;
     MeshBuildUtils::AddIndices(builder, model.indices, model.face->materialID);

@@ -8,18 +8,18 @@
 
 namespace voxisle {
 
-class MeshBlock;
+struct MeshShape;
 
 class MeshBuilder {
 public:
     MeshBuilder() = delete;
 
     // The model turned by block's direction and moved to pos, as one Model run.
-    static void Build(ChunkMeshBuilder& builder, const MeshBlock& model, DataBlock block,
+    static void Build(ChunkMeshBuilder& builder, const MeshShape& model, DataBlock block,
                       BlockPosition pos);
     // Preview: the model unturned at the origin, without a topology run (previews are not lit);
     // empty when the kind has no model.
-    static ChunkMeshBuilder Build(const MeshBlock& model);
+    static ChunkMeshBuilder Build(const MeshShape& model);
 };
 
 }  // namespace voxisle

@@ -3,8 +3,8 @@
 #include "meshing/box_builder.h"
 #include "meshing/build_utils.h"
 #include "meshing/mesh_build_utils.h"
-#include "world/blocks/stair_block.h"
 #include "world/chunk.h"
+#include "world/shapes/stair_shape.h"
 
 namespace voxisle {
 
@@ -66,7 +66,7 @@ const std::array<std::vector<engine::Vector2>, 6> StairBuilder::texCoords{
     ComputeTexCoords(RIGHT, CubeSide::Right), ComputeTexCoords(LEFT, CubeSide::Left),
     ComputeTexCoords(TOP, CubeSide::Top),     ComputeTexCoords(BOTTOM, CubeSide::Bottom)};
 
-void StairBuilder::Build(ChunkMeshBuilder& builder, const StairBlock& stair, DataBlock block,
+void StairBuilder::Build(ChunkMeshBuilder& builder, const StairShape& stair, DataBlock block,
                          BlockPosition pos, int index) {
     const BlockDirection dir = block.GetDirection();
     const Chunk& chunk = *builder.chunk;
@@ -86,7 +86,7 @@ void StairBuilder::Build(ChunkMeshBuilder& builder, const StairBlock& stair, Dat
     }
 }
 
-ChunkMeshBuilder StairBuilder::Build(const StairBlock& stair) {
+ChunkMeshBuilder StairBuilder::Build(const StairShape& stair) {
     ChunkMeshBuilder builder;
     for (int side = 0; side < 6; ++side) {
         BuildFace(builder, stair, static_cast<CubeSide>(side), BlockPosition::zero,
@@ -95,7 +95,7 @@ ChunkMeshBuilder StairBuilder::Build(const StairBlock& stair) {
     return builder;
 }
 
-void StairBuilder::BuildFace(ChunkMeshBuilder& builder, const StairBlock& block, CubeSide iSide,
+void StairBuilder::BuildFace(ChunkMeshBuilder& builder, const StairShape& block, CubeSide iSide,
                              BlockPosition pos, BlockDirection dir) {
     if (!block.face) return;
     const auto s = static_cast<std::size_t>(iSide);

@@ -17,7 +17,7 @@
 namespace voxisle {
 
 class Chunk;
-class StairBlock;
+struct StairShape;
 
 class StairBuilder {
 public:
@@ -31,11 +31,11 @@ public:
     static const std::array<std::vector<engine::Vector2>, 6> texCoords;
 
     // The cell's stair at pos turned by block's direction, hidden sides left out.
-    static void Build(ChunkMeshBuilder& builder, const StairBlock& stair, DataBlock block,
+    static void Build(ChunkMeshBuilder& builder, const StairShape& stair, DataBlock block,
                       BlockPosition pos, int index);
-    static ChunkMeshBuilder Build(const StairBlock& stair);  // preview: unturned, every side
+    static ChunkMeshBuilder Build(const StairShape& stair);  // preview: unturned, every side
     // One model side, turned by dir and moved to pos, as one Model run.
-    static void BuildFace(ChunkMeshBuilder& builder, const StairBlock& block, CubeSide iSide,
+    static void BuildFace(ChunkMeshBuilder& builder, const StairShape& block, CubeSide iSide,
                           BlockPosition pos, BlockDirection dir);
     // Whether the neighbour across the model side, once turned into the world, can be seen through.
     static bool IsFaceVisible(const Chunk& chunk, int index, CubeSide side, BlockDirection dir);

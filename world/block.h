@@ -54,7 +54,8 @@ public:
     virtual bool IsSolid() const { return true; }  // blocks movement
     // Draws nothing in a cell whose six neighbours are all opaque, so meshing may skip it.
     virtual bool IsHiddenWhenEnclosed() const { return false; }
-    virtual bool IsFluid() const { return false; }  // a fluid: swum through, light dims by 2
+    virtual bool IsFluid() const { return false; }         // a fluid: swum through, light dims by 2
+    virtual bool TakesFenceBars() const { return false; }  // a fence beside it reaches out to it
 
     bool IsName(std::string_view other) const;  // ordinal, case-insensitive name match
     // The kind's Face fields in declaration order, set or not; the base has none.

@@ -7,15 +7,12 @@
 
 #include "world/block.h"
 #include "world/face.h"
+#include "world/shapes/cactus_shape.h"
 
 namespace voxisle {
 
-class CactusBlock : public Block {
+class CactusBlock : public Block, public CactusShape {
 public:
-    std::optional<Face> side;    // the four upright sides
-    std::optional<Face> top;     // top side
-    std::optional<Face> bottom;  // bottom side
-
     void Build(ChunkMeshBuilder& builder, DataBlock block, BlockPosition pos,
                int index) const override;
     ChunkMeshBuilder Build() const override;  // all six sides, none hidden

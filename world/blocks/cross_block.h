@@ -7,14 +7,12 @@
 
 #include "world/block.h"
 #include "world/face.h"
+#include "world/shapes/cross_shape.h"
 
 namespace voxisle {
 
-class CrossBlock : public Block {
+class CrossBlock : public Block, public CrossShape {
 public:
-    std::optional<Face> face;  // the picture on both quads
-    bool doubleSided = false;  // each quad drawn again facing the other way; set by Init
-
     // A material whose shader draws both sides of a triangle needs no second copy; the face
     // must exist.
     void Init() override;

@@ -8,18 +8,13 @@
 
 #include "world/block.h"
 #include "world/face.h"
+#include "world/shapes/cube_shape.h"
 
 namespace voxisle {
 
-class CubeFamilyBlock : public Block {
+class CubeFamilyBlock : public Block, public CubeShape {
 public:
-    std::optional<Face> front;   // +z when the block is not turned
-    std::optional<Face> back;    // -z
-    std::optional<Face> right;   // +x
-    std::optional<Face> left;    // -x
-    std::optional<Face> top;     // +y
-    std::optional<Face> bottom;  // -y
-    bool directed = false;       // keeps the direction it was placed with and turns its sides
+    bool directed = false;  // keeps the direction it was placed with and turns its sides
 
     // See-through when the front material's shader name holds "alpha" in any case; throws when
     // a face is missing (each must exist, with or without a material).
@@ -39,7 +34,10 @@ private:
     bool alpha = false;
 };
 
-class CubeBlock : public CubeFamilyBlock {};
+class CubeBlock : public CubeFamilyBlock {
+public:
+    bool TakesFenceBars() const override { return true; }
+};
 class BedrockBlock : public CubeFamilyBlock {};
 class GroundBlockNew : public CubeFamilyBlock {};
 

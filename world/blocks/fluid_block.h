@@ -7,13 +7,12 @@
 
 #include "world/block.h"
 #include "world/face.h"
+#include "world/shapes/fluid_shape.h"
 
 namespace voxisle {
 
-class FluidBlock : public Block {
+class FluidBlock : public Block, public FluidShape {
 public:
-    std::optional<Face> face;  // all six sides
-
     void Build(ChunkMeshBuilder& builder, DataBlock block, BlockPosition pos,
                int index) const override;
     ChunkMeshBuilder Build() const override;  // all six sides, none hidden

@@ -8,16 +8,12 @@
 
 #include "world/block.h"
 #include "world/face.h"
+#include "world/shapes/ground_shape.h"
 
 namespace voxisle {
 
-class GroundBlock : public Block {
+class GroundBlock : public Block, public GroundShape {
 public:
-    std::optional<Face> side;    // all four upright sides
-    std::optional<Face> top;     // +y
-    std::optional<Face> bottom;  // -y
-    std::optional<Face> wings;   // the four wings; without a material there are none
-
     // Throws when a face is missing (each must exist). Grass looks up the dirt it turns into,
     // the first ground kind named "Dirt", unless it has one already.
     void Init() override;
@@ -30,6 +26,7 @@ public:
     bool IsAlpha() const override { return false; }
     // Sides and wings show only onto see-through cells.
     bool IsHiddenWhenEnclosed() const override { return true; }
+    bool TakesFenceBars() const override { return true; }
     std::vector<FaceField> GetFaceFields() override;
 
 private:

@@ -7,13 +7,12 @@
 
 #include "world/block.h"
 #include "world/face.h"
+#include "world/shapes/stair_shape.h"
 
 namespace voxisle {
 
-class StairBlock : public Block {
+class StairBlock : public Block, public StairShape {
 public:
-    std::optional<Face> face;  // every side of the stair
-
     DataBlock Create(BlockDirection dir) override;  // keeps the direction
     void Build(ChunkMeshBuilder& builder, DataBlock block, BlockPosition pos,
                int index) const override;
