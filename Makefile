@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: deps build run test test-plain test-asan test-tsan bench clean
+.PHONY: deps build run test check-layers test-plain test-asan test-tsan bench clean
 
 deps:
 	@scripts/install-deps
@@ -15,7 +15,10 @@ build: deps
 run: build
 	$(BUILD)/voxisle $(ARGS)
 
-test: deps test-plain test-asan test-tsan
+test: deps check-layers test-plain test-asan test-tsan
+
+check-layers:
+	scripts/check-layers
 
 test-plain:
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
