@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/command_line.h"
 #include "engine/core/app_paths.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
@@ -32,83 +32,6 @@
 #include "world/map.h"
 
 namespace {
-
-struct Options {
-    bool headless = false;
-    bool gles = false;
-    int frames = -1;  // headless default 3; a window runs until it is closed
-    std::optional<std::string> dataDir;
-    std::optional<std::string> screenshot;
-    std::optional<std::string> script;
-    std::optional<int> seed;
-    std::optional<int> worldSize;
-    std::optional<std::string> overview;
-};
-
-constexpr const char* USAGE =
-    "usage: voxisle [--headless] [--gles] [--frames N] [--script FILE] [--screenshot FILE]\n"
-    "               [--data-dir DIR] [--seed N] [--world-size 0|1|2] [--overview FILE]\n"
-    "  --headless         run without a window, drawing offscreen\n"
-    "  --gles             draw with OpenGL ES 3.0 instead of OpenGL 3.3\n"
-    "  --frames N         frames to run (headless: 3, or to the end of the script;\n"
-    "                     with a window, until it is closed)\n"
-    "  --script FILE      play scripted input (see README.md)\n"
-    "  --screenshot FILE  write the last frame as PNG\n"
-    "  --data-dir DIR     folder for saves and preferences\n"
-    "  --seed N           generate the island from seed N (default: from the clock)\n"
-    "  --world-size N     island size 0 (512), 1 (1024) or 2 (2048), kept as a preference\n"
-    "  --overview FILE    write a top-down picture of the island's heights as PNG\n";
-
-[[noreturn]] void Fail(const std::string& message) {
-    std::fprintf(stderr, "voxisle: %s\n%s", message.c_str(), USAGE);
-    std::exit(2);
-}
-
-int ParseCount(std::string_view option, std::string_view text) {
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0) {
-        Fail(std::string(option) + " needs a whole number, got \"" + std::string(text) + "\"");
-    }
-    return value;
-}
-
-Options ParseOptions(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        auto value = [&]() -> std::string_view {
-            if (i + 1 >= argc) Fail(std::string(arg) + " needs a value");
-            return argv[++i];
-        };
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--gles") {
-            options.gles = true;
-        } else if (arg == "--frames") {
-            options.frames = ParseCount(arg, value());
-        } else if (arg == "--script") {
-            options.script = std::string(value());
-        } else if (arg == "--screenshot") {
-            options.screenshot = std::string(value());
-        } else if (arg == "--data-dir") {
-            options.dataDir = std::string(value());
-        } else if (arg == "--seed") {
-            options.seed = ParseCount(arg, value());
-        } else if (arg == "--world-size") {
-            options.worldSize = ParseCount(arg, value());
-            if (*options.worldSize > 2) Fail("--world-size is 0, 1 or 2");
-        } else if (arg == "--overview") {
-            options.overview = std::string(value());
-        } else if (arg == "--help" || arg == "-h") {
-            std::fputs(USAGE, stdout);
-            std::exit(0);
-        } else {
-            Fail("unknown option \"" + std::string(arg) + "\"");
-        }
-    }
-    return options;
-}
 
 // Without a display there is nothing to open a window on; draw offscreen instead.
 bool HasDisplay() {
@@ -130,18 +53,28 @@ bool PumpEvents() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options = ParseOptions(argc, argv);
+    const voxisle::CommandLine::Result parsed = voxisle::CommandLine::Parse(argc, argv);
+    if (parsed.error) {
+        std::fprintf(stderr, "voxisle: %s\n%s", parsed.error->c_str(),
+                     voxisle::CommandLine::Usage().c_str());
+        return 2;
+    }
+    voxisle::Options options = parsed.options;
+    if (options.help) {
+        std::fputs(voxisle::CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
     if (options.dataDir) engine::AppPaths::SetDataFolder(*options.dataDir);
     if (options.worldSize) {
         engine::Prefs::SetInt(voxisle::IslandGenerator::WORLD_SIZE_KEY, *options.worldSize);
     }
-    if (options.seed) voxisle::GenerationSeed::Seed(static_cast<std::uint32_t>(*options.seed));
+    if (options.seed) voxisle::GenerationSeed::Seed(*options.seed);
     if (!options.headless && !HasDisplay()) {
         engine::Log::Info("voxisle: no display found, running headless");
         options.headless = true;
     }
     // Headless, a script runs to its end; without one a few frames show that all is well.
-    if (options.frames < 0 && options.headless && !options.script) options.frames = 3;
+    if (!options.frames && options.headless && !options.script) options.frames = 3;
 
     try {
         // Authored data first: the scenes' objects point into it until the very end.
@@ -169,7 +102,7 @@ int main(int argc, char** argv) {
         using Clock = std::chrono::steady_clock;
         constexpr float HEADLESS_FRAME_TIME = 1.0f / 60.0f;
         auto last = Clock::now();
-        for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
             engine::Input::SetScreenSize(window.Width(), window.Height());
             if (!PumpEvents()) break;
             const auto now = Clock::now();
@@ -184,7 +117,7 @@ int main(int argc, char** argv) {
                 if (!shot) break;
                 renderer.Screenshot(*shot);
             }
-            if (options.headless && options.frames < 0 && script->Finished()) break;
+            if (options.headless && !options.frames && script->Finished()) break;
         }
         if (options.screenshot) renderer.Screenshot(*options.screenshot);
         if (options.overview && voxisle::Map::instance() != nullptr) {

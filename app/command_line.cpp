@@ -1,0 +1,202 @@
+#include "app/command_line.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <set>
+#include <vector>
+
+namespace voxisle {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Reads an option's value into the options; returns what is wrong with it, if anything.
+using Reader = std::function<std::optional<std::string>(Options&, std::string_view option,
+                                                        std::string_view value)>;
+
+struct Row {
+    std::string_view name;   // "--seed"
+    std::string_view value;  // what the value is ("N", "FILE"); empty for a switch
+    std::string_view help;   // lines of help, '\n' between them
+    Reader read;
+};
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+Reader Switch(bool Options::*field) {
+    return [field](Options& options, std::string_view, std::string_view) {
+        options.*field = true;
+        return std::optional<std::string>();
+    };
+}
+
+template <class T>
+Reader Whole(std::optional<T> Options::*field, long long min, long long max) {
+    return [=](Options& options, std::string_view option,
+               std::string_view text) -> std::optional<std::string> {
+        long long value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size() || value < min ||
+            value > max) {
+            return std::string(option) + " needs a whole number from " + std::to_string(min) +
+                   " to " + std::to_string(max) + ", got " + Quoted(text);
+        }
+        options.*field = static_cast<T>(value);
+        return std::nullopt;
+    };
+}
+
+using TextField = std::optional<std::string> Options::*;
+
+// A file the run reads: it must be there, and be a file.
+Reader InputFile(TextField field) {
+    return [field](Options& options, std::string_view option,
+                   std::string_view text) -> std::optional<std::string> {
+        const std::string where = std::string(option) + " " + Quoted(text);
+        std::error_code error;
+        const fs::file_status status = fs::status(fs::path(text), error);
+        if (!fs::exists(status)) return where + ": no such file";
+        if (fs::is_directory(status)) return where + ": is a folder, not a file";
+        if (!fs::is_regular_file(status)) return where + ": is not a plain file";
+        if (access(std::string(text).c_str(), R_OK) != 0) return where + ": cannot be read";
+        options.*field = std::string(text);
+        return std::nullopt;
+    };
+}
+
+// A file the run writes: checked now, so that a bad path fails before the run and not after it.
+Reader OutputFile(TextField field) {
+    return [field](Options& options, std::string_view option,
+                   std::string_view text) -> std::optional<std::string> {
+        const std::string where = std::string(option) + " " + Quoted(text);
+        const fs::path file(text);
+        std::error_code error;
+        if (fs::is_directory(file, error)) return where + ": is a folder, not a file";
+        const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+        if (!fs::is_directory(folder, error)) {
+            return where + ": the folder " + Quoted(folder.string()) + " does not exist";
+        }
+        if (access(folder.c_str(), W_OK) != 0) {
+            return where + ": the folder " + Quoted(folder.string()) + " cannot be written";
+        }
+        options.*field = std::string(text);
+        return std::nullopt;
+    };
+}
+
+// A folder the run may create: if something is there already, it must be a folder.
+Reader Folder(TextField field) {
+    return [field](Options& options, std::string_view option,
+                   std::string_view text) -> std::optional<std::string> {
+        std::error_code error;
+        if (fs::exists(fs::path(text), error) && !fs::is_directory(fs::path(text), error)) {
+            return std::string(option) + " " + Quoted(text) + ": is a file, not a folder";
+        }
+        options.*field = std::string(text);
+        return std::nullopt;
+    };
+}
+
+constexpr long long MAX_FRAMES = 100'000'000;
+
+// Every option of the program; a new option is one row here (and its field in Options).
+const std::vector<Row>& Rows() {
+    static const std::vector<Row> rows = {
+        {"--headless", "", "run without a window, drawing offscreen", Switch(&Options::headless)},
+        {"--gles", "", "draw with OpenGL ES 3.0 instead of OpenGL 3.3", Switch(&Options::gles)},
+        {"--frames", "N",
+         "frames to run (headless: 3, or to the end of the script;\nwith a window, until it is "
+         "closed)",
+         Whole(&Options::frames, 1, MAX_FRAMES)},
+        {"--script", "FILE", "play scripted input (see README.md)", InputFile(&Options::script)},
+        {"--screenshot", "FILE", "write the last frame as PNG", OutputFile(&Options::screenshot)},
+        {"--data-dir", "DIR", "folder for saves and preferences", Folder(&Options::dataDir)},
+        {"--seed", "N", "generate the island from seed N (default: from the clock)",
+         Whole(&Options::seed, 0, std::numeric_limits<std::uint32_t>::max())},
+        {"--world-size", "N", "island size 0 (512), 1 (1024) or 2 (2048), kept as a preference",
+         Whole(&Options::worldSize, 0, 2)},
+        {"--overview", "FILE", "write a top-down picture of the island's heights as PNG",
+         OutputFile(&Options::overview)},
+        {"--help", "", "print this help and stop", Switch(&Options::help)},
+    };
+    return rows;
+}
+
+const Row* Find(std::string_view name) {
+    const auto& rows = Rows();
+    const auto found =
+        std::find_if(rows.begin(), rows.end(), [&](const Row& row) { return row.name == name; });
+    return found == rows.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
+    Result result;
+    std::set<std::string_view> given;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        if (arg == "-h") arg = "--help";
+        const Row* row = Find(arg);
+        if (row == nullptr) {
+            result.error = "unknown option " + Quoted(arg);
+            return result;
+        }
+        if (!given.insert(row->name).second) {
+            result.error = std::string(row->name) + " is given twice";
+            return result;
+        }
+        std::string_view value;
+        if (!row->value.empty()) {
+            // An option name where the value should be means the value was left out.
+            if (i + 1 >= args.size() || Find(args[i + 1]) != nullptr) {
+                result.error =
+                    std::string(row->name) + " needs a value (" + std::string(row->value) + ")";
+                return result;
+            }
+            value = args[++i];
+            if (value.empty()) {
+                result.error = std::string(row->name) + " needs a value (" +
+                               std::string(row->value) + "), got an empty one";
+                return result;
+            }
+        }
+        if (std::optional<std::string> error = row->read(result.options, row->name, value)) {
+            result.error = std::move(error);
+            return result;
+        }
+    }
+    return result;
+}
+
+CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
+    std::vector<std::string_view> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return Parse(args);
+}
+
+std::string CommandLine::Usage() {
+    constexpr std::size_t HELP_COLUMN = 22;
+    std::string usage = "usage: voxisle [OPTION]...\n";
+    for (const Row& row : Rows()) {
+        std::string head = "  " + std::string(row.name);
+        if (!row.value.empty()) head += " " + std::string(row.value);
+        head.resize(std::max(head.size() + 1, HELP_COLUMN), ' ');
+        std::string_view help = row.help;
+        while (true) {
+            const std::size_t end = std::min(help.find('\n'), help.size());
+            usage += head + std::string(help.substr(0, end)) + "\n";
+            if (end == help.size()) break;
+            help.remove_prefix(end + 1);
+            head.assign(HELP_COLUMN, ' ');
+        }
+    }
+    return usage;
+}
+
+}  // namespace voxisle

@@ -1,0 +1,23 @@
+#pragma once
+// Options: what the command line asked of this run. Unset optionals keep the game's defaults.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace voxisle {
+
+struct Options {
+    bool headless = false;
+    bool gles = false;
+    bool help = false;          // print the usage and stop
+    std::optional<int> frames;  // headless default 3; a window runs until it is closed
+    std::optional<std::string> script;
+    std::optional<std::string> screenshot;
+    std::optional<std::string> dataDir;
+    std::optional<std::uint32_t> seed;
+    std::optional<int> worldSize;
+    std::optional<std::string> overview;
+};
+
+}  // namespace voxisle

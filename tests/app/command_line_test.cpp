@@ -1,0 +1,129 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace voxisle {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs in a folder of its own holding a readable file "script.txt" and a folder "dir".
+class CommandLineTest : public testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("voxisle-command-line-" + std::to_string(getpid()));
+        fs::create_directories(root / "dir");
+        std::ofstream(root / "script.txt") << "wait 1\n";
+        std::ofstream(root / "plain") << "x";
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    // The text with every "@" standing for the test's folder.
+    std::string Rooted(std::string text) const {
+        for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at)) {
+            text.replace(at, 1, root.string());
+            at += root.string().size();
+        }
+        return text;
+    }
+
+    CommandLine::Result Parse(std::vector<std::string> args) const {
+        for (std::string& arg : args) arg = Rooted(arg);
+        std::vector<std::string_view> views(args.begin(), args.end());
+        return CommandLine::Parse(views);
+    }
+
+    fs::path root;
+};
+
+TEST_F(CommandLineTest, ReadsEveryGoodOption) {
+    const CommandLine::Result result =
+        Parse({"--headless", "--gles", "--frames", "12", "--script", "@/script.txt", "--screenshot",
+               "@/shot.png", "--data-dir", "@/data", "--seed", "4294967295", "--world-size", "2",
+               "--overview", "@/dir/top.png"});
+    ASSERT_FALSE(result.error) << *result.error;
+    const Options& o = result.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.gles);
+    EXPECT_FALSE(o.help);
+    EXPECT_EQ(o.frames, 12);
+    EXPECT_EQ(o.script, (root / "script.txt").string());
+    EXPECT_EQ(o.screenshot, (root / "shot.png").string());
+    EXPECT_EQ(o.dataDir, (root / "data").string());
+    EXPECT_EQ(o.seed, 4294967295u);
+    EXPECT_EQ(o.worldSize, 2);
+    EXPECT_EQ(o.overview, (root / "dir" / "top.png").string());
+}
+
+TEST_F(CommandLineTest, LeavesUnsetOptionsToTheGame) {
+    const CommandLine::Result result = Parse({});
+    ASSERT_FALSE(result.error);
+    EXPECT_FALSE(result.options.headless);
+    EXPECT_FALSE(result.options.frames);
+    EXPECT_FALSE(result.options.seed);
+    EXPECT_FALSE(result.options.dataDir);
+}
+
+TEST_F(CommandLineTest, AsksForHelpWithEitherSpelling) {
+    EXPECT_TRUE(Parse({"--help"}).options.help);
+    EXPECT_TRUE(Parse({"-h"}).options.help);
+}
+
+struct BadCase {
+    std::vector<std::string> args;
+    std::string message;  // the whole message, "@" for the test's folder
+};
+
+class BadOptionTest : public CommandLineTest, public testing::WithParamInterface<BadCase> {};
+
+TEST_P(BadOptionTest, SaysWhatIsWrong) {
+    const CommandLine::Result result = Parse(GetParam().args);
+    ASSERT_TRUE(result.error);
+    EXPECT_EQ(*result.error, Rooted(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadOptionTest,
+    testing::Values(
+        BadCase{{"--fast"}, "unknown option \"--fast\""},
+        BadCase{{"headless"}, "unknown option \"headless\""},
+        BadCase{{"--frames"}, "--frames needs a value (N)"},
+        BadCase{{"--frames", "--headless"}, "--frames needs a value (N)"},
+        BadCase{{"--frames", "0"}, "--frames needs a whole number from 1 to 100000000, got \"0\""},
+        BadCase{{"--frames", "3x"},
+                "--frames needs a whole number from 1 to 100000000, got \"3x\""},
+        BadCase{{"--frames", "2", "--frames", "3"}, "--frames is given twice"},
+        BadCase{{"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295, got \"-1\""},
+        BadCase{{"--seed", "4294967296"},
+                "--seed needs a whole number from 0 to 4294967295, got \"4294967296\""},
+        BadCase{{"--seed", "99999999999999999999"},
+                "--seed needs a whole number from 0 to 4294967295, got \"99999999999999999999\""},
+        BadCase{{"--world-size", "3"}, "--world-size needs a whole number from 0 to 2, got \"3\""},
+        BadCase{{"--data-dir", ""}, "--data-dir needs a value (DIR), got an empty one"},
+        BadCase{{"--data-dir", "@/plain"}, "--data-dir \"@/plain\": is a file, not a folder"},
+        BadCase{{"--script", "@/missing.txt"}, "--script \"@/missing.txt\": no such file"},
+        BadCase{{"--script", "@/dir"}, "--script \"@/dir\": is a folder, not a file"},
+        BadCase{{"--screenshot", ""}, "--screenshot needs a value (FILE), got an empty one"},
+        BadCase{{"--screenshot", "@/dir"}, "--screenshot \"@/dir\": is a folder, not a file"},
+        BadCase{{"--screenshot", "@/none/x.png"},
+                "--screenshot \"@/none/x.png\": the folder \"@/none\" does not exist"},
+        BadCase{{"--overview", "@/plain/x.png"},
+                "--overview \"@/plain/x.png\": the folder \"@/plain\" does not exist"}));
+
+TEST(CommandLineUsageTest, ListsEveryOptionWithItsValue) {
+    const std::string usage = CommandLine::Usage();
+    for (const char* option :
+         {"--headless", "--gles", "--frames N", "--script FILE", "--screenshot FILE",
+          "--data-dir DIR", "--seed N", "--world-size N", "--overview FILE", "--help"}) {
+        EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
+    }
+}
+
+}  // namespace
+}  // namespace voxisle
