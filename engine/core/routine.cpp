@@ -43,12 +43,13 @@ Routine::~Routine() {
 }
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
-    Handle frame) const noexcept {
-    std::shared_ptr<RoutineState> state = frame.promise().state;
-    state->ended = true;
-    state->owner = nullptr;
-    RoutineState* parent = std::exchange(state->awaitingParent, nullptr);
-    FreeFrame(*state);
+    Handle ending) const noexcept {
+    // Named apart from the enclosing types' own `frame` and `state` fields.
+    std::shared_ptr<RoutineState> ended = ending.promise().state;
+    ended->ended = true;
+    ended->owner = nullptr;
+    RoutineState* parent = std::exchange(ended->awaitingParent, nullptr);
+    FreeFrame(*ended);
     if (!parent) return std::noop_coroutine();
     parent->suspended = false;
     return parent->frame;

@@ -106,7 +106,8 @@ void BlockAssetReader::ReadCommonFields(Block& kind) {
         if (it == faces->end()) Fail("no face " + Quoted(field.name));
         *field.face = ReadFace(*it, "face " + Quoted(field.name));
     }
-    for (const auto& [faceName, value] : faces->items()) {
+    for (const auto& item : faces->items()) {
+        const std::string& faceName = item.key();  // a plain name: lambdas cannot capture bindings
         if (std::none_of(fields.begin(), fields.end(),
                          [&](const FaceField& field) { return field.name == faceName; })) {
             Fail(className + " has no face " + Quoted(faceName));

@@ -26,8 +26,8 @@ struct FenceShape {
     static bool IsSolid(DataBlock block);
     // The post and bar boxes of the fence cell at index of chunk; hasX (hasZ) tells whether the
     // x (z) bars reach a neighbour and are to be drawn. Works on copies, never on the statics.
-    static void ComputeBoxes(const Chunk& chunk, int index, Box& box, Box& xBox1, Box& xBox2,
-                             Box& zBox1, Box& zBox2, bool& hasX, bool& hasZ);
+    static void ComputeBoxes(const Chunk& chunk, int index, Box& post, Box& xUpper, Box& xLower,
+                             Box& zUpper, Box& zLower, bool& hasX, bool& hasZ);
 };
 
 inline constexpr Box FenceShape::box = Box::Center(0.5f, 0.5f, 0.5f).SetSize(0.2f, 1.0f, 0.2f);

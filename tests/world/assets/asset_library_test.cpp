@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "meshing/chunk_mesh_builder.h"
 #include "world/assets/block_asset_reader.h"
@@ -46,7 +47,16 @@ json Kinds(int count, int firstMaterial, int materialCount) {
     return kinds;
 }
 
-json Set(const std::string& name, json kinds) { return {{"name", name}, {"blocks", kinds}}; }
+json Set(const std::string& name, const json& kinds) {
+    json set = json::object();
+    set["name"] = name;
+    set["blocks"] = kinds;
+    return set;
+}
+// A braced list of one kind would be that kind itself, not a list of it, for some compilers.
+json Set(const std::string& name, std::initializer_list<json> kinds) {
+    return Set(name, json(std::vector<json>(kinds)));
+}
 
 struct BadAssets {
     const char* label;
