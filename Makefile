@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: deps build run test check-layers test-plain test-asan test-tsan bench clean
+.PHONY: deps build run test check-layers check-format test-plain test-clang test-asan test-tsan bench clean
 
 deps:
 	@scripts/install-deps
@@ -15,15 +15,24 @@ build: deps
 run: build
 	$(BUILD)/voxisle $(ARGS)
 
-test: deps check-layers test-plain test-asan test-tsan
+test: deps check-layers check-format test-plain test-clang test-asan test-tsan
 
 check-layers:
 	scripts/check-layers
+
+check-format:
+	scripts/check-format
 
 test-plain:
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build -j $(JOBS)
 	ctest --test-dir build --output-on-failure -j $(JOBS)
+
+# The plain suite again, built with clang (phones build with it).
+test-clang:
+	CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOXISLE_BENCH=OFF
+	cmake --build build-clang -j $(JOBS)
+	ctest --test-dir build-clang --output-on-failure -j $(JOBS)
 
 test-asan:
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVOXISLE_SANITIZE=address -DVOXISLE_BENCH=OFF
@@ -40,4 +49,4 @@ bench: build
 	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 
 clean:
-	rm -rf build build-asan build-tsan
+	rm -rf build build-clang build-asan build-tsan
