@@ -4,26 +4,15 @@
 
 #include <string>
 
-#include "support/test_faces.h"
-#include "support/test_world.h"
+#include "support/kind_world.h"
 #include "world/blocks/cactus_block.h"
 
 namespace voxisle {
 namespace {
 
-struct CactusWorld {
-    test::TestWorld world;
-    test::TestMaterials materials;
-    CactusBlock cactus;
-    BlockSet set{"Cacti", {&cactus}};
-
-    CactusWorld() {
-        cactus.name = "Cactus";
-        cactus.side = test::MakeFace(&materials.opaque, 20);
-        cactus.top = test::MakeFace(&materials.opaque, 21);
-        cactus.bottom = test::MakeFace(&materials.opaque, 22);
-        MapManager::instance()->SetBlockSet({&world.blockSet, &set});
-    }
+// Side, top and bottom on cells 20, 21 and 22.
+struct CactusWorld : test::KindWorld<CactusBlock> {
+    CactusWorld() : KindWorld("Cactus", 20, &test::TestMaterials::opaque) {}
 };
 
 struct CapCase {
@@ -37,9 +26,9 @@ class CactusCapTest : public testing::TestWithParam<CapCase> {};
 // The inset sides always show; a cap hides against an opaque cell or another cactus.
 TEST_P(CactusCapTest, CapsHideInsideColumnsAndAgainstWalls) {
     CactusWorld w;
-    const Block* kinds[] = {nullptr, &w.world.stone, &w.world.glass, &w.cactus};
+    const Block* kinds[] = {nullptr, &w.world.stone, &w.world.glass, &w.kind};
     const Vector3i at{10, 10, 10};
-    w.world.map->SetBlock(at, DataBlock(&w.cactus));
+    w.world.map->SetBlock(at, DataBlock(&w.kind));
     w.world.map->SetBlock(at + Vector3i::up, DataBlock(kinds[GetParam().above]));
     w.world.map->SetBlock(at + Vector3i::down, DataBlock(kinds[GetParam().below]));
     const ChunkMeshBuilder builder = test::BuildCell(*w.world.map, at);
@@ -55,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Neighbors, CactusCapTest,
 
 TEST(CactusBuilderTest, UprightSidesAreInsetAndCapsSpanTheCell) {
     CactusWorld w;
-    const ChunkMeshBuilder preview = w.cactus.Build();
+    const ChunkMeshBuilder preview = w.kind.Build();
     ASSERT_EQ(preview.vertices.size(), 24u);
     for (int corner = 0; corner < 4; ++corner) {
         EXPECT_FLOAT_EQ(preview.vertices[corner].z, 0.9375f);      // Front

@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-#include "support/test_faces.h"
-#include "support/test_world.h"
+#include "support/kind_world.h"
 #include "world/blocks/door_block.h"
 
 namespace voxisle {
@@ -13,22 +12,14 @@ namespace {
 
 using engine::Vector3;
 
-struct DoorWorld {
-    test::TestWorld world;
-    test::TestMaterials materials;
-    DoorBlock door;
-    BlockSet set{"Doors", {&door}};
+struct DoorWorld : test::KindWorld<DoorBlock> {
     const Vector3i main{8, 8, 8};
 
-    DoorWorld() {
-        door.name = "Door";
-        door.face = test::MakeFace(&materials.opaque, 40);
-        MapManager::instance()->SetBlockSet({&world.blockSet, &set});
-    }
+    DoorWorld() : KindWorld("Door", 40, &test::TestMaterials::opaque) {}
     // A door whose two parts are in place, as placing it leaves them.
     void Place(DataBlock mainPart) {
-        world.map->SetBlock(main, mainPart);
-        world.map->SetBlock(main + Vector3i::up, DataBlock(&door));
+        Put(main, mainPart);
+        Put(main + Vector3i::up, kind);
     }
 };
 
@@ -43,7 +34,7 @@ class DoorTest : public testing::TestWithParam<DoorCase> {};
 
 TEST_P(DoorTest, MainPartDrawsTheTurnedSlabAndTheUpperPartNothing) {
     DoorWorld w;
-    DataBlock cell = w.door.Create(GetParam().placed);
+    DataBlock cell = w.kind.Create(GetParam().placed);
     EXPECT_EQ(cell.data, static_cast<int>(GetParam().placed));
     cell.SetBit(DoorBlock::MAIN_PART_MASK, true);
     cell.SetBit(DoorBlock::DOOR_STATE_MASK, GetParam().open);
@@ -57,7 +48,7 @@ TEST_P(DoorTest, MainPartDrawsTheTurnedSlabAndTheUpperPartNothing) {
     ASSERT_EQ(builder.topology.size(), 1u);
     EXPECT_EQ(builder.topology[0].type, BlockTopologyType::Vertex);
     EXPECT_EQ(builder.topology[0].vertexCount, 24);
-    EXPECT_EQ(builder.indices[static_cast<std::size_t>(w.door.face->materialID)].size(), 36u);
+    EXPECT_EQ(builder.indices[static_cast<std::size_t>(w.kind.face->materialID)].size(), 36u);
 
     Vector3 lo(1e9f), hi(-1e9f);
     for (Vector3 v : builder.vertices) {
@@ -90,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DoorBlockTest, EitherPartLeadsToTheMainPart) {
     DoorWorld w;
-    DataBlock mainPart = w.door.Create(BlockDirection::Right);
+    DataBlock mainPart = w.kind.Create(BlockDirection::Right);
     mainPart.SetBit(DoorBlock::MAIN_PART_MASK, true);
     w.Place(mainPart);
 
@@ -106,7 +97,7 @@ TEST(DoorBlockTest, EitherPartLeadsToTheMainPart) {
 
 TEST(DoorBlockTest, PreviewIsTheClosedSlab) {
     DoorWorld w;
-    const ChunkMeshBuilder preview = w.door.Build();
+    const ChunkMeshBuilder preview = w.kind.Build();
     ASSERT_EQ(preview.vertices.size(), 24u);
     EXPECT_EQ(preview.normals[0], Vector3(0, 0, 1));
     EXPECT_EQ(preview.texCoords[4].x, test::FaceRect(40).XMax());  // the back shows it mirrored

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/test_faces.h"
-#include "support/test_world.h"
+#include "support/kind_world.h"
 #include "world/blocks/fluid_block.h"
 
 namespace voxisle {
@@ -23,18 +22,8 @@ Sides SidesOf(const ChunkMeshBuilder& builder) {
     return sides;
 }
 
-struct FluidWorld {
-    test::TestWorld world;
-    test::TestMaterials materials;
-    FluidBlock fluid;
-    BlockSet set{"Fluids", {&fluid}};
-
-    FluidWorld() {
-        fluid.name = "Lava";
-        fluid.face = test::MakeFace(&materials.seeThrough, 7);
-        MapManager::instance()->SetBlockSet({&world.blockSet, &set});
-    }
-    void Put(Vector3i pos, const Block& kind) { world.map->SetBlock(pos, DataBlock(&kind)); }
+struct FluidWorld : test::KindWorld<FluidBlock> {
+    FluidWorld() : KindWorld("Lava", 7, &test::TestMaterials::seeThrough) {}
 };
 
 struct NeighborCase {
@@ -51,8 +40,8 @@ class FluidNeighborTest : public testing::TestWithParam<NeighborCase> {};
 TEST_P(FluidNeighborTest, HidesSidesAgainstFluidsAndWalls) {
     FluidWorld w;
     const Vector3i at{40, 40, 40};
-    const Block* kinds[] = {&w.world.stone, &w.world.glass, &w.world.water, &w.fluid};
-    w.Put(at, w.fluid);
+    const Block* kinds[] = {&w.world.stone, &w.world.glass, &w.world.water, &w.kind};
+    w.Put(at, w.kind);
     w.Put(at + GetParam().offset, *kinds[GetParam().kind]);
     const ChunkMeshBuilder builder = test::BuildCell(*w.world.map, at);
     EXPECT_EQ(SidesOf(builder), GetParam().expected);
@@ -72,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FluidBuilderTest, FluidAmongFluidsEmitsNothing) {
     FluidWorld w;
     const Vector3i at{40, 40, 40};
-    w.Put(at, w.fluid);
+    w.Put(at, w.kind);
     for (Vector3i step : Vector3i::directions) w.Put(at + step, w.world.water);
     EXPECT_TRUE(test::BuildCell(*w.world.map, at).vertices.empty());
 }
@@ -82,7 +71,7 @@ TEST(FluidBuilderTest, FluidAmongFluidsEmitsNothing) {
 TEST(FluidBuilderTest, ReadsNeighboursAcrossChunkBordersAndBelowTheWorld) {
     FluidWorld w;
     const Vector3i edge{31, 0, 5};  // right side on the border of chunk (0, 0, 0), on the floor
-    w.Put(edge, w.fluid);
+    w.Put(edge, w.kind);
     for (Vector3i step : {Vector3i::left, Vector3i::back, Vector3i::forward, Vector3i::up}) {
         w.Put(edge + step, w.world.stone);
     }
@@ -95,9 +84,9 @@ TEST(FluidBuilderTest, ReadsNeighboursAcrossChunkBordersAndBelowTheWorld) {
 
 TEST(FluidBuilderTest, PreviewHasAllSixSides) {
     FluidWorld w;
-    const ChunkMeshBuilder preview = w.fluid.Build();
+    const ChunkMeshBuilder preview = w.kind.Build();
     EXPECT_EQ(SidesOf(preview), (Sides{F, B, R, L, T, D}));
-    EXPECT_EQ(preview.indices[static_cast<std::size_t>(w.fluid.face->materialID)].size(), 36u);
+    EXPECT_EQ(preview.indices[static_cast<std::size_t>(w.kind.face->materialID)].size(), 36u);
 }
 
 }  // namespace

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "engine/render/mesh.h"
-#include "support/test_faces.h"
-#include "support/test_world.h"
+#include "support/kind_world.h"
 #include "world/blocks/mesh_block.h"
 
 namespace voxisle {
@@ -31,34 +30,31 @@ engine::Mesh TinyModel() {
     return mesh;
 }
 
-struct ModelWorld {
-    test::TestWorld world;
-    test::TestMaterials materials;
-    engine::Mesh model = TinyModel();
-    MeshBlock block;
-    BlockSet set{"Models", {&block}};
+// A static: the kind is installed in the base constructor, before a derived world's members.
+const engine::Mesh& Model() {
+    static const engine::Mesh model = TinyModel();
+    return model;
+}
 
-    ModelWorld() {
-        block.name = "Pumpkin";
-        block.face = test::MakeFace(&materials.opaque, 50);
-        block.mesh = &model;
-        MapManager::instance()->SetBlockSet({&world.blockSet, &set});
-    }
+struct ModelWorld : test::KindWorld<MeshBlock> {
+    ModelWorld()
+        : KindWorld("Pumpkin", 50, &test::TestMaterials::opaque,
+                    [](MeshBlock& block) { block.mesh = &Model(); }) {}
 };
 
 TEST(MeshBuilderTest, InitMovesTheModelIntoTheCell) {
     ModelWorld w;
-    ASSERT_EQ(w.block.vertices.size(), 3u);
-    EXPECT_EQ(w.block.vertices[0], Vector3(0.5f, 0.5f, 1));
-    EXPECT_EQ(w.block.indices, (std::vector<int>{0, 1, 2, 2, 1, 0}));
-    EXPECT_EQ(w.block.bounds, Box::MinMax({0, 0, 0}, {1, 0.5f, 1}));
+    ASSERT_EQ(w.kind.vertices.size(), 3u);
+    EXPECT_EQ(w.kind.vertices[0], Vector3(0.5f, 0.5f, 1));
+    EXPECT_EQ(w.kind.indices, (std::vector<int>{0, 1, 2, 2, 1, 0}));
+    EXPECT_EQ(w.kind.bounds, Box::MinMax({0, 0, 0}, {1, 0.5f, 1}));
 }
 
 // Never hidden by neighbours; turned with the cell, lit as one model run.
 TEST(MeshBuilderTest, EmitsTheTurnedModelAsOneRun) {
     ModelWorld w;
     const Vector3i at{2, 3, 4};
-    w.world.map->SetBlock(at, w.block.Create(BlockDirection::Left));
+    w.world.map->SetBlock(at, w.kind.Create(BlockDirection::Left));
     for (Vector3i step : Vector3i::directions) {
         w.world.map->SetBlock(at + step, DataBlock(&w.world.stone));
     }
@@ -71,12 +67,12 @@ TEST(MeshBuilderTest, EmitsTheTurnedModelAsOneRun) {
     EXPECT_EQ(builder.normals[0], Vector3(-1, 0, 0));
     const engine::Rect rect = test::FaceRect(50);
     EXPECT_EQ(builder.texCoords[2], Vector2(rect.x + rect.width / 2, rect.y + rect.height));
-    EXPECT_EQ(builder.indices[static_cast<std::size_t>(w.block.face->materialID)].size(), 6u);
+    EXPECT_EQ(builder.indices[static_cast<std::size_t>(w.kind.face->materialID)].size(), 6u);
 }
 
 TEST(MeshBuilderTest, PreviewIsUnturnedAndUnlit) {
     ModelWorld w;
-    const ChunkMeshBuilder preview = w.block.Build();
+    const ChunkMeshBuilder preview = w.kind.Build();
     ASSERT_EQ(preview.vertices.size(), 3u);
     EXPECT_EQ(preview.vertices[0], Vector3(0.5f, 0.5f, 1));
     EXPECT_TRUE(preview.topology.empty());

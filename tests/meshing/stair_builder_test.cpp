@@ -4,8 +4,7 @@
 
 #include <vector>
 
-#include "support/test_faces.h"
-#include "support/test_world.h"
+#include "support/kind_world.h"
 #include "world/blocks/stair_block.h"
 
 namespace voxisle {
@@ -22,23 +21,15 @@ std::vector<int> RunLengths(const ChunkMeshBuilder& builder) {
     return counts;
 }
 
-struct StairWorld {
-    test::TestWorld world;
-    test::TestMaterials materials;
-    StairBlock stair;
-    BlockSet set{"Stairs", {&stair}};
+struct StairWorld : test::KindWorld<StairBlock> {
     const Vector3i at{8, 8, 8};
 
-    StairWorld() {
-        stair.name = "Stair";
-        stair.face = test::MakeFace(&materials.opaque, 30);
-        MapManager::instance()->SetBlockSet({&world.blockSet, &set});
-    }
+    StairWorld() : KindWorld("Stair", 30, &test::TestMaterials::opaque) {}
     ChunkMeshBuilder Place(BlockDirection dir) {
-        world.map->SetBlock(at, stair.Create(dir));
+        Put(at, kind.Create(dir));
         return test::BuildCell(*world.map, at);
     }
-    void Wall(Vector3i step) { world.map->SetBlock(at + step, DataBlock(&world.stone)); }
+    void Wall(Vector3i step) { Put(at + step, world.stone); }
 };
 
 TEST(StairBuilderTest, LoneStairEmitsEverySide) {
@@ -46,7 +37,7 @@ TEST(StairBuilderTest, LoneStairEmitsEverySide) {
     const ChunkMeshBuilder builder = w.Place(BlockDirection::Forward);
     EXPECT_EQ(builder.vertices.size(), 36u);
     EXPECT_EQ(builder.normals.size(), 36u);
-    EXPECT_EQ(builder.indices[static_cast<std::size_t>(w.stair.face->materialID)].size(), 60u);
+    EXPECT_EQ(builder.indices[static_cast<std::size_t>(w.kind.face->materialID)].size(), 60u);
     EXPECT_EQ(RunLengths(builder), (std::vector<int>{8, 4, 6, 6, 8, 4}));
     // The risers' texture stays on the model: the upper riser shows the top half of the picture.
     const engine::Rect rect = test::FaceRect(30);
