@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -159,10 +160,13 @@ TEST(TasksConcurrencyTest, InvokeASyncLogsAFailureAndRunsTheOtherActions) {
     engine::ManualResetEvent otherRan;
     Tasks::InvokeASync({[] { throw std::runtime_error("async broke"); }, [&] { otherRan.Set(); }});
     otherRan.Wait();
-    // Nothing signals after the log line, so wait for the line itself.
-    while (!capture.Contains("Tasks::InvokeASync: action 0 failed: async broke"))
+    // Nothing signals after the log line, so wait for the line itself; the bound turns a line
+    // that never comes into a failure instead of a hang.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!capture.Contains("Tasks::InvokeASync: action 0 failed: async broke")) {
+        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the failure was never logged";
         std::this_thread::yield();
-    SUCCEED();
+    }
 }
 
 }  // namespace
