@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -23,7 +23,10 @@ const char* const FILE_NAME = "prefs.json";
 struct Cache {
     std::mutex mutex;
     std::optional<fs::path> loadedFrom;  // empty until the file has been read
-    std::map<std::string, int, std::less<>> values;
+    // Every key of the file, ints or not: a rewrite keeps what this run did not change.
+    nlohmann::json document = nlohmann::json::object();
+    bool damaged = false;  // the file was not a JSON object: kept aside before the first write
+    std::optional<std::string> unreadable;  // why the file cannot be read (or written) at all
 };
 
 Cache& TheCache() {
@@ -31,25 +34,47 @@ Cache& TheCache() {
     return cache;
 }
 
-std::map<std::string, int, std::less<>> ReadFile(const fs::path& file) {
-    std::map<std::string, int, std::less<>> values;
-    std::error_code error;
-    if (!fs::exists(file, error)) return values;
-    std::ifstream in(file, std::ios::binary);
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (!in.is_open() || json.is_discarded() || !json.is_object()) {
-        Log::Warning("prefs: cannot read " + file.string() + ", starting from defaults");
-        return values;
+std::optional<int> IntOf(const nlohmann::json& value) {
+    if (!value.is_number_integer() || value < std::numeric_limits<int>::min() ||
+        value > std::numeric_limits<int>::max()) {
+        return std::nullopt;
     }
-    for (const auto& [key, value] : json.items()) {
-        if (value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
-            value <= std::numeric_limits<int>::max()) {
-            values.emplace(key, value.get<int>());
+    return value.get<int>();
+}
+
+void ReadFile(const fs::path& file, Cache& cache) {
+    cache.document = nlohmann::json::object();
+    cache.damaged = false;
+    cache.unreadable.reset();
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (!fs::exists(status)) return;
+    if (!fs::is_regular_file(status)) {
+        cache.unreadable = fs::is_directory(status) ? "is a folder, not a file" : "is not a file";
+    } else if (std::ifstream in(file, std::ios::binary); !in.is_open()) {
+        cache.unreadable = "cannot be opened";
+    } else {
+        nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+        if (!json.is_discarded() && json.is_object()) {
+            cache.document = std::move(json);
         } else {
+            cache.damaged = true;
+        }
+    }
+    if (cache.unreadable) {
+        Log::Error("prefs: " + file.string() + " " + *cache.unreadable +
+                   "; starting from defaults, and nothing is saved");
+        return;
+    }
+    if (cache.damaged) {
+        Log::Warning("prefs: cannot read " + file.string() + ", starting from defaults");
+        return;
+    }
+    for (const auto& [key, value] : cache.document.items()) {
+        if (!IntOf(value)) {
             Log::Warning("prefs: ignoring \"" + key + "\" in " + file.string() + ": not an int");
         }
     }
-    return values;
 }
 
 // Loads the file if nothing is cached or the data folder has moved since it was read.
@@ -58,22 +83,39 @@ Cache& Loaded(std::unique_lock<std::mutex>& lock) {
     lock = std::unique_lock(cache.mutex);
     fs::path file = AppPaths::DataFolder() / FILE_NAME;
     if (cache.loadedFrom != file) {
-        cache.values = ReadFile(file);
+        ReadFile(file, cache);
         cache.loadedFrom = file;
     }
     return cache;
 }
 
-// Writes beside the file and renames over it, so a crash leaves the old file or the new one.
-void Save(const Cache& cache) {
+// Writes beside the file and renames over it, so a crash leaves the old file or the new one. A
+// damaged file is kept aside, never written over.
+void Save(Cache& cache) {
     const fs::path& file = *cache.loadedFrom;
+    if (cache.unreadable) {
+        Log::Error("prefs: cannot write " + file.string() + ": it " + *cache.unreadable);
+        return;
+    }
+    std::error_code error;
+    if (cache.damaged) {
+        fs::path aside = file;
+        aside += ".damaged";
+        fs::rename(file, aside, error);
+        if (error) {
+            Log::Error("prefs: cannot keep the unreadable " + file.string() + " aside as " +
+                       aside.string() + ": " + error.message() + "; not writing over it");
+            return;
+        }
+        Log::Warning("prefs: kept the unreadable " + file.string() + " as " + aside.string());
+        cache.damaged = false;
+    }
     fs::path temp = file;
     temp += ".tmp";
-    std::error_code error;
     fs::create_directories(file.parent_path(), error);
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << nlohmann::json(cache.values).dump(2) << '\n';
+        out << cache.document.dump(2) << '\n';
         out.close();
         if (!out) {
             Log::Error("prefs: cannot write " + temp.string());
@@ -90,31 +132,44 @@ void Save(const Cache& cache) {
 
 }  // namespace
 
+void Prefs::Load() {
+    std::unique_lock<std::mutex> lock;
+    Cache& cache = TheCache();
+    lock = std::unique_lock(cache.mutex);
+    const fs::path file = AppPaths::DataFolder() / FILE_NAME;
+    ReadFile(file, cache);
+    cache.loadedFrom = file;
+    if (cache.unreadable) throw std::runtime_error(file.string() + " " + *cache.unreadable);
+}
+
 int Prefs::GetInt(std::string_view key, int defaultValue) {
     std::unique_lock<std::mutex> lock;
     const Cache& cache = Loaded(lock);
-    auto found = cache.values.find(key);
-    return found != cache.values.end() ? found->second : defaultValue;
+    const auto found = cache.document.find(key);
+    if (found == cache.document.end()) return defaultValue;
+    return IntOf(*found).value_or(defaultValue);
 }
 
 void Prefs::SetInt(std::string_view key, int value) {
     std::unique_lock<std::mutex> lock;
     Cache& cache = Loaded(lock);
-    cache.values.insert_or_assign(std::string(key), value);
+    cache.document[std::string(key)] = value;
     Save(cache);
 }
 
 bool Prefs::HasKey(std::string_view key) {
     std::unique_lock<std::mutex> lock;
-    return Loaded(lock).values.contains(key);
+    const Cache& cache = Loaded(lock);
+    const auto found = cache.document.find(key);
+    return found != cache.document.end() && IntOf(*found);
 }
 
 void Prefs::DeleteKey(std::string_view key) {
     std::unique_lock<std::mutex> lock;
     Cache& cache = Loaded(lock);
-    auto found = cache.values.find(key);
-    if (found == cache.values.end()) return;
-    cache.values.erase(found);
+    const auto found = cache.document.find(key);
+    if (found == cache.document.end()) return;
+    cache.document.erase(found);
     Save(cache);
 }
 
@@ -122,7 +177,9 @@ void Prefs::Reload() {
     Cache& cache = TheCache();
     std::lock_guard lock(cache.mutex);
     cache.loadedFrom.reset();
-    cache.values.clear();
+    cache.document = nlohmann::json::object();
+    cache.damaged = false;
+    cache.unreadable.reset();
 }
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 // Integer preferences kept in "prefs.json" in the data folder, a JSON object of name -> int.
 // Meant for the main thread; a mutex keeps stray concurrent calls from corrupting the cache.
-// An unreadable file is logged and read as empty; a failed write is logged and the value kept
-// for this run.
+// A rewrite keeps every key it did not change, ints or not. A damaged file is logged and read as
+// empty, and kept aside as "prefs.json.damaged" by the next write; a failed write is logged and
+// the value kept for this run.
 
 #include <string_view>
 
@@ -10,6 +11,9 @@ namespace engine {
 
 class Prefs {
 public:
+    // Reads the file now (the app does so before the game starts); throws std::runtime_error
+    // naming it when it is there but can never be read or written (a folder, no permission).
+    static void Load();
     static int GetInt(std::string_view key,
                       int defaultValue = 0);              // the stored value, or the default
     static void SetInt(std::string_view key, int value);  // stores and writes the file at once

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/app_paths.h"
@@ -134,6 +135,46 @@ TEST_F(PrefsTest, DamagedFileFallsBackToDefaultsWithAWarning) {
         EXPECT_EQ(Prefs::GetInt("fresh"), 1);
         fs::remove(PrefsFile());
     }
+}
+
+TEST_F(PrefsTest, ARewriteKeepsEveryKeyItDidNotChange) {
+    WriteFile(R"({"Other": 5, "WSize": 1, "Name": "x", "List": [1, 2]})");
+    Prefs::Reload();
+    Prefs::SetInt("WSize", 2);
+    Prefs::DeleteKey("Other");
+    EXPECT_EQ(nlohmann::json::parse(ReadText(PrefsFile())),
+              nlohmann::json::parse(R"({"WSize": 2, "Name": "x", "List": [1, 2]})"));
+}
+
+TEST_F(PrefsTest, ADamagedFileIsKeptAsideByTheNextWrite) {
+    WriteFile("{\"volume\": 3,");
+    Prefs::Reload();
+    Log::Capture capture;
+    Prefs::SetInt("volume", 4);
+    fs::path aside = PrefsFile();
+    aside += ".damaged";
+    EXPECT_EQ(ReadText(aside), "{\"volume\": 3,");
+    EXPECT_TRUE(capture.Contains(aside.string()));
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("volume"), 4);
+}
+
+TEST_F(PrefsTest, AFolderInPlaceOfTheFileIsAnErrorNamingIt) {
+    fs::create_directories(PrefsFile());
+    Prefs::Reload();
+    try {
+        Prefs::Load();
+        FAIL() << "a folder was read as preferences";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(e.what(), PrefsFile().string() + " is a folder, not a file");
+    }
+    // Without Load, a run reads defaults and says why nothing is saved, never throwing.
+    Prefs::Reload();
+    Log::Capture capture;
+    EXPECT_EQ(Prefs::GetInt("volume", 8), 8);
+    Prefs::SetInt("volume", 3);
+    EXPECT_TRUE(capture.Contains("error: prefs: cannot write " + PrefsFile().string()));
+    EXPECT_TRUE(fs::is_directory(PrefsFile()));
 }
 
 // Sets or unsets an environment variable for one scope.
