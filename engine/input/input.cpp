@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/text.h"
 #include "engine/input/switch_state.h"
 #include "engine/input/touch_controls.h"
 
@@ -310,14 +311,19 @@ bool Input::CursorVisible() { return state.cursorVisible; }
 
 int Input::FindControl(std::string_view name) {
     if (const auto key = KeyFromName(name)) return static_cast<int>(*key);
-    if (name == "Jump") return JUMP;
+    if (EqualsIgnoringCase(name, "Jump")) return JUMP;
     for (int button = 0; button < MOUSE_BUTTON_COUNT; ++button) {
-        if (name == "mouse" + std::to_string(button)) return MOUSE_0 + button;
+        if (EqualsIgnoringCase(name, "mouse" + std::to_string(button))) return MOUSE_0 + button;
     }
     return -1;
 }
 
-int Input::FindAxis(std::string_view name) { return AxisIndex(name); }
+int Input::FindAxis(std::string_view name) {
+    const auto found =
+        std::find_if(AXIS_NAMES.begin(), AXIS_NAMES.end(),
+                     [&](std::string_view axis) { return EqualsIgnoringCase(axis, name); });
+    return found == AXIS_NAMES.end() ? -1 : static_cast<int>(found - AXIS_NAMES.begin());
+}
 
 void Input::SetScriptedControl(int control, bool held) {
     SetControl(control, InputSource::Script, held);

@@ -65,8 +65,9 @@ public:
 private:
     friend class InputScript;
     // The script's side: controls and axes resolved once, by name, when a script is read.
-    static int FindControl(std::string_view name);  // a key's name, a button, "mouse0": -1 if none
-    static int FindAxis(std::string_view name);     // -1 if none
+    // A key's name, a button or "mouse0", in any case: -1 if none.
+    static int FindControl(std::string_view name);
+    static int FindAxis(std::string_view name);  // in any case; -1 if none
     static void SetScriptedControl(int control, bool held);
     static void SetScriptedAxis(int axis, float value);  // added to the axis until changed
     static void SetScriptedMousePosition(Vector2 position);

@@ -34,6 +34,10 @@ std::optional<Number> ParseNumber(std::string_view word) {
 }  // namespace
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        throw std::runtime_error("input script " + file.string() + ": is a folder, not a file");
+    }
     std::ifstream in(file);
     if (!in) throw std::runtime_error("input script " + file.string() + ": cannot be read");
     std::stringstream text;
@@ -88,9 +92,16 @@ InputScript InputScript::Parse(std::string_view text, const std::string& fileNam
             command = Command{.op = Op::Release, .target = control("release KEY|BUTTON|mouseN")};
         } else if (op == "axis") {
             // Axis names hold spaces ("Mouse X"): the value is the last word.
+            if (words.size() < 2) fail("expected \"axis NAME VALUE\"");
+            const auto span = [&](std::size_t first, std::size_t last) {
+                return std::string_view(words[first].data(),
+                                        words[last].end() - words[first].begin());
+            };
+            const std::string_view whole = span(1, words.size() - 1);
+            if (Input::FindAxis(whole) >= 0)
+                fail("axis \"" + std::string(whole) + "\" has no value");
             if (words.size() < 3) fail("expected \"axis NAME VALUE\"");
-            const std::string_view name(words[1].data(),
-                                        words[words.size() - 2].end() - words[1].begin());
+            const std::string_view name = span(1, words.size() - 2);
             const int axis = Input::FindAxis(name);
             if (axis < 0) fail("unknown axis \"" + std::string(name) + "\"");
             command = Command{.op = Op::Axis, .target = axis, .value = number(words.back())};
@@ -110,13 +121,28 @@ InputScript InputScript::Parse(std::string_view text, const std::string& fileNam
     return script;
 }
 
-void InputScript::Step() {
+void InputScript::Step() { Run(true); }
+
+int InputScript::FrameCount() const {
+    InputScript rest = *this;
+    rest.next = 0;
+    rest.framesToWait = 0;
+    int frames = 0;
+    do {
+        rest.Run(false);
+        ++frames;
+    } while (!rest.Finished());
+    return frames;
+}
+
+void InputScript::Run(bool apply) {
     if (framesToWait > 0) {
         --framesToWait;
         return;
     }
     while (next < commands.size()) {
         const Command& command = commands[next++];
+        if (!apply && command.op != Op::Wait && command.op != Op::Screenshot) continue;
         switch (command.op) {
             case Op::Wait:
                 if (command.frames == 0) break;
@@ -139,8 +165,9 @@ void InputScript::Step() {
                 Input::SetScriptedAxis(command.target, command.value);
                 break;
             case Op::Screenshot:
-                screenshots.push_back(command.file);
-                break;
+                // The picture shows what the commands before it did: the rest run next frame.
+                if (apply) screenshots.push_back(command.file);
+                return;
         }
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // InputScript: scripted input for headless runs and tests, one command a line (see README.md).
-// Step, once per frame before Input::BeginFrame, runs the lines up to the next wait; the app
-// polls TakeScreenshot after the frame is drawn.
+// Step, once per frame before Input::BeginFrame, runs the lines up to the next wait or
+// screenshot; the app polls TakeScreenshot after the frame is drawn, so a screenshot shows the
+// scene as the commands before it left it.
 
 #include <cstddef>
 #include <deque>
@@ -21,11 +22,14 @@ public:
     static InputScript Load(const std::filesystem::path& file);
     static InputScript Parse(std::string_view text, const std::string& fileName);
 
-    void Step();                                  // this frame's commands, applied to Input
-    bool Finished() const;                        // every command has run and its wait is over
+    void Step();            // this frame's commands, up to a wait or a screenshot, applied to Input
+    bool Finished() const;  // every command has run and its wait is over
+    int FrameCount() const;  // the frames a whole run of the script takes, at least 1
     std::optional<std::string> TakeScreenshot();  // the oldest screenshot asked for, if any
 
 private:
+    void Run(bool apply);  // Step, or without apply only the counting of frames
+
     enum class Op { Wait, Press, Hold, Release, Axis, Click, Screenshot };
     struct Command {
         Op op;

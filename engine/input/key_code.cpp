@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "engine/core/text.h"
+
 namespace engine {
 namespace {
 
@@ -34,7 +36,7 @@ constexpr std::array<KeyEntry, KEY_COUNT> KEYS{{
 
 std::optional<KeyCode> KeyFromName(std::string_view name) {
     for (const KeyEntry& entry : KEYS) {
-        if (entry.name == name) return entry.key;
+        if (EqualsIgnoringCase(entry.name, name)) return entry.key;
     }
     return std::nullopt;
 }

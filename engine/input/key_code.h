@@ -26,7 +26,8 @@ enum class KeyCode {
 
 constexpr int KEY_COUNT = static_cast<int>(KeyCode::RightControl) + 1;
 
-// By the script's name ("escape", "e", "up", "leftcontrol"); nullopt for a key we do not read.
+// By the script's name ("escape", "e", "up", "leftcontrol") in any case; nullopt for a key we
+// do not read.
 std::optional<KeyCode> KeyFromName(std::string_view name);
 std::optional<KeyCode> KeyFromScancode(int scancode);  // from an SDL_Scancode
 

@@ -55,10 +55,11 @@ wait 1
 )",
                                             "walk.script");
     const std::vector<Seen> expected = {
-        {true, false, false, false, 0, 0},     // frame 0: hold w, then the first frame waited
-        {true, false, false, false, 0, 0},     // frame 1: the second
-        {true, true, false, false, -0.5f, 2},  // frame 2: press, axes
-        {false, false, true, true, -0.5f, 0},  // frame 3: release, click; the press ends
+        {true, false, false, false, 0, 0},       // frame 0: hold w, then the first frame waited
+        {true, false, false, false, 0, 0},       // frame 1: the second
+        {true, true, false, false, -0.5f, 2},    // frame 2: press, axes
+        {false, false, true, true, -0.5f, 0},    // frame 3: release, click, the screenshot
+        {false, false, false, false, -0.5f, 0},  // frame 4: the last wait; the click ends
     };
     for (std::size_t frame = 0; frame < expected.size(); ++frame) {
         EXPECT_FALSE(script.Finished()) << "frame " << frame;
@@ -67,11 +68,57 @@ wait 1
             EXPECT_EQ(Input::MousePosition(), Vector2(120, 40));
             EXPECT_EQ(script.TakeScreenshot(), "shots/one.png");
         }
+        if (frame == 4) {
+            EXPECT_TRUE(Input::MouseWentUp(0));
+        }
         EXPECT_EQ(script.TakeScreenshot(), std::nullopt);
     }
-    EXPECT_TRUE(script.Finished());  // the last wait was frame 3's
-    EXPECT_EQ(Frame(script), (Seen{false, false, false, false, -0.5f, 0}));
-    EXPECT_TRUE(Input::MouseWentUp(0));
+    EXPECT_TRUE(script.Finished());  // the last wait was frame 4's
+    EXPECT_EQ(script.FrameCount(), 5);
+}
+
+TEST_F(ScriptTest, AScreenshotShowsTheSceneAsTheCommandsBeforeItLeftIt) {
+    InputScript script = InputScript::Parse(
+        "hold w\naxis Mouse X 1\nscreenshot before.png\nrelease w\naxis Mouse X 0\n"
+        "screenshot after.png\n",
+        "shots.script");
+    EXPECT_EQ(Frame(script), (Seen{true, false, false, false, 0, 1}));
+    EXPECT_EQ(script.TakeScreenshot(), "before.png");
+    EXPECT_EQ(script.TakeScreenshot(), std::nullopt);
+    EXPECT_EQ(Frame(script), (Seen{false, false, false, false, 0, 0}));
+    EXPECT_EQ(script.TakeScreenshot(), "after.png");
+    EXPECT_TRUE(script.Finished());
+}
+
+TEST_F(ScriptTest, NamesMatchRegardlessOfCase) {
+    InputScript script = InputScript::Parse(
+        "hold Space\nhold W\npress JUMP\nclick 1 1\naxis horizontal 1\naxis MOUSE x 2\n",
+        "case.script");
+    EXPECT_EQ(Frame(script), (Seen{true, true, false, true, 1, 2}));
+}
+
+TEST_F(ScriptTest, FrameCountIsTheLengthOfAWholeRun) {
+    struct Case {
+        const char* text;
+        int frames;
+    };
+    const Case cases[] = {
+        {"", 1},
+        {"wait 60\n", 60},
+        {"hold w\nwait 60\nrelease w\n", 61},
+        {"screenshot a.png\n", 1},
+        {"screenshot a.png\npress e\nwait 0\nscreenshot b.png\nwait 3\n", 5},
+    };
+    for (const Case& c : cases) {
+        InputScript script = InputScript::Parse(c.text, "count.script");
+        EXPECT_EQ(script.FrameCount(), c.frames) << c.text;
+        int run = 0;
+        do {
+            script.Step();
+            ++run;
+        } while (!script.Finished());
+        EXPECT_EQ(run, c.frames) << c.text;
+    }
 }
 
 TEST_F(ScriptTest, BadLinesNameTheFileAndLine) {
@@ -88,7 +135,9 @@ TEST_F(ScriptTest, BadLinesNameTheFileAndLine) {
         {"wait 2.5", "not a frame count: \"2.5\""},
         {"axis Mouse Z 1", "unknown axis \"Mouse Z\""},
         {"axis Vertical fast", "not a number: \"fast\""},
-        {"axis Vertical", "expected \"axis NAME VALUE\""},
+        {"axis Vertical", "axis \"Vertical\" has no value"},
+        {"axis Mouse X", "axis \"Mouse X\" has no value"},
+        {"axis", "expected \"axis NAME VALUE\""},
         {"click 10", "expected \"click X Y\""},
         {"screenshot", "expected \"screenshot FILE\""},
     };
@@ -99,6 +148,17 @@ TEST_F(ScriptTest, BadLinesNameTheFileAndLine) {
         } catch (const std::runtime_error& error) {
             EXPECT_EQ(std::string(error.what()), std::string("bad.script:4: ") + c.says) << c.line;
         }
+    }
+}
+
+TEST_F(ScriptTest, AFolderIsNoScript) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    try {
+        InputScript::Load(folder);
+        ADD_FAILURE() << "a folder was read as a script";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "input script " + folder.string() + ": is a folder, not a file");
     }
 }
 
