@@ -3,6 +3,7 @@
 // blends it after the opaque pass, a "cull_off" ending draws both faces and cuts out clear
 // texels (plants), "leaves" and "cutout" cut out clear texels; anything else is plain opaque.
 
+#include <span>
 #include <string_view>
 
 namespace engine {
@@ -13,6 +14,10 @@ struct ShaderMode {
     bool alphaTested = false;  // texels under half alpha are discarded
 
     static ShaderMode Of(std::string_view shaderName);
+    // The shader names the renderer draws, so that a misspelt one in the data is an error rather
+    // than a material silently drawn opaque.
+    static std::span<const std::string_view> KnownNames();
+    static bool IsKnown(std::string_view shaderName);
     friend bool operator==(ShaderMode, ShaderMode) = default;
 };
 

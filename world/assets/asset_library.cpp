@@ -9,6 +9,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/obj_reader.h"
 #include "engine/render/png_reader.h"
+#include "engine/render/shader_mode.h"
 #include "engine/render/texture2d.h"
 #include "world/assets/block_asset_reader.h"
 
@@ -21,6 +22,10 @@ using nlohmann::json;
 constexpr std::size_t MAX_KIND_COUNT = 255;
 
 json ReadJson(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        throw std::runtime_error(file.string() + ": is a folder, not a file");
+    }
     std::ifstream in(file);
     if (!in) throw std::runtime_error(file.string() + ": cannot open");
     try {
@@ -48,6 +53,7 @@ std::unique_ptr<AssetLibrary> AssetLibrary::Load(const AssetFolders& folders,
                                                  const BlockClassRegistry& classes) {
     std::unique_ptr<AssetLibrary> library(
         new AssetLibrary(folders, TextureAtlas::Load(folders.textures / "atlas.json")));
+    library->CheckAtlasPicture(folders.textures / "atlas.json");
     library->LoadMaterials(folders.assets / "materials.json");
 
     std::vector<std::filesystem::path> files;
@@ -64,6 +70,18 @@ std::unique_ptr<AssetLibrary> AssetLibrary::Load(const AssetFolders& folders,
     return library;
 }
 
+void AssetLibrary::CheckAtlasPicture(const std::filesystem::path& layoutFile) {
+    if (atlas.texture.empty() || atlas.width == 0 || atlas.height == 0) return;
+    const engine::Texture2D* picture = Texture(atlas.texture);
+    if (picture->width != atlas.width || picture->height != atlas.height) {
+        throw std::runtime_error(layoutFile.string() + ": lays out " + atlas.texture + " as " +
+                                 std::to_string(atlas.width) + " x " +
+                                 std::to_string(atlas.height) + " pixels, but the picture is " +
+                                 std::to_string(picture->width) + " x " +
+                                 std::to_string(picture->height));
+    }
+}
+
 void AssetLibrary::LoadMaterials(const std::filesystem::path& file) {
     const json list = ReadJson(file);
     if (!list.is_array()) throw std::runtime_error(file.string() + ": must be a list of materials");
@@ -75,6 +93,14 @@ void AssetLibrary::LoadMaterials(const std::filesystem::path& file) {
         material->name = RequiredString(entry, "name", where);
         where = file.string() + ": material \"" + material->name + "\"";
         material->shaderName = RequiredString(entry, "shader", where);
+        if (!engine::ShaderMode::IsKnown(material->shaderName)) {
+            std::string known;
+            for (std::string_view name : engine::ShaderMode::KnownNames()) {
+                known += (known.empty() ? "" : ", ") + std::string(name);
+            }
+            throw std::runtime_error(where + ": unknown shader \"" + material->shaderName +
+                                     "\" (known: " + known + ")");
+        }
         if (auto texture = entry.find("texture"); texture != entry.end() && !texture->is_null()) {
             if (!texture->is_string()) {
                 throw std::runtime_error(where + ": \"texture\" must be a file name or null");
@@ -116,6 +142,10 @@ void AssetLibrary::LoadBlockSet(const std::filesystem::path& file,
         if (factory == nullptr) reader.Fail("unknown class \"" + reader.ClassName() + "\"");
         std::unique_ptr<Block> kind = (*factory)(reader);
         reader.ReadCommonFields(*kind);
+        // Generators and saves find kinds by name: two of one name would make that a guess.
+        if (auto [other, added] = kindFiles.try_emplace(kind->name, file); !added) {
+            reader.Fail("the name is already used by a kind in " + other->second.string());
+        }
         setKinds.push_back(kind.get());
         kinds.push_back(std::move(kind));
     }

@@ -44,6 +44,7 @@ private:
     friend class BlockAssetReader;
     AssetLibrary(AssetFolders assetFolders, TextureAtlas textureAtlas);
     void LoadMaterials(const std::filesystem::path& file);
+    void CheckAtlasPicture(const std::filesystem::path& layoutFile);
     void LoadBlockSet(const std::filesystem::path& file, const BlockClassRegistry& classes);
     engine::Texture2D* Texture(std::string_view fileName);      // in the textures folder; once each
     engine::Mesh* Model(std::string_view fileName);             // in models/; once each
@@ -60,6 +61,7 @@ private:
     std::vector<std::unique_ptr<Block>> kinds;
     std::vector<std::unique_ptr<BlockSet>> blockSets;  // in the order of their file names
     std::map<std::string, std::filesystem::path, std::less<>> blockSetFiles;  // name -> file
+    std::map<std::string, std::filesystem::path, std::less<>> kindFiles;      // name -> file
 };
 
 }  // namespace voxisle

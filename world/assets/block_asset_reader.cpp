@@ -151,6 +151,9 @@ Face BlockAssetReader::ReadFace(const json& value, const std::string& where) {
         }
         face.rect = engine::Rect{(*rect)[0].get<float>(), (*rect)[1].get<float>(),
                                  (*rect)[2].get<float>(), (*rect)[3].get<float>()};
+        if (!TextureAtlas::InsideAtlas(face.rect)) {
+            Fail(where + ": \"rect\" does not lie inside the atlas (0 .. 1)");
+        }
     } else if (face.material != nullptr) {
         Fail(where + " needs a \"tile\" or a \"rect\"");
     }

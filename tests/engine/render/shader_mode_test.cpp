@@ -22,5 +22,15 @@ TEST(ShaderModeTest, ShaderNamesChooseTheDrawingMode) {
     for (const Case& c : cases) EXPECT_EQ(ShaderMode::Of(c.name), c.mode) << c.name;
 }
 
+TEST(ShaderModeTest, KnowsTheShippedNamesAndNoMisspelling) {
+    for (const char* name :
+         {"voxel/opaque", "voxel/leaves", "voxel/cutout", "voxel/alpha", "voxel/plant_cull_off"}) {
+        EXPECT_TRUE(ShaderMode::IsKnown(name)) << name;
+    }
+    for (const char* name : {"voxel/opaqe", "Voxel/Opaque", "", "alpha"}) {
+        EXPECT_FALSE(ShaderMode::IsKnown(name)) << name;
+    }
+}
+
 }  // namespace
 }  // namespace engine

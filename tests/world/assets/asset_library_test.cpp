@@ -36,13 +36,13 @@ json Kind(const std::string& name, const std::string& material = "Stone") {
     return {{"class", "TwoFaceKind"}, {"name", name}, {"faces", {{"front", face}, {"top", face}}}};
 }
 
-// Kinds K0, K1, ... drawn with materials M<first>, M<first + 1>, ... M<first + materialCount - 1>
-// in turn.
-json Kinds(int count, int firstMaterial, int materialCount) {
+// Kinds <prefix>0, <prefix>1, ... drawn with materials M<first>, M<first + 1>, ...
+// M<first + materialCount - 1> in turn.
+json Kinds(const std::string& prefix, int count, int firstMaterial, int materialCount) {
     json kinds = json::array();
     for (int i = 0; i < count; ++i) {
         const int material = firstMaterial + i % materialCount;
-        kinds.push_back(Kind("K" + std::to_string(i), "M" + std::to_string(material)));
+        kinds.push_back(Kind(prefix + std::to_string(i), "M" + std::to_string(material)));
     }
     return kinds;
 }
@@ -123,6 +123,12 @@ json WithClass(json kind, const char* className) {
     return kind;
 }
 
+json WithRect(json kind, std::vector<double> rect) {
+    kind["faces"]["top"].erase("tile");
+    kind["faces"]["top"]["rect"] = rect;
+    return kind;
+}
+
 json WithTile(json kind, const char* tile) {
     kind["faces"]["top"]["tile"] = tile;
     return kind;
@@ -162,19 +168,35 @@ INSTANTIATE_TEST_SUITE_P(
             "b.json",
             "\"Nature\"",
             "already defined by"},
+        BadAssets{
+            "KindNameUsedTwice",
+            {{"a.json", Set("Nature", {Kind("Dirt")})}, {"b.json", Set("More", {Kind("Dirt")})}},
+            0,
+            "b.json",
+            "\"Dirt\"",
+            "already used by a kind in"},
+        BadAssets{
+            "RectOutsideTheAtlas",
+            {{"nature.json", Set("Nature", {WithRect(Kind("Dirt"), {0.5, 0.5, 0.75, 0.25})})}},
+            0,
+            "nature.json",
+            "\"Dirt\"",
+            "\"rect\" does not lie inside the atlas"},
         // Each kind brings a new material; the 31st is one too many for the mesh buffers.
         BadAssets{"MoreThan30Materials",
-                  {{"a.json", Set("A", Kinds(20, 0, 20))}, {"b.json", Set("B", Kinds(11, 20, 11))}},
+                  {{"a.json", Set("A", Kinds("A", 20, 0, 20))},
+                   {"b.json", Set("B", Kinds("B", 11, 20, 11))}},
                   31,
                   "b.json",
-                  "\"K10\"",
+                  "\"B10\"",
                   "more than 30 materials"},
         // A cell id is one byte: 255 kinds fill it, in whichever sets they are.
         BadAssets{"MoreThan255Kinds",
-                  {{"a.json", Set("A", Kinds(200, 0, 1))}, {"b.json", Set("B", Kinds(56, 0, 1))}},
+                  {{"a.json", Set("A", Kinds("A", 200, 0, 1))},
+                   {"b.json", Set("B", Kinds("B", 56, 0, 1))}},
                   1,
                   "b.json",
-                  "\"K55\"",
+                  "\"B55\"",
                   "more than 255 kinds"}),
     [](const testing::TestParamInfo<BadAssets>& row) { return row.param.label; });
 
