@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "generation/required_kind.h"
 #include "generation/tree_pass.h"
 #include "lighting/sun_lightmap.h"
 #include "world/block_index.h"
@@ -28,8 +29,8 @@ void FlatMapGenerator::Prepare() {
     if (MapManager::instance() == nullptr) {
         throw std::logic_error("FlatMapGenerator needs the block catalogue (MapManager)");
     }
-    dirt = MapManager::FindBlock(Blocks::dirt);
-    grass = MapManager::FindBlock(Blocks::grass);
+    dirt = RequiredKind(Blocks::dirt, "flat map generator");
+    grass = RequiredKind(Blocks::grass, "flat map generator");
 }
 
 void FlatMapGenerator::Run() {

@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "generation/required_kind.h"
 #include "generation/terrain_generator.h"
 #include "generation/tree_pass.h"
 #include "lighting/sun_lightmap.h"
@@ -32,13 +33,13 @@ void IslandGenerator::Prepare() {
     if (MapManager::instance() == nullptr) {
         throw std::logic_error("IslandGenerator needs the block catalogue (MapManager)");
     }
-    water = MapManager::FindBlock(Blocks::water);
-    sand = MapManager::FindBlock(Blocks::sand);
-    dirt = MapManager::FindBlock(Blocks::dirt);
-    grass = MapManager::FindBlock(Blocks::grass);
-    rock = MapManager::FindBlock(Blocks::rock);
-    cactus = MapManager::FindBlock(Blocks::cactus);
-    bedrock = MapManager::FindBlock(Blocks::bedrock);
+    water = RequiredKind(Blocks::water, "island generator");
+    sand = RequiredKind(Blocks::sand, "island generator");
+    dirt = RequiredKind(Blocks::dirt, "island generator");
+    grass = RequiredKind(Blocks::grass, "island generator");
+    rock = RequiredKind(Blocks::rock, "island generator");
+    cactus = RequiredKind(Blocks::cactus, "island generator");
+    bedrock = RequiredKind(Blocks::bedrock, "island generator");
 }
 
 int IslandGenerator::WorldSizeFor(int choice) {
