@@ -1,5 +1,7 @@
 #include "engine/render/png_writer.h"
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -20,8 +22,11 @@ void PngWriter::Write(const std::filesystem::path& file, int width, int height,
     const int rowBytes = width * static_cast<int>(sizeof(Color32));
     const auto* lastRow = reinterpret_cast<const unsigned char*>(
         pixels.data() + static_cast<std::size_t>(height - 1) * static_cast<std::size_t>(width));
+    errno = 0;
     if (stbi_write_png(file.string().c_str(), width, height, 4, lastRow, -rowBytes) == 0) {
-        throw std::runtime_error(file.string() + ": cannot write the PNG picture");
+        const int reason = errno;
+        throw std::runtime_error(file.string() + ": cannot write the PNG picture" +
+                                 (reason != 0 ? std::string(": ") + std::strerror(reason) : ""));
     }
 }
 
