@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <string_view>
 
 namespace engine {
 
@@ -70,6 +71,12 @@ int Window::Height() const {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);
     return height;
+}
+
+bool Window::OnScreen() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && std::string_view(driver) != "offscreen" &&
+           std::string_view(driver) != "dummy";
 }
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(window); }

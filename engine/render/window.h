@@ -26,6 +26,9 @@ public:
     Window& operator=(const Window&) = delete;
 
     GraphicsApi Api() const { return api; }
+    // Whether the window is on a screen: SDL falls back to its offscreen driver when no display
+    // can be reached, which leaves a window that no one sees.
+    bool OnScreen() const;
     int Width() const;   // drawable size in pixels, which a high-density screen makes larger
     int Height() const;  // than the size asked for
     void SwapBuffers();  // shows the frame drawn into the default framebuffer
