@@ -7,6 +7,11 @@
 #include "world/map_utils.h"
 
 namespace voxisle {
+namespace {
+std::optional<std::string> startFailure;
+}  // namespace
+
+const std::optional<std::string>& GameInitializer::StartFailure() { return startFailure; }
 
 GameInitializer* GameInitializer::instance() {
     return engine::SceneObject::FindFirst<GameInitializer>();
@@ -29,7 +34,10 @@ Vector3i GameInitializer::ComputeSize(const Map& map) {
     return size + Vector3i::one;
 }
 
-void GameInitializer::OnStart() { StartRoutine(GameStart()); }
+void GameInitializer::OnStart() {
+    startFailure.reset();
+    StartRoutine(GameStart());
+}
 
 void GameInitializer::OnDestroy() {
     Map* map = Map::instance();
@@ -42,10 +50,20 @@ void GameInitializer::OnDestroy() {
 }
 
 engine::Routine GameInitializer::GameStart() {
-    if (Map::instance() == nullptr && defaultMap) defaultMap();
+    if (Map::instance() == nullptr && defaultMap) {
+        try {
+            defaultMap();
+        } catch (const std::exception& e) {
+            // A map that could not be filled is no world to play in: the start fails.
+            startFailure = std::string("cannot build the map: ") + e.what();
+            engine::Log::Error("GameInitializer: " + *startFailure);
+            co_return;
+        }
+    }
     Map* map = Map::instance();
     if (map == nullptr) {
-        engine::Log::Error("GameInitializer: no map, and no default map to build");
+        startFailure = "no map, and no default map to build";
+        engine::Log::Error("GameInitializer: " + *startFailure);
         co_return;
     }
     // The generator and the load screen fill the map before they switch to this scene.

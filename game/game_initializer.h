@@ -5,6 +5,8 @@
 // the map with it.
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "engine/core/component.h"
 #include "world/map.h"
@@ -19,6 +21,9 @@ public:
     std::function<Map*()> defaultMap;
 
     static GameInitializer* instance();  // the scene's initializer, searched on every call
+    // Why the last start could not make its map (the default map's data was bad, or there was
+    // none), if it could not; the app ends the run with it. Cleared when an initializer starts.
+    static const std::optional<std::string>& StartFailure();
 
     static bool IsMapEmpty(const Map& map);  // no chunk slot holds a chunk
     // The used part of the chunk grid, in chunks: one past the largest grid position of any

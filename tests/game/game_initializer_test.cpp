@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "cube_world.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "world/chunk_grid.h"
 #include "world/edit/map_setup.h"
@@ -98,6 +100,32 @@ TEST(GameInitializerTest, BuildsTheDefaultMapWithoutOneAndDestroysTheMapWithTheS
     engine::DestroyNow(game);
     EXPECT_EQ(Map::instance(), nullptr);
     EXPECT_EQ(engine::SceneObject::FindFirst<Map>(), nullptr);
+}
+
+TEST(GameInitializerTest, ADefaultMapThatCannotBeBuiltFailsTheStartSayingWhy) {
+    engine::Runtime runtime;
+    engine::Log::Capture capture;
+    engine::SceneObject* game = engine::SceneObject::Create("Game");
+    game->AddComponent<GameInitializer>()->defaultMap = []() -> Map* {
+        MapSetup::Create();
+        throw std::runtime_error("island.json: missing \"curve\"");
+    };
+    EXPECT_FALSE(GameInitializer::StartFailure());
+    runtime.RunFrame(0.02f);
+    ASSERT_TRUE(GameInitializer::StartFailure());
+    EXPECT_EQ(*GameInitializer::StartFailure(),
+              "cannot build the map: island.json: missing \"curve\"");
+    EXPECT_TRUE(capture.Contains("error: GameInitializer: cannot build the map: island.json"));
+
+    // The next start begins without the old failure.
+    engine::DestroyNow(game);
+    engine::SceneObject::Create("Game")->AddComponent<GameInitializer>()->defaultMap = [] {
+        Map* map = MapSetup::Create();
+        map->GetChunkInstance(0, 0, 0);
+        return map;
+    };
+    runtime.RunFrame(0.02f);
+    EXPECT_FALSE(GameInitializer::StartFailure());
 }
 
 }  // namespace
