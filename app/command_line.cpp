@@ -73,16 +73,8 @@ Reader InputFile(TextField field) {
 Reader OutputFile(TextField field) {
     return [field](Options& options, std::string_view option,
                    std::string_view text) -> std::optional<std::string> {
-        const std::string where = std::string(option) + " " + Quoted(text);
-        const fs::path file(text);
-        std::error_code error;
-        if (fs::is_directory(file, error)) return where + ": is a folder, not a file";
-        const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-        if (!fs::is_directory(folder, error)) {
-            return where + ": the folder " + Quoted(folder.string()) + " does not exist";
-        }
-        if (access(folder.c_str(), W_OK) != 0) {
-            return where + ": the folder " + Quoted(folder.string()) + " cannot be written";
+        if (auto problem = CommandLine::OutputFileProblem(text)) {
+            return std::string(option) + " " + Quoted(text) + ": " + *problem;
         }
         options.*field = std::string(text);
         return std::nullopt;
@@ -172,6 +164,20 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
         }
     }
     return result;
+}
+
+std::optional<std::string> CommandLine::OutputFileProblem(std::string_view text) {
+    const fs::path file(text);
+    std::error_code error;
+    if (fs::is_directory(file, error)) return "is a folder, not a file";
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, error)) {
+        return "the folder " + Quoted(folder.string()) + " does not exist";
+    }
+    if (access(folder.c_str(), W_OK) != 0) {
+        return "the folder " + Quoted(folder.string()) + " cannot be written";
+    }
+    return std::nullopt;
 }
 
 CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {

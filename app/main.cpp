@@ -24,6 +24,7 @@
 #include "engine/input/input_script.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "game/game_initializer.h"
 #include "game/scenes/game_scene.h"
 #include "generation/generation_seed.h"
 #include "generation/island_generator.h"
@@ -50,6 +51,26 @@ bool PumpEvents() {
     return open;
 }
 
+// Puts back the preference a run changed when the run fails to start: it stores nothing.
+class PrefChange {
+public:
+    PrefChange(std::string_view prefKey, int value) : key(prefKey) {
+        if (engine::Prefs::HasKey(key)) previous = engine::Prefs::GetInt(key);
+        engine::Prefs::SetInt(key, value);
+    }
+    void Undo() const {
+        if (previous) {
+            engine::Prefs::SetInt(key, *previous);
+        } else {
+            engine::Prefs::DeleteKey(key);
+        }
+    }
+
+private:
+    std::string key;
+    std::optional<int> previous;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,31 +86,57 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.dataDir) engine::AppPaths::SetDataFolder(*options.dataDir);
-    if (options.worldSize) {
-        engine::Prefs::SetInt(voxisle::IslandGenerator::WORLD_SIZE_KEY, *options.worldSize);
-    }
-    if (options.seed) voxisle::GenerationSeed::Seed(*options.seed);
     if (!options.headless && !HasDisplay()) {
         engine::Log::Info("voxisle: no display found, running headless");
         options.headless = true;
     }
-    // Headless, a script runs to its end; without one a few frames show that all is well.
-    if (!options.frames && options.headless && !options.script) options.frames = 3;
 
     try {
+        // Everything the run reads is read before anything is stored: a run that fails to start
+        // leaves the preferences as they were.
+        engine::Prefs::Load();
         // Authored data first: the scenes' objects point into it until the very end.
         const std::unique_ptr<voxisle::AssetLibrary> library =
             voxisle::AssetLibrary::Load(voxisle::AssetFolders::Built());
+        std::optional<engine::InputScript> script;
+        if (options.script) script = engine::InputScript::Load(*options.script);
+        if (script) {
+            for (const std::string& shot : script->ScreenshotFiles()) {
+                if (auto problem = voxisle::CommandLine::OutputFileProblem(shot)) {
+                    std::fprintf(stderr, "voxisle: --script \"%s\": screenshot \"%s\": %s\n",
+                                 options.script->c_str(), shot.c_str(), problem->c_str());
+                    return 2;
+                }
+            }
+        }
+        if (script && options.frames && script->FrameCount() > *options.frames) {
+            std::fprintf(stderr, "voxisle: --script \"%s\" runs %d frames, more than --frames %d\n",
+                         options.script->c_str(), script->FrameCount(), *options.frames);
+            return 2;
+        }
+
         engine::WindowSettings settings;
         settings.headless = options.headless;
         settings.api =
             options.gles ? engine::GraphicsApi::OpenGLES30 : engine::GraphicsApi::OpenGL33;
         engine::Window window(settings);
+        if (!options.headless && !window.OnScreen()) {
+            const char* display = std::getenv("DISPLAY");
+            engine::Log::Warning(std::string("voxisle: no display can be reached (DISPLAY=") +
+                                 (display != nullptr ? display : "") + "), running headless");
+            options.headless = true;
+        }
+        // Headless, a script runs to its end; without one a few frames show that all is well.
+        if (!options.frames && options.headless && !options.script) options.frames = 3;
         engine::Renderer renderer(window);
         std::optional<engine::InputDevices> devices;
         if (!options.headless) devices.emplace();
-        std::optional<engine::InputScript> script;
-        if (options.script) script = engine::InputScript::Load(*options.script);
+
+        std::optional<PrefChange> worldSize;
+        if (options.worldSize) {
+            worldSize.emplace(voxisle::IslandGenerator::WORLD_SIZE_KEY, *options.worldSize);
+        }
+        if (options.seed) voxisle::GenerationSeed::Seed(*options.seed);
         engine::Runtime runtime;
         runtime.SetRenderCallback([&] {
             renderer.Render();
@@ -112,6 +159,11 @@ int main(int argc, char** argv) {
             if (script) script->Step();
             engine::Input::BeginFrame(dt);
             runtime.RunFrame(dt);
+            if (const auto& failure = voxisle::GameInitializer::StartFailure()) {
+                if (worldSize) worldSize->Undo();
+                engine::Log::Error("voxisle: the game cannot start: " + *failure);
+                return 1;
+            }
             while (script) {
                 std::optional<std::string> shot = script->TakeScreenshot();
                 if (!shot) break;

@@ -135,6 +135,14 @@ int InputScript::FrameCount() const {
     return frames;
 }
 
+std::vector<std::string> InputScript::ScreenshotFiles() const {
+    std::vector<std::string> files;
+    for (const Command& command : commands) {
+        if (command.op == Op::Screenshot) files.push_back(command.file);
+    }
+    return files;
+}
+
 void InputScript::Run(bool apply) {
     if (framesToWait > 0) {
         --framesToWait;

@@ -25,7 +25,8 @@ public:
     void Step();            // this frame's commands, up to a wait or a screenshot, applied to Input
     bool Finished() const;  // every command has run and its wait is over
     int FrameCount() const;  // the frames a whole run of the script takes, at least 1
-    std::optional<std::string> TakeScreenshot();  // the oldest screenshot asked for, if any
+    std::vector<std::string> ScreenshotFiles() const;  // every file it will write, in order
+    std::optional<std::string> TakeScreenshot();       // the oldest screenshot asked for, if any
 
 private:
     void Run(bool apply);  // Step, or without apply only the counting of frames
