@@ -17,7 +17,7 @@ namespace {
 constexpr std::size_t READ_PIECE = 64 * 1024;
 
 // What is left in a seekable stream; nothing when it cannot seek (a pipe, say).
-std::optional<std::uint64_t> Remaining(std::istream& in) {
+std::optional<std::uint64_t> StreamRemaining(std::istream& in) {
     std::istream::pos_type here = in.tellg();
     if (here == std::istream::pos_type(-1)) return std::nullopt;
     in.seekg(0, std::ios::end);
@@ -80,7 +80,8 @@ double BinaryReader::ReadDouble() { return std::bit_cast<double>(ReadLittleEndia
 
 std::vector<std::uint8_t> BinaryReader::ReadBlock(std::size_t count, const char* what) {
     std::uint64_t start = position;
-    if (std::optional<std::uint64_t> remaining = Remaining(in); remaining && *remaining < count) {
+    if (std::optional<std::uint64_t> remaining = StreamRemaining(in);
+        remaining && *remaining < count) {
         throw EndOfStreamError(sourceName + ": bad " + what + " length " + std::to_string(count) +
                                " at byte " + std::to_string(start) + ": only " +
                                std::to_string(*remaining) + " bytes left");
@@ -123,5 +124,7 @@ std::string BinaryReader::ReadString() {
 }
 
 std::uint64_t BinaryReader::Position() const { return position; }
+
+std::optional<std::uint64_t> BinaryReader::Remaining() const { return StreamRemaining(in); }
 
 }  // namespace engine

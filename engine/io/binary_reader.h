@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
     std::string ReadString();
 
     std::uint64_t Position() const;  // bytes consumed by this reader so far
+    // Bytes left in a stream that can seek; nothing for one that cannot (a pipe).
+    std::optional<std::uint64_t> Remaining() const;
+    const std::string& SourceName() const { return sourceName; }
 
 private:
     std::uint64_t ReadLittleEndian(int byteCount, const char* what);
