@@ -71,8 +71,9 @@ void ReadFile(const fs::path& file, Cache& cache) {
         return;
     }
     for (const auto& [key, value] : cache.document.items()) {
-        if (!IntOf(value)) {
-            Log::Warning("prefs: ignoring \"" + key + "\" in " + file.string() + ": not an int");
+        if (!IntOf(value) && !value.is_string()) {
+            Log::Warning("prefs: ignoring \"" + key + "\" in " + file.string() +
+                         ": neither an int nor a string");
         }
     }
 }
@@ -154,6 +155,21 @@ void Prefs::SetInt(std::string_view key, int value) {
     std::unique_lock<std::mutex> lock;
     Cache& cache = Loaded(lock);
     cache.document[std::string(key)] = value;
+    Save(cache);
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
+    std::unique_lock<std::mutex> lock;
+    const Cache& cache = Loaded(lock);
+    const auto found = cache.document.find(key);
+    if (found == cache.document.end() || !found->is_string()) return std::string(defaultValue);
+    return found->get<std::string>();
+}
+
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    std::unique_lock<std::mutex> lock;
+    Cache& cache = Loaded(lock);
+    cache.document[std::string(key)] = std::string(value);
     Save(cache);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// Integer preferences kept in "prefs.json" in the data folder, a JSON object of name -> int.
+// Integer and string preferences kept in "prefs.json" in the data folder, a JSON object of
+// name -> int or string.
 // Meant for the main thread; a mutex keeps stray concurrent calls from corrupting the cache.
 // A rewrite keeps every key it did not change, ints or not. A damaged file is logged and read as
 // empty, and kept aside as "prefs.json.damaged" by the next write; a failed write is logged and
 // the value kept for this run.
 
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -17,7 +19,10 @@ public:
     static int GetInt(std::string_view key,
                       int defaultValue = 0);              // the stored value, or the default
     static void SetInt(std::string_view key, int value);  // stores and writes the file at once
-    static bool HasKey(std::string_view key);
+    // The stored string, or the default (also for a key that holds an int).
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static void SetString(std::string_view key, std::string_view value);  // stores and writes
+    static bool HasKey(std::string_view key);     // an int is stored under the key
     static void DeleteKey(std::string_view key);  // writes the file at once
     // Forgets the cache; the next access rereads the file. A change of data folder is noticed
     // without it, so this is for files changed behind our back (and for tests).

@@ -94,6 +94,24 @@ TEST_F(PrefsTest, MissingKeysGiveTheDefaultAndDeletionPersists) {
     EXPECT_EQ(Prefs::GetInt("keep"), 1);
 }
 
+TEST_F(PrefsTest, StringsSurviveAReloadAndReplaceAnIntOfTheSameKey) {
+    Prefs::SetString("archiver", "/usr/bin/7z");
+    Prefs::SetInt("size", 1);
+    Prefs::SetString("size", "large \"quoted\" \u00e9");
+    Prefs::Reload();
+
+    EXPECT_EQ(Prefs::GetString("archiver"), "/usr/bin/7z");
+    EXPECT_EQ(Prefs::GetString("size"), "large \"quoted\" \u00e9");
+    EXPECT_EQ(Prefs::GetInt("size", -1), -1);
+    EXPECT_EQ(Prefs::GetString("absent", "fallback"), "fallback");
+    Prefs::SetInt("archiver", 2);
+    EXPECT_EQ(Prefs::GetString("archiver", "gone"), "gone");
+    Prefs::DeleteKey("size");
+    Prefs::Reload();
+    EXPECT_FALSE(Prefs::HasKey("size"));
+    EXPECT_EQ(nlohmann::json::parse(ReadText(PrefsFile())), nlohmann::json({{"archiver", 2}}));
+}
+
 TEST_F(PrefsTest, ChangingTheDataFolderReadsThatFolder) {
     Prefs::SetInt("level", 3);
     AppPaths::SetDataFolder(root / "other");
@@ -124,6 +142,9 @@ TEST_F(PrefsTest, DamagedFileFallsBackToDefaultsWithAWarning) {
 
         EXPECT_EQ(Prefs::GetInt("volume", 8), c.warnsAboutWholeFile ? 8 : 3);
         EXPECT_FALSE(Prefs::HasKey("name"));
+        // A string is a string preference, never an int.
+        EXPECT_EQ(Prefs::GetString("name", "none"), c.warnsAboutWholeFile ? "none" : "x");
+        EXPECT_EQ(Prefs::GetInt("name", 4), 4);
         EXPECT_FALSE(Prefs::HasKey("ratio"));
         EXPECT_FALSE(Prefs::HasKey("big"));
         EXPECT_TRUE(capture.Contains("warning: prefs: "));
