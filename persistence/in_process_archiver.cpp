@@ -1,0 +1,162 @@
+#include "persistence/in_process_archiver.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+namespace voxisle {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t BLOCK = 64 * 1024;
+
+struct WriteHandle {
+    archive* a = archive_write_new();
+    ~WriteHandle() { archive_write_free(a); }
+};
+struct ReadHandle {
+    archive* a = archive_read_new();
+    ~ReadHandle() { archive_read_free(a); }
+};
+struct EntryHandle {
+    archive_entry* e = archive_entry_new();
+    ~EntryHandle() { archive_entry_free(e); }
+};
+struct FileHandle {
+    int fd = -1;
+    ~FileHandle() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+[[noreturn]] void Fail(const fs::path& archive, const std::string& what) {
+    throw std::runtime_error(archive.string() + ": " + what);
+}
+
+void Check(archive* a, int status, const fs::path& path, const char* step) {
+    if (status >= ARCHIVE_WARN) return;
+    const char* why = archive_error_string(a);
+    Fail(path, std::string(step) + " failed: " + (why != nullptr ? why : "unknown error"));
+}
+
+void WriteAll(int fd, const char* bytes, std::size_t count, const fs::path& file) {
+    while (count > 0) {
+        const ssize_t done = ::write(fd, bytes, count);
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) {
+            throw std::runtime_error(file.string() + ": cannot write: " + std::strerror(errno));
+        }
+        bytes += done;
+        count -= static_cast<std::size_t>(done);
+    }
+}
+
+}  // namespace
+
+InProcessArchiver::InProcessArchiver(int compressionLevel) : level(compressionLevel) {
+    if (level < 0 || level > 9) throw std::invalid_argument("compression level is 0 ... 9");
+}
+
+void InProcessArchiver::Pack(const fs::path& folder, const fs::path& archive) const {
+    std::vector<fs::path> files;
+    for (const auto& item : fs::directory_iterator(folder)) {
+        if (item.is_regular_file()) files.push_back(item.path());
+    }
+    std::sort(files.begin(), files.end());
+
+    WriteHandle out;
+    Check(out.a, archive_write_set_format_7zip(out.a), archive, "choosing 7z");
+    Check(out.a, archive_write_set_format_option(out.a, "7zip", "compression", "lzma2"), archive,
+          "choosing LZMA2");
+    Check(out.a,
+          archive_write_set_format_option(out.a, "7zip", "compression-level",
+                                          std::to_string(level).c_str()),
+          archive, "choosing the level");
+    if (fs::exists(archive)) Fail(archive, "already exists");
+    Check(out.a, archive_write_open_filename(out.a, archive.c_str()), archive, "opening");
+
+    std::vector<char> buffer(BLOCK);
+    for (const fs::path& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) Fail(archive, "cannot open " + file.string());
+        EntryHandle entry;
+        archive_entry_set_pathname(entry.e, file.filename().c_str());
+        archive_entry_set_size(entry.e, static_cast<la_int64_t>(fs::file_size(file)));
+        archive_entry_set_filetype(entry.e, AE_IFREG);
+        archive_entry_set_perm(entry.e, 0644);
+        archive_entry_set_mtime(entry.e, std::time(nullptr), 0);
+        Check(out.a, archive_write_header(out.a, entry.e), archive, "writing an entry");
+        while (in) {
+            in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            const std::streamsize got = in.gcount();
+            if (got <= 0) break;
+            if (archive_write_data(out.a, buffer.data(), static_cast<std::size_t>(got)) != got) {
+                Check(out.a, ARCHIVE_FATAL, archive, ("packing " + file.string()).c_str());
+            }
+        }
+        if (in.bad()) Fail(archive, "cannot read " + file.string());
+        Check(out.a, archive_write_finish_entry(out.a), archive, "finishing an entry");
+    }
+    Check(out.a, archive_write_close(out.a), archive, "closing");
+}
+
+void InProcessArchiver::Unpack(const fs::path& archive, const fs::path& folder,
+                               std::uint64_t maxFileBytes) const {
+    ReadHandle in;
+    Check(in.a, archive_read_support_format_7zip(in.a), archive, "choosing 7z");
+    Check(in.a, archive_read_open_filename(in.a, archive.c_str(), BLOCK), archive, "opening");
+    std::set<std::string> written;
+    std::vector<char> buffer(BLOCK);
+    for (;;) {
+        archive_entry* entry = nullptr;
+        const int status = archive_read_next_header(in.a, &entry);
+        if (status == ARCHIVE_EOF) break;
+        Check(in.a, status, archive, "reading an entry");
+        if (archive_entry_filetype(entry) != AE_IFREG) continue;
+        const char* pathname = archive_entry_pathname(entry);
+        // Like the program's "e": the file's own name, without the folders it was packed in.
+        const std::string name = fs::path(pathname != nullptr ? pathname : "").filename().string();
+        if (name.empty() || name == "." || name == "..") continue;
+        if (!written.insert(name).second) Fail(archive, "holds two files named " + name);
+        if (written.size() > MAX_FILES) {
+            Fail(archive, "holds more than " + std::to_string(MAX_FILES) + " files");
+        }
+        if (archive_entry_size_is_set(entry) &&
+            static_cast<std::uint64_t>(archive_entry_size(entry)) > maxFileBytes) {
+            Fail(archive, name + " is larger than " + std::to_string(maxFileBytes) + " bytes");
+        }
+        const fs::path target = folder / name;
+        FileHandle file{::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)};
+        if (file.fd < 0) {
+            Fail(archive, "cannot create " + target.string() + ": " + std::strerror(errno));
+        }
+        std::uint64_t total = 0;
+        for (;;) {
+            const la_ssize_t got = archive_read_data(in.a, buffer.data(), buffer.size());
+            if (got == 0) break;
+            if (got < 0) Check(in.a, static_cast<int>(got), archive, ("unpacking " + name).c_str());
+            if (got < 0) break;  // a warning: the data so far stands
+            total += static_cast<std::uint64_t>(got);
+            if (total > maxFileBytes) {
+                Fail(archive, name + " is larger than " + std::to_string(maxFileBytes) + " bytes");
+            }
+            WriteAll(file.fd, buffer.data(), static_cast<std::size_t>(got), target);
+        }
+    }
+}
+
+}  // namespace voxisle

@@ -1,0 +1,28 @@
+#pragma once
+// InProcessArchiver: writes and reads 7z archives with libarchive, LZMA2 at a level chosen for
+// the memory a save may take while the game goes on.
+
+#include "persistence/save_archiver.h"
+
+namespace voxisle {
+
+class InProcessArchiver : public SaveArchiver {
+public:
+    // Level 3 keeps the compressor near 32 MiB and packs a 1024 x 1024 island in a fraction of a
+    // second; the higher levels' deeper search costs ten times the time and memory for ~10 %.
+    static constexpr int DEFAULT_LEVEL = 3;
+    static constexpr int MAX_FILES = 16;  // more entries than a save holds is a bad archive
+
+    explicit InProcessArchiver(int compressionLevel = DEFAULT_LEVEL);
+
+    std::string Name() const override { return "libarchive"; }
+    void Pack(const std::filesystem::path& folder,
+              const std::filesystem::path& archive) const override;
+    void Unpack(const std::filesystem::path& archive, const std::filesystem::path& folder,
+                std::uint64_t maxFileBytes) const override;
+
+private:
+    int level;
+};
+
+}  // namespace voxisle

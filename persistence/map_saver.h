@@ -1,0 +1,48 @@
+#pragma once
+// MapSaver: saves the current world as a 7z archive holding "BlockSet.bytes" and "Map.bytes".
+// The cells are copied on the calling (main) thread; the files are written and packed on a pool
+// thread while the game goes on. A SaveJob tells when the archive is complete, or why not.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "persistence/save_archiver.h"
+
+namespace voxisle {
+
+class BlockSet;
+class Map;
+
+// The outcome of one save. Copies share it.
+class SaveJob {
+public:
+    const std::filesystem::path& Path() const;  // the archive
+    bool IsDone() const;                        // packed and renamed, or failed
+    void Wait() const;                          // until done; no time-out
+    std::string Error() const;                  // why it failed; empty while it runs and on success
+    bool Succeeded() const { return IsDone() && Error().empty(); }
+
+    struct State;  // shared with the worker; defined where saves run
+
+private:
+    friend class MapSaver;
+    explicit SaveJob(std::shared_ptr<State> run);
+    std::shared_ptr<State> state;
+};
+
+class MapSaver {
+public:
+    // Saves `map` with the sets its catalogue was installed from as the archive `path`
+    // (SaveUtils::GetNewSavePath() for a new numbered save) through the back end the setting
+    // chooses. Never overwrites: an existing `path` fails. The archive appears under `path` only
+    // when complete and flushed to the disk. A failure is logged as an error and kept in the
+    // job; the temporary folder and any partial archive are removed either way. Main thread.
+    static SaveJob Export(const std::filesystem::path& path, const std::vector<BlockSet*>& blockSet,
+                          const Map& map);
+    static SaveJob Export(const std::filesystem::path& path, const std::vector<BlockSet*>& blockSet,
+                          const Map& map, std::shared_ptr<const SaveArchiver> archiver);
+};
+
+}  // namespace voxisle
