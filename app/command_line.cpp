@@ -94,6 +94,40 @@ Reader Folder(TextField field) {
     };
 }
 
+// A save archive the run writes at its end: like any output file, and never one that exists.
+Reader NewArchive(TextField field) {
+    return [field](Options& options, std::string_view option,
+                   std::string_view text) -> std::optional<std::string> {
+        const std::string where = std::string(option) + " " + Quoted(text);
+        if (auto problem = CommandLine::OutputFileProblem(text)) return where + ": " + *problem;
+        std::error_code error;
+        if (fs::exists(fs::symlink_status(fs::path(text), error))) {
+            return where + ": the file exists; saves are never overwritten";
+        }
+        options.*field = std::string(text);
+        return std::nullopt;
+    };
+}
+
+// The archiver program: a file that can be run, kept by its full path; "builtin" for none.
+Reader Program(TextField field) {
+    return [field](Options& options, std::string_view option,
+                   std::string_view text) -> std::optional<std::string> {
+        if (text == "builtin") {
+            options.*field = std::string();
+            return std::nullopt;
+        }
+        const std::string where = std::string(option) + " " + Quoted(text);
+        std::error_code error;
+        const fs::file_status status = fs::status(fs::path(text), error);
+        if (!fs::exists(status)) return where + ": no such program";
+        if (!fs::is_regular_file(status)) return where + ": is not a program file";
+        if (access(std::string(text).c_str(), X_OK) != 0) return where + ": cannot be run";
+        options.*field = fs::absolute(fs::path(text)).string();
+        return std::nullopt;
+    };
+}
+
 constexpr long long MAX_FRAMES = 100'000'000;
 
 // Every option of the program; a new option is one row here (and its field in Options).
@@ -114,6 +148,14 @@ const std::vector<Row>& Rows() {
          Whole(&Options::worldSize, 0, 2)},
         {"--overview", "FILE", "write a top-down picture of the island's heights as PNG",
          OutputFile(&Options::overview)},
+        {"--load", "ARCHIVE", "start the game from a save archive (.7z)",
+         InputFile(&Options::load)},
+        {"--save-on-exit", "ARCHIVE", "save the world as a new archive when the run ends",
+         NewArchive(&Options::saveOnExit)},
+        {"--archiver", "PATH",
+         "pack and unpack saves with the 7z program at PATH (kept as a\nsetting; \"builtin\" "
+         "goes back to the built-in archiver)",
+         Program(&Options::archiver)},
         {"--help", "", "print this help and stop", Switch(&Options::help)},
     };
     return rows;

@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "app/command_line.h"
 #include "engine/core/app_paths.h"
@@ -29,8 +31,11 @@
 #include "generation/generation_seed.h"
 #include "generation/island_generator.h"
 #include "generation/overview_image.h"
+#include "persistence/map_saver.h"
+#include "persistence/save_utils.h"
 #include "world/assets/asset_library.h"
 #include "world/map.h"
+#include "world/map_manager.h"
 
 namespace {
 
@@ -51,24 +56,44 @@ bool PumpEvents() {
     return open;
 }
 
-// Puts back the preference a run changed when the run fails to start: it stores nothing.
+// Puts back the preference a run changed when the run fails to start: it stores nothing. An
+// empty string stands for no string stored.
+template <class T>
 class PrefChange {
 public:
-    PrefChange(std::string_view prefKey, int value) : key(prefKey) {
-        if (engine::Prefs::HasKey(key)) previous = engine::Prefs::GetInt(key);
-        engine::Prefs::SetInt(key, value);
+    PrefChange(std::string_view prefKey, T value) : key(prefKey) {
+        previous = Get();
+        Set(value);
     }
     void Undo() const {
         if (previous) {
-            engine::Prefs::SetInt(key, *previous);
+            Set(*previous);
         } else {
             engine::Prefs::DeleteKey(key);
         }
     }
 
 private:
+    std::optional<T> Get() const {
+        if constexpr (std::is_same_v<T, int>) {
+            if (engine::Prefs::HasKey(key)) return engine::Prefs::GetInt(key);
+        } else {
+            if (std::string text = engine::Prefs::GetString(key); !text.empty()) return text;
+        }
+        return std::nullopt;
+    }
+    void Set(const T& value) const {
+        if constexpr (std::is_same_v<T, int>) {
+            engine::Prefs::SetInt(key, value);
+        } else if (value.empty()) {
+            engine::Prefs::DeleteKey(key);
+        } else {
+            engine::Prefs::SetString(key, value);
+        }
+    }
+
     std::string key;
-    std::optional<int> previous;
+    std::optional<T> previous;
 };
 
 }  // namespace
@@ -132,10 +157,12 @@ int main(int argc, char** argv) {
         std::optional<engine::InputDevices> devices;
         if (!options.headless) devices.emplace();
 
-        std::optional<PrefChange> worldSize;
+        std::optional<PrefChange<int>> worldSize;
         if (options.worldSize) {
             worldSize.emplace(voxisle::IslandGenerator::WORLD_SIZE_KEY, *options.worldSize);
         }
+        std::optional<PrefChange<std::string>> archiver;
+        if (options.archiver) archiver.emplace(voxisle::SaveUtils::ARCHIVER_KEY, *options.archiver);
         if (options.seed) voxisle::GenerationSeed::Seed(*options.seed);
         engine::Runtime runtime;
         runtime.SetRenderCallback([&] {
@@ -144,6 +171,15 @@ int main(int argc, char** argv) {
             window.SwapBuffers();
         });
         voxisle::GameScene::Register(*library);
+        if (options.load) {
+            try {
+                voxisle::GameScene::CreateLoadedMap(*library, *options.load);
+            } catch (const std::exception&) {
+                if (worldSize) worldSize->Undo();
+                if (archiver) archiver->Undo();
+                throw;
+            }
+        }
         engine::Scenes::Load(voxisle::GameScene::NAME);
 
         using Clock = std::chrono::steady_clock;
@@ -161,6 +197,7 @@ int main(int argc, char** argv) {
             runtime.RunFrame(dt);
             if (const auto& failure = voxisle::GameInitializer::StartFailure()) {
                 if (worldSize) worldSize->Undo();
+                if (archiver) archiver->Undo();
                 engine::Log::Error("voxisle: the game cannot start: " + *failure);
                 return 1;
             }
@@ -178,6 +215,20 @@ int main(int argc, char** argv) {
                                           voxisle::IslandGenerator::WORLD_SIZE_KEY, 0)));
             voxisle::OverviewImage::Write(*options.overview, *voxisle::Map::instance(), size, size);
         }
+
+        if (options.saveOnExit) {
+            voxisle::Map* map = voxisle::Map::instance();
+            voxisle::MapManager* catalogue = voxisle::MapManager::instance();
+            if (map == nullptr || catalogue == nullptr) {
+                throw std::runtime_error("--save-on-exit: there is no world to save");
+            }
+            voxisle::SaveJob job =
+                voxisle::MapSaver::Export(*options.saveOnExit, catalogue->blockSet, *map);
+            job.Wait();
+            if (!job.Succeeded()) throw std::runtime_error(job.Error());
+        }
+        // A save started in the game may still be packing: let it finish.
+        voxisle::MapSaver::WaitForAll();
 
         engine::Log::Info("voxisle: ran scene \"" + engine::Scenes::ActiveName() + "\" " +
                           (options.headless ? "headless" : "in a window") + " on " +

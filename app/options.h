@@ -18,6 +18,9 @@ struct Options {
     std::optional<std::uint32_t> seed;
     std::optional<int> worldSize;
     std::optional<std::string> overview;
+    std::optional<std::string> load;        // a save archive to start the game from
+    std::optional<std::string> saveOnExit;  // the new archive to save the world in at the end
+    std::optional<std::string> archiver;    // the 7z program's path; empty: the built-in one
 };
 
 }  // namespace voxisle

@@ -114,6 +114,24 @@ void InProcessArchiver::Pack(const fs::path& folder, const fs::path& archive) co
     Check(out.a, archive_write_close(out.a), archive, "closing");
 }
 
+std::vector<std::string> InProcessArchiver::ListFiles(const fs::path& archive) {
+    ReadHandle in;
+    Check(in.a, archive_read_support_format_7zip(in.a), archive, "choosing 7z");
+    Check(in.a, archive_read_open_filename(in.a, archive.c_str(), BLOCK), archive, "opening");
+    std::vector<std::string> names;
+    for (;;) {
+        archive_entry* entry = nullptr;
+        const int status = archive_read_next_header(in.a, &entry);
+        if (status == ARCHIVE_EOF) break;
+        Check(in.a, status, archive, "reading an entry");
+        const char* pathname = archive_entry_pathname(entry);
+        if (archive_entry_filetype(entry) == AE_IFREG && pathname != nullptr) {
+            names.emplace_back(pathname);
+        }
+    }
+    return names;
+}
+
 void InProcessArchiver::Unpack(const fs::path& archive, const fs::path& folder,
                                std::uint64_t maxFileBytes) const {
     ReadHandle in;

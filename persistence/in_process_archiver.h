@@ -2,6 +2,9 @@
 // InProcessArchiver: writes and reads 7z archives with libarchive, LZMA2 at a level chosen for
 // the memory a save may take while the game goes on.
 
+#include <string>
+#include <vector>
+
 #include "persistence/save_archiver.h"
 
 namespace voxisle {
@@ -20,6 +23,9 @@ public:
               const std::filesystem::path& archive) const override;
     void Unpack(const std::filesystem::path& archive, const std::filesystem::path& folder,
                 std::uint64_t maxFileBytes) const override;
+
+    // The names of the regular files an archive holds, read from its headers alone.
+    static std::vector<std::string> ListFiles(const std::filesystem::path& archive);
 
 private:
     int level;

@@ -144,6 +144,17 @@ void SaveUtils::Compress(const fs::path& sourceDir, const fs::path& archiveFile,
             throw std::runtime_error(archiveFile.string() + ": " + archiver.Name() +
                                      " wrote no archive");
         }
+        // A program may end well and still have written something else: the archive must
+        // hold every file at its top level.
+        const std::vector<std::string> packed = InProcessArchiver::ListFiles(partial);
+        for (const auto& item : fs::directory_iterator(sourceDir)) {
+            const std::string name = item.path().filename().string();
+            if (item.is_regular_file() &&
+                std::find(packed.begin(), packed.end(), name) == packed.end()) {
+                throw std::runtime_error(archiveFile.string() + ": " + archiver.Name() + " left " +
+                                         name + " out of the archive");
+            }
+        }
         engine::Files::RenameDurably(partial, archiveFile);
     } catch (const std::exception& error) {
         engine::Files::RemoveQuietly(partial);

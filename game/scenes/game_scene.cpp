@@ -14,6 +14,7 @@
 #include "game/world_builder.h"
 #include "generation/generator_objects.h"
 #include "generation/island_generator.h"
+#include "persistence/map_loader.h"
 #include "world/assets/asset_library.h"
 #include "world/edit/map_setup.h"
 #include "world/map_manager.h"
@@ -66,6 +67,14 @@ Map* CreateMap(const AssetLibrary& library) {
 Map* GameScene::CreateDefaultMap(const AssetLibrary& library) {
     Map* map = CreateMap(library);
     GeneratorObjects::GenerateIsland(engine::Prefs::GetInt(IslandGenerator::WORLD_SIZE_KEY, 0));
+    return map;
+}
+
+Map* GameScene::CreateLoadedMap(const AssetLibrary& library, const std::filesystem::path& archive) {
+    Map* map = MapLoader::Import(archive, library);
+    MapSetup::ComputeLight();
+    engine::KeepAcrossSceneChange(&map->Object());
+    map->Object().AddComponent<WorldBuilder>()->SetEnabled(false);
     return map;
 }
 

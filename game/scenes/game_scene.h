@@ -2,6 +2,8 @@
 // The game scene's contents: the initializer (with the default map it builds when the scene
 // starts without one), the pause state, and the player tagged "Player" carrying the main camera.
 
+#include <filesystem>
+
 #include "world/map.h"
 
 namespace voxisle {
@@ -20,6 +22,10 @@ public:
     // library installed, a disabled WorldBuilder and a lit island generated at the size the
     // "WSize" preference chooses.
     static Map* CreateDefaultMap(const AssetLibrary& library);
+    // The map object of a save archive (MapLoader::Import), lit, kept across the change to this
+    // scene, with a disabled WorldBuilder. Throws naming the archive and the reason; then the
+    // previous map and catalogue stay current.
+    static Map* CreateLoadedMap(const AssetLibrary& library, const std::filesystem::path& archive);
     // The same map object with the small island built in code instead, lit.
     static Map* CreateCodeIslandMap(const AssetLibrary& library);
 };
