@@ -50,7 +50,8 @@ struct FileHandle {
 void Check(archive* a, int status, const fs::path& path, const char* step) {
     if (status >= ARCHIVE_WARN) return;
     const char* why = archive_error_string(a);
-    Fail(path, std::string(step) + " failed: " + (why != nullptr ? why : "unknown error"));
+    Fail(path, std::string(step) +
+                   " failed: " + (why != nullptr ? why : "the archive is damaged or cut short"));
 }
 
 void WriteAll(int fd, const char* bytes, std::size_t count, const fs::path& file) {

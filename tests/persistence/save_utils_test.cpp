@@ -1,0 +1,128 @@
+#include "persistence/save_utils.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "persistence/external_archiver.h"
+#include "persistence/save_test_folder.h"
+
+namespace voxisle::test {
+namespace {
+
+struct NameCase {
+    const char* name;
+    std::vector<const char*> files;    // in the save folder
+    std::vector<const char*> folders;  // in the save folder
+    const char* expected;
+};
+
+TEST(SaveUtilsTest, TheNextSaveNumberFollowsEveryNumberInUse) {
+    const std::vector<NameCase> cases = {
+        {"none", {}, {}, "1.7z"},
+        {"gaps and others", {"1.7z", "2.7z", "notes.7z"}, {}, "3.7z"},
+        {"ten alone", {"10.7z"}, {}, "11.7z"},
+        {"leading zeros", {"007.7z"}, {}, "8.7z"},
+        {"signs and spaces are no numbers",
+         {"+5.7z", "-6.7z", " 7.7z", "8 .7z", "0x9.7z"},
+         {},
+         "1.7z"},
+        {"non-ASCII digits are no numbers", {"\xd9\xa1\xd9\xa2.7z"}, {}, "1.7z"},
+        {"too long to follow", {"9999999999999999999999.7z", "4.7z"}, {}, "5.7z"},
+        {"the longest that is followed", {"999999999999999999.7z"}, {}, "1000000000000000000.7z"},
+        {"a save still packing", {"1.7z", ".3.7z.part"}, {".2"}, "4.7z"},
+        {"a folder named like a save", {}, {"6.7z"}, "1.7z"},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveTestFolder data;
+        fs::create_directories(SaveUtils::SavesPath());
+        for (const char* file : c.files) Touch(SaveUtils::SavesPath() / file);
+        for (const char* folder : c.folders) fs::create_directory(SaveUtils::SavesPath() / folder);
+        EXPECT_EQ(SaveUtils::GetNewSaveName(), c.expected);
+        EXPECT_EQ(SaveUtils::GetNewSavePath(), SaveUtils::SavesPath() / c.expected);
+    }
+}
+
+TEST(SaveUtilsTest, AMissingSaveFolderListsNothingAndNumbersFromOne) {
+    SaveTestFolder data;
+    EXPECT_FALSE(fs::exists(SaveUtils::SavesPath()));
+    EXPECT_TRUE(SaveUtils::GetSaves().empty());
+    EXPECT_EQ(SaveUtils::GetNewSaveName(), "1.7z");
+    EXPECT_EQ(SaveUtils::SavesPath(), data.root / "data" / "Saves");
+}
+
+TEST(SaveUtilsTest, SavesAreListedInAscendingNumberThenByName) {
+    SaveTestFolder data;
+    fs::create_directories(SaveUtils::SavesPath() / "5.7z");  // a folder: not a save
+    fs::create_directories(SaveUtils::SavesPath() / ".4");
+    for (const char* name : {"10.7z", "2.7z", "notes.7z", "1.7z", "a.7z", ".3.7z.part", "x.txt"}) {
+        Touch(SaveUtils::SavesPath() / name);
+    }
+    std::vector<std::string> listed;
+    for (const fs::path& save : SaveUtils::GetSaves()) {
+        EXPECT_EQ(save.parent_path(), SaveUtils::SavesPath());
+        listed.push_back(save.filename().string());
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"1.7z", "2.7z", "10.7z", "a.7z", "notes.7z"}));
+}
+
+struct FolderCase {
+    const char* archive;
+    const char* folder;  // in the save folder
+};
+
+TEST(SaveUtilsTest, TheTemporaryFolderIsAlwaysANewFolderInsideTheSaveFolder) {
+    SaveTestFolder data;
+    const std::vector<FolderCase> cases = {
+        {"12.7z", ".12"},   {".7z", "..7z"},           {"..7z", "._"},    {"...7z", "..."},
+        {"a.b.7z", ".a.b"}, {"/elsewhere/x.7z", ".x"}, {"folder/", "._"},
+    };
+    for (const FolderCase& c : cases) {
+        SCOPED_TRACE(c.archive);
+        const fs::path archive =
+            c.archive[0] == '/' ? fs::path(c.archive) : SaveUtils::SavesPath() / c.archive;
+        const fs::path folder = SaveUtils::GetMapFolder(archive);
+        EXPECT_EQ(folder, SaveUtils::SavesPath() / c.folder);
+        EXPECT_EQ(folder.parent_path(), SaveUtils::SavesPath());
+        EXPECT_NE(folder.filename(), ".");
+        EXPECT_NE(folder.filename(), "..");
+        const fs::path load = SaveUtils::GetLoadFolder(archive);
+        EXPECT_EQ(load.parent_path(), SaveUtils::SavesPath());
+        EXPECT_NE(load, folder);
+    }
+}
+
+TEST(SaveUtilsTest, TwoReservationsForOneNameGetTwoFolders) {
+    SaveTestFolder data;
+    const fs::path archive = SaveUtils::SavesPath() / "3.7z";
+    const fs::path first = SaveUtils::ReserveMapFolder(archive);
+    const fs::path second = SaveUtils::ReserveMapFolder(archive);
+    EXPECT_EQ(first, SaveUtils::SavesPath() / ".3");
+    EXPECT_EQ(second, SaveUtils::SavesPath() / ".3-2");
+    EXPECT_TRUE(fs::is_directory(first));
+    EXPECT_TRUE(fs::is_directory(second));
+    EXPECT_EQ(SaveUtils::GetNewSaveName(), "4.7z") << "a reserved number was handed out again";
+}
+
+TEST(SaveUtilsTest, TheProgramGetsThePackAndUnpackArgumentsAsAVector) {
+    EXPECT_EQ(ExternalArchiver::PackArguments("/s/.3", "/s/3.7z"),
+              (std::vector<std::string>{"a", "-t7z", "-m0=lzma2", "-mx9", "/s/3.7z", "/s/.3/*"}));
+    EXPECT_EQ(ExternalArchiver::UnpackArguments("/s/3.7z", "/s/.load-3"),
+              (std::vector<std::string>{"e", "-y", "/s/3.7z", "-o/s/.load-3"}));
+    // A relative path is made absolute, so it can never be read as a switch.
+    const std::vector<std::string> relative = ExternalArchiver::PackArguments("-r", "-x.7z");
+    EXPECT_EQ(relative[4], (fs::current_path() / "-x.7z").string());
+    EXPECT_EQ(relative[5], (fs::current_path() / "-r" / "*").string());
+}
+
+TEST(SaveUtilsTest, TheSettingChoosesTheBackEnd) {
+    SaveTestFolder data;
+    EXPECT_EQ(SaveUtils::Archiver()->Name(), "libarchive");
+    engine::Prefs::SetString(SaveUtils::ARCHIVER_KEY, "/usr/bin/7z");
+    EXPECT_EQ(SaveUtils::Archiver()->Name(), "/usr/bin/7z");
+}
+
+}  // namespace
+}  // namespace voxisle::test
