@@ -1,7 +1,9 @@
 #include "persistence/map_importer.h"
 
+#include <algorithm>
 #include <array>
 #include <bitset>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -17,6 +19,19 @@ namespace {
 
 [[noreturn]] void Fail(const engine::BinaryReader& reader, const std::string& what) {
     throw std::runtime_error(reader.SourceName() + ": " + what);
+}
+
+// Names a saved id that has no translation.
+[[noreturn]] void FailTranslation(const engine::BinaryReader& reader, const std::string& where,
+                                  std::span<const int> newIndices, int saved) {
+    if (saved >= static_cast<int>(newIndices.size())) {
+        Fail(reader, where + ": saved block id " + std::to_string(saved) +
+                         " has no translation (the block-set file lists " +
+                         std::to_string(newIndices.empty() ? 0 : newIndices.size() - 1) +
+                         " kinds)");
+    }
+    Fail(reader, where + ": saved block id " + std::to_string(saved) + " translates to " +
+                     std::to_string(newIndices[saved]) + ", beyond the one-byte ids");
 }
 
 }  // namespace
@@ -71,25 +86,35 @@ ChunkCells MapImporter::ReadChunk(engine::BinaryReader& reader, std::span<const 
                          std::to_string(z) + ") outside the chunk grid");
     }
     ChunkCells cells{ChunkPosition(x, y, z), reader.ReadBytes(Chunk::ARRAY_SIZE), {}};
-    // Translate each distinct saved id once.
-    std::array<int, 256> translated;
-    translated.fill(-1);
-    for (std::uint8_t& id : cells.ids) {
-        int& to = translated[id];
-        if (to < 0) {
-            if (id >= newIndices.size()) {
-                Fail(reader, where + ": saved block id " + std::to_string(id) +
-                                 " has no translation (the block-set file lists " +
-                                 std::to_string(newIndices.empty() ? 0 : newIndices.size() - 1) +
-                                 " kinds)");
-            }
-            to = newIndices[id];
-            if (to < 0 || to > 255) {
-                Fail(reader, where + ": saved block id " + std::to_string(id) + " translates to " +
-                                 std::to_string(to) + ", beyond the one-byte ids");
+    // Most saves keep their ids: when the table is the identity up to a bound on the saved ids
+    // (their bits ORed, eight at a time), there is nothing to translate.
+    std::uint64_t bits = 0;
+    for (std::size_t i = 0; i < cells.ids.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, cells.ids.data() + i, 8);
+        bits |= word;
+    }
+    std::uint8_t bound = 0;
+    for (int shift = 0; shift < 64; shift += 8) bound |= static_cast<std::uint8_t>(bits >> shift);
+    bool identity = bound < newIndices.size();
+    for (std::size_t id = 0; identity && id <= bound; ++id) {
+        identity = newIndices[id] == static_cast<int>(id);
+    }
+    if (!identity) {
+        // One load per cell: the new id in the low byte, a mark for "no translation" above it.
+        std::array<std::uint16_t, 256> entry{};
+        for (int id = 0; id < 256; ++id) {
+            const int value = id < static_cast<int>(newIndices.size()) ? newIndices[id] : -1;
+            entry[id] = value < 0 || value > 255 ? 0x100 : static_cast<std::uint16_t>(value);
+        }
+        std::uint16_t marks = 0;
+        for (std::uint8_t id : cells.ids) marks |= entry[id];
+        if ((marks & 0x100) != 0) {
+            for (std::uint8_t id : cells.ids) {
+                if ((entry[id] & 0x100) != 0) FailTranslation(reader, where, newIndices, id);
             }
         }
-        id = static_cast<std::uint8_t>(to);
+        for (std::uint8_t& id : cells.ids) id = static_cast<std::uint8_t>(entry[id]);
     }
     if (reader.ReadBool()) cells.data = reader.ReadBytes(Chunk::ARRAY_SIZE);
     return cells;
