@@ -3,7 +3,10 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: deps build run test check-layers check-format test-plain test-clang test-asan test-tsan bench clean
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := map_file block_set_file save_archive
+
+.PHONY: deps build run test check-layers check-format test-plain test-clang test-asan test-tsan test-fuzz fuzz fuzz-build bench clean
 
 deps:
 	@scripts/install-deps
@@ -15,7 +18,7 @@ build: deps
 run: build
 	$(BUILD)/voxisle $(ARGS)
 
-test: deps check-layers check-format test-plain test-clang test-asan test-tsan
+test: deps check-layers check-format test-plain test-clang test-asan test-tsan test-fuzz
 
 check-layers:
 	scripts/check-layers
@@ -45,8 +48,22 @@ test-tsan:
 	cmake --build build-tsan -j $(JOBS) --target concurrency_tests
 	TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -L concurrency
 
+# libFuzzer targets (clang) for the save readers, each run for FUZZ_SECONDS over its seed corpus
+# in fuzz/corpus (new inputs go to build-fuzz/corpus, never into the repository).
+fuzz-build:
+	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DVOXISLE_FUZZ=ON -DVOXISLE_TESTS=OFF -DVOXISLE_BENCH=OFF
+	cmake --build build-fuzz -j $(JOBS) --target $(addsuffix _fuzzer,$(FUZZ_TARGETS))
+
+fuzz: fuzz-build
+	scripts/run-fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+# A short bounded run of each target, as part of make test.
+test-fuzz:
+	$(MAKE) fuzz FUZZ_SECONDS=8
+
 bench: build
 	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 
 clean:
-	rm -rf build build-clang build-asan build-tsan
+	rm -rf build build-clang build-asan build-tsan build-fuzz
