@@ -66,6 +66,44 @@ void WriteAll(int fd, const char* bytes, std::size_t count, const fs::path& file
     }
 }
 
+std::uint32_t Crc32(const std::uint8_t* bytes, std::size_t count) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < count; ++i) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+std::uint64_t LittleEndian(const std::uint8_t* bytes, int count) {
+    std::uint64_t value = 0;
+    for (int i = 0; i < count; ++i) value |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
+    return value;
+}
+
+// The archive's start header must be whole and point at a header inside the file before the
+// library sees it: the library sizes a buffer by that header's length unchecked.
+void CheckStartHeader(const fs::path& archive) {
+    constexpr std::size_t START_HEADER = 32;
+    constexpr std::uint64_t MAX_HEADER = 1 << 20;  // a save's header is a few hundred bytes
+    std::ifstream in(archive, std::ios::binary);
+    std::array<std::uint8_t, START_HEADER> header{};
+    in.read(reinterpret_cast<char*>(header.data()), START_HEADER);
+    if (in.gcount() != static_cast<std::streamsize>(START_HEADER) ||
+        std::memcmp(header.data(), "7z\xBC\xAF\x27\x1C", 6) != 0) {
+        Fail(archive, "not a 7z archive");
+    }
+    if (Crc32(header.data() + 12, 20) != LittleEndian(header.data() + 8, 4)) {
+        Fail(archive, "the archive's start header is damaged");
+    }
+    const std::uint64_t offset = LittleEndian(header.data() + 12, 8);
+    const std::uint64_t size = LittleEndian(header.data() + 20, 8);
+    const std::uint64_t fileSize = fs::file_size(archive);
+    if (size > MAX_HEADER || offset > fileSize || START_HEADER + offset + size > fileSize) {
+        Fail(archive, "the archive is cut short or its header is damaged");
+    }
+}
+
 }  // namespace
 
 InProcessArchiver::InProcessArchiver(int compressionLevel) : level(compressionLevel) {
@@ -116,6 +154,7 @@ void InProcessArchiver::Pack(const fs::path& folder, const fs::path& archive) co
 }
 
 std::vector<std::string> InProcessArchiver::ListFiles(const fs::path& archive) {
+    CheckStartHeader(archive);
     ReadHandle in;
     Check(in.a, archive_read_support_format_7zip(in.a), archive, "choosing 7z");
     Check(in.a, archive_read_open_filename(in.a, archive.c_str(), BLOCK), archive, "opening");
@@ -135,6 +174,7 @@ std::vector<std::string> InProcessArchiver::ListFiles(const fs::path& archive) {
 
 void InProcessArchiver::Unpack(const fs::path& archive, const fs::path& folder,
                                std::uint64_t maxFileBytes) const {
+    CheckStartHeader(archive);
     ReadHandle in;
     Check(in.a, archive_read_support_format_7zip(in.a), archive, "choosing 7z");
     Check(in.a, archive_read_open_filename(in.a, archive.c_str(), BLOCK), archive, "opening");

@@ -136,13 +136,11 @@ void SaveUtils::Compress(const fs::path& sourceDir, const fs::path& archiveFile,
     }
     try {
         if (fs::exists(archiveFile)) {
-            throw std::runtime_error(archiveFile.string() +
-                                     " already exists; saves are never overwritten");
+            throw std::runtime_error("the file exists; saves are never overwritten");
         }
         archiver.Pack(sourceDir, partial);
         if (!fs::is_regular_file(partial)) {
-            throw std::runtime_error(archiveFile.string() + ": " + archiver.Name() +
-                                     " wrote no archive");
+            throw std::runtime_error(archiver.Name() + " wrote no archive");
         }
         // A program may end well and still have written something else: the archive must
         // hold every file at its top level.
@@ -158,7 +156,7 @@ void SaveUtils::Compress(const fs::path& sourceDir, const fs::path& archiveFile,
         engine::Files::RenameDurably(partial, archiveFile);
     } catch (const std::exception& error) {
         engine::Files::RemoveQuietly(partial);
-        throw std::runtime_error(std::string("cannot save ") + error.what());
+        throw std::runtime_error("cannot save " + archiveFile.string() + ": " + error.what());
     }
 }
 

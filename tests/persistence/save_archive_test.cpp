@@ -194,7 +194,7 @@ TEST(SaveArchiveTest, AFailedPackIsReportedAndLeavesNothingBehind) {
              return std::make_shared<ExternalArchiver>(
                  Script(root, "junk.sh", "echo junk > \"$5\""));
          },
-         "failed"},
+         "not a 7z archive"},
     };
     for (const PackFault& c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,6 +264,15 @@ std::string BlockSetFile(const std::vector<BlockSet*>& sets) {
     return out.str();
 }
 
+std::uint32_t Crc32(const std::string& bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (char c : bytes) {
+        crc ^= static_cast<std::uint8_t>(c);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
 struct LoadFault {
     const char* name;
     std::function<fs::path(const fs::path& root, const fs::path& good)> archive;
@@ -312,6 +321,18 @@ TEST(SaveArchiveTest, AFailedLoadReportsWhyAndLeavesThePreviousWorldAlone) {
              for (std::size_t i = 40; i < bytes.size() - 40; i += 7) bytes[i] ^= 0x5A;
              std::ofstream(root / "bad.7z", std::ios::binary) << bytes;
              return root / "bad.7z";
+         },
+         ""},
+        {"a header claiming more than the file holds",
+         [&](const fs::path& root, const fs::path& good) {
+             // A well-formed start header (its checksum fixed) whose header size is huge: the
+             // library would size a buffer by it.
+             std::string bytes = bytesOf(good);
+             bytes[27] = 0x08;
+             const std::uint32_t crc = Crc32(bytes.substr(12, 20));
+             for (int i = 0; i < 4; ++i) bytes[8 + i] = static_cast<char>(crc >> (8 * i));
+             std::ofstream(root / "huge.7z", std::ios::binary) << bytes;
+             return root / "huge.7z";
          },
          ""},
         {"no map file",
