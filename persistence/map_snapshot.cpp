@@ -10,18 +10,20 @@ namespace voxisle {
 
 ChunkCells ChunkCells::Of(const Chunk& chunk) {
     ChunkCells cells{chunk.position, std::vector<std::uint8_t>(Chunk::ARRAY_SIZE), {}};
-    std::vector<std::uint8_t> data(Chunk::ARRAY_SIZE);
     std::uint8_t anyId = 0, anyData = 0;
     for (int i = 0; i < Chunk::ARRAY_SIZE; ++i) {
         const DataBlock cell = chunk.GetBlock(i);
         cells.ids[i] = cell.blockID;
-        data[i] = cell.data;
         anyId |= cell.blockID;
         anyData |= cell.data;
     }
-    // Data bytes of a chunk without blocks are dropped with it.
-    if (anyId == 0) cells.ids.clear();
-    if (anyId != 0 && anyData != 0) cells.data = std::move(data);
+    // Data bytes of a chunk without blocks are dropped with it; most chunks have none.
+    if (anyId == 0) {
+        cells.ids.clear();
+    } else if (anyData != 0) {
+        cells.data.resize(Chunk::ARRAY_SIZE);
+        for (int i = 0; i < Chunk::ARRAY_SIZE; ++i) cells.data[i] = chunk.GetBlock(i).data;
+    }
     return cells;
 }
 
