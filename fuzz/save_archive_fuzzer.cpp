@@ -35,6 +35,7 @@ struct Setting {
         fs::remove_all(root);
         engine::AppPaths::SetDataFolder(root / "data");
     }
+    ~Setting() { fs::remove_all(root); }
 };
 
 }  // namespace
