@@ -1,6 +1,7 @@
 #include "persistence/map_saver.h"
 
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 
@@ -45,6 +46,16 @@ void WriteFile(const fs::path& file, Write&& write) {
     if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
+// The saves still packing, for WaitForAll.
+std::mutex runningMutex;
+std::vector<std::weak_ptr<SaveJob::State>> running;
+
+void Track(const std::shared_ptr<SaveJob::State>& state) {
+    std::lock_guard lock(runningMutex);
+    std::erase_if(running, [](const auto& job) { return job.expired(); });
+    running.push_back(state);
+}
+
 void Finish(SaveJob::State& state, std::string error) {
     if (error.empty()) {
         engine::Log::Info("Saved " + state.path.string());
@@ -86,6 +97,7 @@ SaveJob MapSaver::Export(const fs::path& path, const std::vector<BlockSet*>& blo
         BlockSetExporter::WriteBlockSet(blockSetWriter, blockSet);
         auto snapshot = std::make_shared<MapSnapshot>(MapSnapshot::Take(map));
         const fs::path folder = SaveUtils::ReserveMapFolder(path);
+        Track(state);
         engine::ThreadPool::Shared().Queue([state, folder, archiver, snapshot,
                                             blockSetFile = blockSetBytes.str()]() mutable {
             std::string error;
@@ -110,6 +122,17 @@ SaveJob MapSaver::Export(const fs::path& path, const std::vector<BlockSet*>& blo
         Finish(*state, std::string("cannot save ") + path.string() + ": " + error.what());
     }
     return SaveJob(state);
+}
+
+void MapSaver::WaitForAll() {
+    std::vector<std::shared_ptr<SaveJob::State>> jobs;
+    {
+        std::lock_guard lock(runningMutex);
+        for (const auto& job : running) {
+            if (auto state = job.lock()) jobs.push_back(std::move(state));
+        }
+    }
+    for (const auto& state : jobs) state->done.Wait();
 }
 
 }  // namespace voxisle

@@ -43,6 +43,9 @@ public:
                           const Map& map);
     static SaveJob Export(const std::filesystem::path& path, const std::vector<BlockSet*>& blockSet,
                           const Map& map, std::shared_ptr<const SaveArchiver> archiver);
+    // Waits until every save started so far is complete or failed: a game that ends while
+    // one packs calls it first, so no save is lost.
+    static void WaitForAll();
 };
 
 }  // namespace voxisle

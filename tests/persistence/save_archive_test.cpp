@@ -149,6 +149,18 @@ TEST(SaveArchiveTest, TwoSavesInARowGetTheirOwnNumbers) {
     EXPECT_TRUE(SameCells(Cells(*loaded), Cells(*world.map)));
 }
 
+TEST(SaveArchiveTest, WaitForAllOutlastsSavesNobodyWaitsFor) {
+    SaveTestFolder data;
+    SaveWorld world;
+    world.FillFewCells();
+    for (int i = 0; i < 3; ++i) {
+        MapSaver::Export(SaveUtils::GetNewSavePath(), MapManager::instance()->blockSet, *world.map,
+                         BackEnd(false));
+    }
+    MapSaver::WaitForAll();
+    ExpectOnlySaves({"1.7z", "2.7z", "3.7z"});
+}
+
 TEST(SaveArchiveTest, AFirstSaveCreatesTheSaveFolder) {
     SaveTestFolder data;
     SaveWorld world;
