@@ -67,13 +67,14 @@ ProcessExit Process::Run(const std::filesystem::path& program,
     return Start(program, args).Wait();
 }
 
-Process::Process(Process&& other) noexcept : pid(other.pid), output(other.output) {
+Process::Process(Process&& other) noexcept
+    : pid(other.pid), output(other.output), ended(other.ended), endStatus(other.endStatus) {
     other.pid = -1;
     other.output = -1;
 }
 
 Process::~Process() {
-    if (pid > 0) {
+    if (pid > 0 && !ended) {
         ::kill(pid, SIGKILL);
         int status = 0;
         while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
@@ -83,7 +84,16 @@ Process::~Process() {
 }
 
 void Process::Kill() {
-    if (pid > 0) ::kill(pid, SIGKILL);
+    if (pid > 0 && !ended) ::kill(pid, SIGKILL);
+}
+
+bool Process::Running() {
+    if (pid <= 0 || ended) return false;
+    pid_t done = -1;
+    while ((done = ::waitpid(pid, &endStatus, WNOHANG)) < 0 && errno == EINTR) {
+    }
+    if (done == pid) ended = true;
+    return !ended;
 }
 
 ProcessExit Process::Wait() {
@@ -100,16 +110,20 @@ ProcessExit Process::Wait() {
     }
     ::close(output);
     output = -1;
-    int status = 0;
-    pid_t done = -1;
-    while ((done = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
+    if (!ended) {
+        pid_t done = -1;
+        while ((done = ::waitpid(pid, &endStatus, 0)) < 0 && errno == EINTR) {
+        }
+        if (done < 0) {
+            const int error = errno;
+            pid = -1;
+            throw std::system_error(error, std::generic_category(), "cannot wait for process");
+        }
     }
-    const int error = errno;
     pid = -1;
-    if (done < 0)
-        throw std::system_error(error, std::generic_category(), "cannot wait for process");
-    if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+    ended = true;
+    if (WIFEXITED(endStatus)) result.exitCode = WEXITSTATUS(endStatus);
+    if (WIFSIGNALED(endStatus)) result.signal = WTERMSIG(endStatus);
     return result;
 }
 

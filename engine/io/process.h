@@ -39,6 +39,7 @@ public:
     ~Process();  // a process never waited for is killed and reaped
 
     pid_t Pid() const { return pid; }
+    bool Running();      // it has not ended yet (an ended process is reaped; Wait reports it)
     ProcessExit Wait();  // reads its output to the end, then reaps it; once only
     void Kill();         // SIGKILL; Wait still reaps it
 
@@ -46,7 +47,9 @@ private:
     Process(pid_t child, int outputFd) : pid(child), output(outputFd) {}
 
     pid_t pid = -1;
-    int output = -1;  // read end of the pipe holding the child's standard output and error
+    int output = -1;     // read end of the pipe holding the child's standard output and error
+    bool ended = false;  // reaped by Running; `endStatus` holds how it ended
+    int endStatus = 0;
 };
 
 }  // namespace engine

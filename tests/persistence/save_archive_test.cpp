@@ -450,12 +450,12 @@ engine::ProcessExit RunAndKill(const SaveTestFolder& data, const fs::path& targe
                                      "--data-dir",
                                      (data.root / "data").string(),
                                      "--archiver",
-                                     archiver,
+                                     archiver.empty() ? "builtin" : archiver,
                                      "--save-on-exit",
                                      target.string()};
     engine::Process game = engine::Process::Start(VOXISLE_BINARY, args);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!ready() && std::chrono::steady_clock::now() < deadline) {
+    while (!ready() && game.Running() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     game.Kill();

@@ -62,6 +62,16 @@ TEST(ProcessTest, AKilledProcessReportsItsSignal) {
     EXPECT_EQ(exit.Describe(), "killed by signal 9");
 }
 
+TEST(ProcessTest, RunningTellsWhenAProcessHasEnded) {
+    Process quick = Process::Start("/bin/sh", {"-c", "exit 4"});
+    while (quick.Running()) {
+    }
+    EXPECT_FALSE(quick.Running());
+    EXPECT_EQ(quick.Wait().exitCode, 4);
+    Process slow = Process::Start("/bin/sleep", {"30"});
+    EXPECT_TRUE(slow.Running());
+}
+
 TEST(ProcessTest, KeepsOnlyTheFirstBytesOfALongOutput) {
     ProcessExit exit = Process::Run("/bin/sh", {"-c", "head -c 100000 /dev/zero"});
     EXPECT_TRUE(exit.Succeeded());
