@@ -43,10 +43,17 @@ protected:
 };
 
 TEST_F(CommandLineTest, ReadsEveryGoodOption) {
-    const CommandLine::Result result =
-        Parse({"--headless", "--gles", "--frames", "12", "--script", "@/script.txt", "--screenshot",
-               "@/shot.png", "--data-dir", "@/data", "--seed", "4294967295", "--world-size", "2",
-               "--overview", "@/dir/top.png"});
+    const CommandLine::Result result = Parse({"--headless",     "--gles",
+                                              "--frames",       "12",
+                                              "--script",       "@/script.txt",
+                                              "--screenshot",   "@/shot.png",
+                                              "--data-dir",     "@/data",
+                                              "--seed",         "4294967295",
+                                              "--world-size",   "2",
+                                              "--overview",     "@/dir/top.png",
+                                              "--load",         "@/plain",
+                                              "--save-on-exit", "@/dir/new.7z",
+                                              "--archiver",     "/bin/true"});
     ASSERT_FALSE(result.error) << *result.error;
     const Options& o = result.options;
     EXPECT_TRUE(o.headless);
@@ -59,6 +66,14 @@ TEST_F(CommandLineTest, ReadsEveryGoodOption) {
     EXPECT_EQ(o.seed, 4294967295u);
     EXPECT_EQ(o.worldSize, 2);
     EXPECT_EQ(o.overview, (root / "dir" / "top.png").string());
+    EXPECT_EQ(o.load, (root / "plain").string());
+    EXPECT_EQ(o.saveOnExit, (root / "dir" / "new.7z").string());
+    EXPECT_EQ(o.archiver, "/bin/true");
+}
+
+TEST_F(CommandLineTest, BuiltinChoosesTheArchiverInThisProgram) {
+    EXPECT_EQ(Parse({"--archiver", "builtin"}).options.archiver, "");
+    EXPECT_FALSE(Parse({}).options.archiver);
 }
 
 TEST_F(CommandLineTest, LeavesUnsetOptionsToTheGame) {
@@ -114,13 +129,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--screenshot", "@/none/x.png"},
                 "--screenshot \"@/none/x.png\": the folder \"@/none\" does not exist"},
         BadCase{{"--overview", "@/plain/x.png"},
-                "--overview \"@/plain/x.png\": the folder \"@/plain\" does not exist"}));
+                "--overview \"@/plain/x.png\": the folder \"@/plain\" does not exist"},
+        BadCase{{"--load", "@/missing.7z"}, "--load \"@/missing.7z\": no such file"},
+        BadCase{{"--load", "@/dir"}, "--load \"@/dir\": is a folder, not a file"},
+        BadCase{{"--save-on-exit", "@/plain"},
+                "--save-on-exit \"@/plain\": the file exists; saves are never overwritten"},
+        BadCase{{"--save-on-exit", "@/none/x.7z"},
+                "--save-on-exit \"@/none/x.7z\": the folder \"@/none\" does not exist"},
+        BadCase{{"--archiver", "@/missing"}, "--archiver \"@/missing\": no such program"},
+        BadCase{{"--archiver", "@/dir"}, "--archiver \"@/dir\": is not a program file"},
+        BadCase{{"--archiver", "@/plain"}, "--archiver \"@/plain\": cannot be run"}));
 
 TEST(CommandLineUsageTest, ListsEveryOptionWithItsValue) {
     const std::string usage = CommandLine::Usage();
     for (const char* option :
          {"--headless", "--gles", "--frames N", "--script FILE", "--screenshot FILE",
-          "--data-dir DIR", "--seed N", "--world-size N", "--overview FILE", "--help"}) {
+          "--data-dir DIR", "--seed N", "--world-size N", "--overview FILE", "--load ARCHIVE",
+          "--save-on-exit ARCHIVE", "--archiver PATH", "--help"}) {
         EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
     }
 }
