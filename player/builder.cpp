@@ -1,0 +1,179 @@
+#include "player/builder.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_object.h"
+#include "lighting/direct_sun_lightmap.h"
+#include "lighting/glow_lightmap.h"
+#include "lighting/sun_lightmap.h"
+#include "player/box_collision.h"
+#include "player/character_collider.h"
+#include "player/character_motor.h"
+#include "player/map_ray_intersection.h"
+#include "player/shape_collision.h"
+#include "player/world_input_gate.h"
+#include "world/blocks/cube_family_block.h"
+#include "world/blocks/door_block.h"
+#include "world/blocks/mesh_block.h"
+#include "world/map.h"
+#include "world/map_manager.h"
+#include "world/world_position.h"
+
+namespace voxisle {
+
+namespace {
+bool IsDoor(const Block* kind) { return dynamic_cast<const DoorBlock*>(kind) != nullptr; }
+}  // namespace
+
+void Builder::OnStart() {
+    collider = Object().GetComponent<CharacterCollider>();
+    motor = Object().GetComponent<CharacterMotor>();
+    if (auto* eye = Object().FindComponentInTree<engine::Camera>()) camera = &eye->GetTransform();
+    if (cursor == nullptr) {
+        cursor = engine::SceneObject::Create("Cursor");
+        ownsCursor = true;
+    }
+    outline = cursor->GetComponent<engine::LineObject>();
+    if (outline == nullptr) outline = cursor->AddComponent<engine::LineObject>();
+    outline->SetWireBox(engine::Vector3(-0.5f), engine::Vector3(0.5f));  // a unit box, scaled
+    cursor->SetActive(false);
+}
+
+void Builder::OnDestroy() {
+    if (ownsCursor && cursor != nullptr) engine::Destroy(cursor);
+    cursor = nullptr;
+}
+
+DataBlock Builder::GetCursor(Vector3i& pos, Vector3i& prevPos) const {
+    pos = prevPos = Vector3i::zero;
+    const Map* map = Map::instance();
+    if (map == nullptr || camera == nullptr) return {};
+    const engine::Ray ray{camera->Position(), camera->Forward()};
+    const bool pickFluid = motor == nullptr || motor->IsEnabled();
+    const DataBlock block = MapRayIntersection::Raycast(*map, ray, REACH, pos, prevPos, pickFluid);
+    if (!block.IsSolid() && !block.IsFluid()) prevPos = pos;
+    return block;
+}
+
+Box Builder::GetBlockBounds(DataBlock block, Vector3i pos) {
+    const Block* kind = block.GetBlock();
+    if (const auto* mesh = dynamic_cast<const MeshBlock*>(kind)) {
+        return Box::TransformBox(mesh->bounds, pos, block.GetDirection());
+    }
+    if (IsDoor(kind)) return DoorCollision::GetDoorBox(block, pos);
+    const engine::Vector3 min = pos;
+    return Box::MinMax(min, min + engine::Vector3(1.0f));
+}
+
+BlockDirection Builder::GetBlockDirection(engine::Vector3 dir) {
+    if (std::abs(dir.z) >= std::abs(dir.x)) {
+        return dir.z < 0 ? BlockDirection::Backward : BlockDirection::Forward;
+    }
+    return dir.x < 0 ? BlockDirection::Left : BlockDirection::Right;
+}
+
+bool Builder::IsCursorShown() const { return cursor != nullptr && cursor->IsActive(); }
+
+void Builder::ShowCursor(std::optional<Box> box) {
+    if (cursor == nullptr) return;
+    cursor->SetActive(box.has_value());
+    if (!box) return;
+    engine::Transform& transform = cursor->GetTransform();
+    transform.SetPosition(box->center());
+    transform.SetLocalScale(box->size() + engine::Vector3(CURSOR_GROWTH));
+}
+
+void Builder::LogLight(const char* prefix, Vector3i pos) const {
+    // The light maps have nothing off the map (above the top, say); say so instead of reading.
+    const auto* direct = DirectSunLightmap::instance();
+    const auto* sun = SunLightmap::instance();
+    const auto* glow = GlowLightmap::instance();
+    std::string line = prefix;
+    if (!WorldPosition::Check(pos) || direct == nullptr || sun == nullptr || glow == nullptr) {
+        line += "Sun: - -  Glow: - (off the map)";
+    } else {
+        line += "Sun: " + std::to_string(direct->GetLight(pos)) + " " +
+                std::to_string(sun->GetIndirectLight(pos)) +
+                "  Glow: " + std::to_string(glow->GetLight(pos));
+    }
+    engine::Log::Info(line);
+}
+
+bool Builder::Overlaps(Box box) const {
+    return collider != nullptr && BoxCollision::GetContactBoxCharacter(box, *collider).has_value();
+}
+
+void Builder::Remove(Vector3i pos) {
+    if (MapManager* manager = MapManager::instance()) {
+        manager->SetBlockAndRebuild(pos, DataBlock());
+    }
+}
+
+bool Builder::ToggleDoor(Vector3i pos) {
+    const Map* map = Map::instance();
+    if (map == nullptr) return false;
+    DataBlock main = map->GetBlock(pos);
+    Vector3i mainPos = pos;
+    DoorBlock::GetMainPart(main, mainPos);
+    DataBlock swung = main;
+    swung.ToggleBit(DoorBlock::DOOR_STATE_MASK);
+    if (Overlaps(DoorCollision::GetDoorBox(swung, mainPos))) return false;
+    DoorBlock::Toggle(pos);
+    return true;
+}
+
+bool Builder::Place(Vector3i prevPos) {
+    const Map* map = Map::instance();
+    MapManager* manager = MapManager::instance();
+    if (selectedBlock == nullptr || map == nullptr || manager == nullptr) return false;
+    if (selectedBlock->IsSolid()) {
+        const engine::Vector3 min = prevPos;
+        if (Overlaps(Box::MinMax(min, min + engine::Vector3(1.0f)))) return false;
+        // A door fills the cell above as well.
+        if (IsDoor(selectedBlock) &&
+            Overlaps(Box::MinMax(min + engine::Vector3(0, 1, 0), min + engine::Vector3(1, 2, 1)))) {
+            return false;
+        }
+    }
+    if (map->GetBlock(prevPos).IsSolid()) return false;
+    const BlockDirection direction = GetBlockDirection(-GetTransform().Forward());
+    const DataBlock before = map->GetBlock(prevPos);
+    manager->SetBlockAndRebuild(prevPos, selectedBlock->Create(direction));
+    return map->GetBlock(prevPos) != before;
+}
+
+void Builder::OnFrame() {
+    Vector3i pos, prevPos;
+    DataBlock target = GetCursor(pos, prevPos);
+    const bool targeted = !target.IsEmpty();
+    ShowCursor(targeted ? std::optional<Box>(GetBlockBounds(target, pos)) : std::nullopt);
+
+    if (targeted && engine::Input::KeyWentDown(engine::KeyCode::LeftControl)) {
+        LogLight("", prevPos);
+    }
+    if (targeted && engine::Input::KeyWentDown(engine::KeyCode::RightControl)) {
+        LogLight((Map::instance()->GetBlock(pos).ToString() + " ").c_str(), pos);
+    }
+    // Clicks on a screen, on a GUI control or while paused are not for the world.
+    if (!WorldInputGate::IsOpen()) return;
+
+    if (engine::Input::MouseWentDown(1) && IsDoor(target.GetBlock())) {
+        ToggleDoor(pos);
+        target = DataBlock();
+    }
+    if (engine::Input::MouseHeld(0) &&
+        dynamic_cast<const BedrockBlock*>(target.GetBlock()) != nullptr) {
+        target = DataBlock();
+    }
+    if (target.IsEmpty()) return;
+    if (engine::Input::MouseWentDown(0)) Remove(pos);
+    if (engine::Input::MouseWentDown(1) && selectedBlock != nullptr) Place(prevPos);
+}
+
+}  // namespace voxisle
