@@ -35,6 +35,7 @@ struct State {
     Vector2 leftStick{0.0f}, rightStick{0.0f};
     Vector2 mouseMotion{0.0f};  // points since the previous frame, y down
     Vector2 mousePosition{0.0f};
+    int wheel = 0, wheelSteps = 0;  // notches gathered since the frame began; this frame's
     Vector2 screen{1280.0f, 720.0f};
     TouchControls touch;
     double clock = 0;  // the sum of the frames' dt: the touch gestures' timer
@@ -197,6 +198,10 @@ void Input::HandleEvent(const SDL_Event& event) {
             }
             break;
         }
+        case SDL_MOUSEWHEEL:
+            state.wheel +=
+                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            break;
         case SDL_CONTROLLERDEVICEADDED:
             SDL_GameControllerOpen(event.cdevice.which);
             break;
@@ -257,6 +262,8 @@ void Input::BeginFrame(float dt) {
         state.raw[axis] = state.smoothed[axis] = look[axis - MOUSE_X] + state.scripted[axis];
     }
     state.mouseMotion = Vector2(0.0f);
+    state.wheelSteps = state.wheel;
+    state.wheel = 0;
 }
 
 void Input::SetScreenSize(int width, int height) {
@@ -291,6 +298,8 @@ bool Input::KeyWentDown(KeyCode key) { return Key(key).Down(); }
 bool Input::KeyWentUp(KeyCode key) { return Key(key).Up(); }
 
 Vector2 Input::MousePosition() { return state.mousePosition; }
+
+int Input::WheelSteps() { return state.wheelSteps; }
 Rect Input::TouchJumpArea() { return TouchControls::JumpArea(state.screen); }
 
 void Input::SetCursorLocked(bool locked) {

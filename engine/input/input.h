@@ -52,7 +52,9 @@ public:
     static bool KeyWentUp(KeyCode key);
 
     static Vector2 MousePosition();  // the pointer in GUI pixels, origin top left
-    static Rect TouchJumpArea();     // in GUI pixels, for drawing the touch button
+    // Notches the mouse wheel turned this frame, away from the player positive.
+    static int WheelSteps();
+    static Rect TouchJumpArea();  // in GUI pixels, for drawing the touch button
 
     // Locked is SDL's relative mouse mode: the pointer stays put and only its motion counts.
     // Mouse motion and touch controls reach the axes and buttons only while the cursor is

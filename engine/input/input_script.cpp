@@ -110,6 +110,13 @@ InputScript InputScript::Parse(std::string_view text, const std::string& fileNam
             command = Command{.op = Op::Click,
                               .target = Input::FindControl("mouse0"),
                               .point = Vector2(number(words[1]), number(words[2]))};
+        } else if (op == "expect") {
+            // The game checks these; the script only hands the words on, after the frame.
+            if (words.size() < 2) fail("expected \"expect WHAT ...\"");
+            command =
+                Command{.op = Op::Expect,
+                        .file = std::string(words[1].data(), words.back().end() - words[1].begin()),
+                        .line = lineNumber};
         } else if (op == "screenshot") {
             expectWords(2, "screenshot FILE");
             command = Command{.op = Op::Screenshot, .file = std::string(words[1])};
@@ -176,8 +183,18 @@ void InputScript::Run(bool apply) {
                 // The picture shows what the commands before it did: the rest run next frame.
                 if (apply) screenshots.push_back(command.file);
                 return;
+            case Op::Expect:
+                if (apply) expectations.push_back({command.file, command.line});
+                break;
         }
     }
+}
+
+std::optional<InputScript::Expectation> InputScript::TakeExpectation() {
+    if (expectations.empty()) return std::nullopt;
+    Expectation expectation = std::move(expectations.front());
+    expectations.pop_front();
+    return expectation;
 }
 
 bool InputScript::Finished() const { return next == commands.size() && framesToWait == 0; }

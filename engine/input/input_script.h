@@ -27,24 +27,33 @@ public:
     int FrameCount() const;  // the frames a whole run of the script takes, at least 1
     std::vector<std::string> ScreenshotFiles() const;  // every file it will write, in order
     std::optional<std::string> TakeScreenshot();       // the oldest screenshot asked for, if any
+    // An `expect` line: words for the game to check after the frame, with the line they came
+    // from for its message.
+    struct Expectation {
+        std::string text;
+        int line = 0;
+    };
+    std::optional<Expectation> TakeExpectation();  // the oldest one not yet checked, if any
 
 private:
     void Run(bool apply);  // Step, or without apply only the counting of frames
 
-    enum class Op { Wait, Press, Hold, Release, Axis, Click, Screenshot };
+    enum class Op { Wait, Press, Hold, Release, Axis, Click, Screenshot, Expect };
     struct Command {
         Op op;
         int target = -1;  // Input's control or axis
         int frames = 0;
         float value = 0;
         Vector2 point{0.0f};
-        std::string file{};
+        std::string file{};  // the screenshot's file, or the expectation's words
+        int line = 0;
     };
 
     std::vector<Command> commands;
     std::size_t next = 0;
     int framesToWait = 0;  // frames still to skip before the next command
     std::deque<std::string> screenshots;
+    std::deque<Expectation> expectations;
 };
 
 }  // namespace engine

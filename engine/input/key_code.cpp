@@ -30,6 +30,15 @@ constexpr std::array<KeyEntry, KEY_COUNT> KEYS{{
     {KeyCode::RightArrow, "right", SDL_SCANCODE_RIGHT},
     {KeyCode::LeftControl, "leftcontrol", SDL_SCANCODE_LCTRL},
     {KeyCode::RightControl, "rightcontrol", SDL_SCANCODE_RCTRL},
+    {KeyCode::Alpha1, "1", SDL_SCANCODE_1},
+    {KeyCode::Alpha2, "2", SDL_SCANCODE_2},
+    {KeyCode::Alpha3, "3", SDL_SCANCODE_3},
+    {KeyCode::Alpha4, "4", SDL_SCANCODE_4},
+    {KeyCode::Alpha5, "5", SDL_SCANCODE_5},
+    {KeyCode::Alpha6, "6", SDL_SCANCODE_6},
+    {KeyCode::Alpha7, "7", SDL_SCANCODE_7},
+    {KeyCode::Alpha8, "8", SDL_SCANCODE_8},
+    {KeyCode::Alpha9, "9", SDL_SCANCODE_9},
 }};
 
 }  // namespace

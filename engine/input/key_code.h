@@ -22,9 +22,18 @@ enum class KeyCode {
     RightArrow,
     LeftControl,
     RightControl,
+    Alpha1,  // the digit keys above the letters
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
 };
 
-constexpr int KEY_COUNT = static_cast<int>(KeyCode::RightControl) + 1;
+constexpr int KEY_COUNT = static_cast<int>(KeyCode::Alpha9) + 1;
 
 // By the script's name ("escape", "e", "up", "leftcontrol") in any case; nullopt for a key we
 // do not read.
