@@ -128,6 +128,18 @@ Reader Program(TextField field) {
     };
 }
 
+// The map the game starts on: a generated island, or the player's test ground.
+Reader MapName() {
+    return [](Options& options, std::string_view option,
+              std::string_view text) -> std::optional<std::string> {
+        if (text != "island" && text != "arena") {
+            return std::string(option) + " is island or arena, got " + Quoted(text);
+        }
+        options.arena = text == "arena";
+        return std::nullopt;
+    };
+}
+
 constexpr long long MAX_FRAMES = 100'000'000;
 
 // Every option of the program; a new option is one row here (and its field in Options).
@@ -156,6 +168,11 @@ const std::vector<Row>& Rows() {
          "pack and unpack saves with the 7z program at PATH (kept as a\nsetting; \"builtin\" "
          "goes back to the built-in archiver)",
          Program(&Options::archiver)},
+        {"--fly", "", "a free-flying camera instead of the walking player", Switch(&Options::fly)},
+        {"--map", "NAME",
+         "start on a generated island (island, the default) or on the\nplayer's test ground "
+         "(arena)",
+         MapName()},
         {"--help", "", "print this help and stop", Switch(&Options::help)},
     };
     return rows;

@@ -28,6 +28,7 @@
 #include "engine/render/window.h"
 #include "game/game_initializer.h"
 #include "game/scenes/game_scene.h"
+#include "game/script_expectations.h"
 #include "generation/generation_seed.h"
 #include "generation/island_generator.h"
 #include "generation/overview_image.h"
@@ -170,7 +171,7 @@ int main(int argc, char** argv) {
             renderer.Present();
             window.SwapBuffers();
         });
-        voxisle::GameScene::Register(*library);
+        voxisle::GameScene::Register(*library, {.flying = options.fly, .arena = options.arena});
         if (options.load) {
             try {
                 voxisle::GameScene::CreateLoadedMap(*library, *options.load);
@@ -182,6 +183,7 @@ int main(int argc, char** argv) {
         }
         engine::Scenes::Load(voxisle::GameScene::NAME);
 
+        int failedExpectations = 0;
         using Clock = std::chrono::steady_clock;
         constexpr float HEADLESS_FRAME_TIME = 1.0f / 60.0f;
         auto last = Clock::now();
@@ -205,6 +207,20 @@ int main(int argc, char** argv) {
                 std::optional<std::string> shot = script->TakeScreenshot();
                 if (!shot) break;
                 renderer.Screenshot(*shot);
+            }
+            while (script) {
+                const auto expectation = script->TakeExpectation();
+                if (!expectation) break;
+                const std::string failure = voxisle::ScriptExpectations::Check(expectation->text);
+                const std::string where = *options.script + ":" +
+                                          std::to_string(expectation->line) + ": expect " +
+                                          expectation->text;
+                if (failure.empty()) {
+                    engine::Log::Info(where + ": ok");
+                } else {
+                    engine::Log::Error(where + ": FAILED, " + failure);
+                    ++failedExpectations;
+                }
             }
             if (options.headless && !options.frames && script->Finished()) break;
         }
@@ -235,6 +251,11 @@ int main(int argc, char** argv) {
                           (options.gles ? "OpenGL ES 3.0" : "OpenGL 3.3") + " for " +
                           std::to_string(engine::Time::FrameCount()) + " frames; data folder " +
                           engine::AppPaths::DataFolder().string());
+        if (failedExpectations > 0) {
+            engine::Log::Error("voxisle: " + std::to_string(failedExpectations) +
+                               " expectation(s) of the script failed");
+            return 1;
+        }
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("voxisle: ") + error.what());
         return 1;

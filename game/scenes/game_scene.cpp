@@ -11,10 +11,18 @@
 #include "game/game_initializer.h"
 #include "game/game_state.h"
 #include "game/scenes/code_island.h"
+#include "game/scenes/player_arena.h"
 #include "game/world_builder.h"
 #include "generation/generator_objects.h"
 #include "generation/island_generator.h"
 #include "persistence/map_loader.h"
+#include "player/block_shortcuts.h"
+#include "player/builder.h"
+#include "player/character_collider.h"
+#include "player/character_input_controller.h"
+#include "player/character_motor.h"
+#include "player/character_motor_swimming.h"
+#include "player/mouse_look.h"
 #include "world/assets/asset_library.h"
 #include "world/edit/map_setup.h"
 #include "world/map_manager.h"
@@ -27,27 +35,54 @@ constexpr float START_YAW = 45.0f, START_PITCH = 12.0f;
 constexpr float FAR_PLANE = 160.0f;  // the fog closes in before the island's far shore
 }  // namespace
 
-void GameScene::Register(const AssetLibrary& library) {
-    engine::Scenes::Register(NAME, [&library] { Build(library); });
+void GameScene::Register(const AssetLibrary& library, GameSceneOptions options) {
+    engine::Scenes::Register(NAME, [&library, options] { Build(library, options); });
 }
 
-void GameScene::Build(const AssetLibrary& library) {
+void GameScene::Build(const AssetLibrary& library, GameSceneOptions options) {
     engine::SceneObject* game = engine::SceneObject::Create("Game");
-    game->AddComponent<GameInitializer>()->defaultMap = [&library] {
-        return CreateDefaultMap(library);
+    game->AddComponent<GameInitializer>()->defaultMap = [&library, options] {
+        return options.arena ? CreateArenaMap(library) : CreateDefaultMap(library);
     };
     game->AddComponent<GameState>();
 
     engine::SceneObject* player = engine::SceneObject::Create("Player");
     player->SetTag("Player");
+    // The test ground's courses lie along the axes; it starts looking straight along +z.
+    const float yaw = options.arena ? 0.0f : START_YAW;
+    const float pitch = options.arena ? 0.0f : START_PITCH;
+    if (!options.flying) {
+        AddWalkingPlayer(*player, yaw, pitch);
+        return;
+    }
     auto* flying = player->AddComponent<FlyingCamera>();
-    flying->yaw = START_YAW;
-    flying->pitch = START_PITCH;
+    flying->yaw = yaw;
+    flying->pitch = pitch;
 
     engine::SceneObject* eye = engine::SceneObject::Create("Main Camera");
     eye->GetTransform().SetParent(&player->GetTransform());
     eye->GetTransform().SetLocalPosition({0.0f, EYE_HEIGHT, 0.0f});
     eye->AddComponent<engine::Camera>()->farClipPlane = FAR_PLANE;
+}
+
+void GameScene::AddWalkingPlayer(engine::SceneObject& player, float yaw, float pitch) {
+    auto* collider = player.AddComponent<CharacterCollider>();
+    collider->height = CAPSULE_HEIGHT;
+    collider->radius = CAPSULE_RADIUS;
+    player.AddComponent<CharacterMotor>();
+    player.AddComponent<CharacterMotorSwimming>()->SetEnabled(false);
+    player.AddComponent<CharacterInputController>();
+    player.AddComponent<MouseLook>()->axis = MouseLook::Axis::Y;
+    player.AddComponent<Builder>();
+    player.AddComponent<BlockShortcuts>();
+    player.GetTransform().SetLocalRotation(MouseLook::FromAngles({0.0f, yaw}));
+
+    engine::SceneObject* eye = engine::SceneObject::Create("Main Camera");
+    eye->GetTransform().SetParent(&player.GetTransform());
+    eye->GetTransform().SetLocalPosition({0.0f, WALKING_EYE_HEIGHT, 0.0f});
+    eye->GetTransform().SetLocalRotation(MouseLook::FromAngles({pitch, 0.0f}));
+    eye->AddComponent<engine::Camera>()->farClipPlane = FAR_PLANE;
+    eye->AddComponent<MouseLook>()->axis = MouseLook::Axis::X;
 }
 
 namespace {
@@ -75,6 +110,13 @@ Map* GameScene::CreateLoadedMap(const AssetLibrary& library, const std::filesyst
     MapSetup::ComputeLight();
     engine::KeepAcrossSceneChange(&map->Object());
     map->Object().AddComponent<WorldBuilder>()->SetEnabled(false);
+    return map;
+}
+
+Map* GameScene::CreateArenaMap(const AssetLibrary& library) {
+    Map* map = CreateMap(library);
+    PlayerArena::Build(*map);
+    MapManager::ComputeLight();
     return map;
 }
 

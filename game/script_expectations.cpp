@@ -1,0 +1,126 @@
+#include "game/script_expectations.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "engine/core/scene_object.h"
+#include "player/builder.h"
+#include "world/map.h"
+
+namespace voxisle {
+
+namespace {
+std::vector<std::string_view> Words(std::string_view text) {
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while ((at = text.find_first_not_of(" \t", at)) != std::string_view::npos) {
+        const std::size_t end = std::min(text.find_first_of(" \t", at), text.size());
+        words.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
+template <class T>
+std::optional<T> Number(std::string_view word) {
+    T value{};
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc{} || end != word.data() + word.size()) return std::nullopt;
+    return value;
+}
+
+std::string Format(engine::Vector3 v) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.3f %.3f %.3f)", v.x, v.y, v.z);
+    return text;
+}
+
+engine::SceneObject* Player() { return engine::SceneObject::FindByTag("Player"); }
+
+std::string CheckPosition(const std::vector<std::string_view>& words) {
+    if (words.size() != 5) return "expected \"position X Y Z TOLERANCE\"";
+    const auto tolerance = Number<float>(words[4]);
+    if (!tolerance) return "bad tolerance \"" + std::string(words[4]) + "\"";
+    engine::SceneObject* player = Player();
+    if (player == nullptr) return "no player";
+    const engine::Vector3 at = player->GetTransform().Position();
+    for (int axis = 0; axis < 3; ++axis) {
+        const std::string_view word = words[1 + axis];
+        if (word == "*") continue;
+        const auto wanted = Number<float>(word);
+        if (!wanted) return "bad coordinate \"" + std::string(word) + "\"";
+        if (!(std::abs(at[axis] - *wanted) <= *tolerance)) return "the player is at " + Format(at);
+    }
+    return {};
+}
+
+std::string CheckCell(const std::vector<std::string_view>& words) {
+    if (words.size() != 5 && words.size() != 6) return "expected \"cell X Y Z NAME [DATA]\"";
+    const auto x = Number<int>(words[1]), y = Number<int>(words[2]), z = Number<int>(words[3]);
+    if (!x || !y || !z) return "bad cell position";
+    const Map* map = Map::instance();
+    if (map == nullptr) return "no map";
+    const DataBlock cell = map->GetBlock(*x, *y, *z);
+    const std::string found = cell.ToString() + " data " + std::to_string(cell.data);
+    if (cell.ToString() != words[4]) return "the cell holds " + found;
+    if (words.size() == 6) {
+        const auto data = Number<int>(words[5]);
+        if (!data) return "bad data \"" + std::string(words[5]) + "\"";
+        if (cell.data != *data) return "the cell holds " + found;
+    }
+    return {};
+}
+
+Builder* PlayerBuilder() {
+    engine::SceneObject* player = Player();
+    return player != nullptr ? player->GetComponent<Builder>() : nullptr;
+}
+
+std::string CheckCursor(const std::vector<std::string_view>& words) {
+    if (words.size() != 2 || (words[1] != "shown" && words[1] != "hidden")) {
+        return "expected \"cursor shown|hidden\"";
+    }
+    const Builder* builder = PlayerBuilder();
+    if (builder == nullptr) return "no builder on the player";
+    const bool shown = builder->IsCursorShown();
+    if (shown != (words[1] == "shown")) return shown ? "the cursor is shown" : "it is hidden";
+    return {};
+}
+
+std::string CheckAim(const std::vector<std::string_view>& words) {
+    if (words.size() != 4) return "expected \"aim X Y Z\"";
+    const auto x = Number<int>(words[1]), y = Number<int>(words[2]), z = Number<int>(words[3]);
+    if (!x || !y || !z) return "bad cell position";
+    const Builder* builder = PlayerBuilder();
+    if (builder == nullptr) return "no builder on the player";
+    Vector3i pos, prevPos;
+    const DataBlock target = builder->GetCursor(pos, prevPos);
+    if (pos == Vector3i(*x, *y, *z) && !target.IsEmpty()) return {};
+    return "aimed at " + target.ToString() + " " + pos.ToString() + " from " + prevPos.ToString();
+}
+
+std::string CheckSelected(const std::vector<std::string_view>& words) {
+    if (words.size() != 2) return "expected \"selected NAME\"";
+    const Builder* builder = PlayerBuilder();
+    if (builder == nullptr) return "no builder on the player";
+    const std::string name =
+        builder->selectedBlock != nullptr ? builder->selectedBlock->name : "nothing";
+    return name == words[1] ? std::string() : "selected is " + name;
+}
+}  // namespace
+
+std::string ScriptExpectations::Check(std::string_view text) {
+    const std::vector<std::string_view> words = Words(text);
+    if (words.empty()) return "nothing to check";
+    if (words[0] == "position") return CheckPosition(words);
+    if (words[0] == "cell") return CheckCell(words);
+    if (words[0] == "cursor") return CheckCursor(words);
+    if (words[0] == "selected") return CheckSelected(words);
+    if (words[0] == "aim") return CheckAim(words);
+    return "unknown expectation \"" + std::string(words[0]) + "\"";
+}
+
+}  // namespace voxisle

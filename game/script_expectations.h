@@ -1,0 +1,22 @@
+#pragma once
+// ScriptExpectations: checks an input script's `expect` lines against the running game, so that
+// a scripted run can stand as a test of where the player got to and what it changed:
+//   expect position X Y Z TOLERANCE   the player's feet, per axis; * for any value
+//   expect cell X Y Z NAME [DATA]     the map's cell: its kind's name ("Null" empty), data bits
+//   expect cursor shown|hidden        the Builder's outline
+//   expect selected NAME              the kind the Builder places
+//   expect aim X Y Z                  the cell under the cross-hair
+
+#include <string>
+#include <string_view>
+
+namespace voxisle {
+
+class ScriptExpectations {
+public:
+    ScriptExpectations() = delete;
+    // Empty when the expectation holds; else what was found instead (or why the words are bad).
+    static std::string Check(std::string_view text);
+};
+
+}  // namespace voxisle

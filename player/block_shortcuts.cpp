@@ -1,0 +1,48 @@
+#include "player/block_shortcuts.h"
+
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/input/input.h"
+#include "player/builder.h"
+#include "world/map_manager.h"
+
+namespace voxisle {
+
+void BlockShortcuts::OnStart() { builder = Object().GetComponent<Builder>(); }
+
+Block* BlockShortcuts::Numbered(int number) {
+    const auto& blocks = MapManager::blocks;
+    if (number <= 0 || number >= static_cast<int>(blocks.size())) return nullptr;
+    return blocks[static_cast<std::size_t>(number)];
+}
+
+Block* BlockShortcuts::Step(const Block* current, int steps) {
+    const int count = static_cast<int>(MapManager::blocks.size()) - 1;  // entry 0 is empty
+    if (count <= 0) return nullptr;
+    const int from = current != nullptr ? current->blockID - 1 : -1;
+    if (from < 0 && steps > 0) --steps;  // the first step lands on the first kind
+    const int index = ((from < 0 ? 0 : from) + steps % count + count) % count;
+    return Numbered(index + 1);
+}
+
+void BlockShortcuts::Select(Block* block) {
+    if (builder == nullptr || block == nullptr || block == builder->selectedBlock) return;
+    builder->selectedBlock = block;
+    engine::Log::Info("Selected " + block->name);
+}
+
+void BlockShortcuts::OnFrame() {
+    if (builder == nullptr) return;
+    constexpr engine::KeyCode DIGITS[] = {
+        engine::KeyCode::Alpha1, engine::KeyCode::Alpha2, engine::KeyCode::Alpha3,
+        engine::KeyCode::Alpha4, engine::KeyCode::Alpha5, engine::KeyCode::Alpha6,
+        engine::KeyCode::Alpha7, engine::KeyCode::Alpha8, engine::KeyCode::Alpha9};
+    for (int i = 0; i < 9; ++i) {
+        if (engine::Input::KeyWentDown(DIGITS[i])) Select(Numbered(i + 1));
+    }
+    if (const int steps = engine::Input::WheelSteps(); steps != 0) {
+        Select(Step(builder->selectedBlock, -steps));  // turning away goes back in the list
+    }
+}
+
+}  // namespace voxisle
