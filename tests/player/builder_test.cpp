@@ -1,0 +1,195 @@
+// Removing, placing and toggling through the Builder, with the rules that refuse an edit, the
+// cursor it shows and the clicks that are not for the world.
+
+#include "player/builder.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "player/world_input_gate.h"
+#include "player_rig.h"
+#include "world/blocks/door_block.h"
+
+namespace voxisle {
+namespace {
+
+// The eye is 1.6 above the feet: standing at y 10 it looks along y 11.6, at the cells y 11.
+constexpr float FEET = 10;
+
+TEST(BuilderTest, RemovesTheAimedCubeAndPlacesOnTheFaceTheRayEntered) {
+    test::PlayerRig rig({10.5f, FEET, 10.5f}, 90);  // looking along +x
+    rig.Floor(10, 0, 20);
+    rig.Set({13, 11, 10}, "Rock");
+    rig.Frame();
+    EXPECT_TRUE(rig.builder->IsCursorShown());
+    rig.Click(0);
+    EXPECT_TRUE(rig.Cell({13, 11, 10}).IsEmpty());
+
+    rig.Set({13, 11, 10}, "Rock");
+    rig.builder->selectedBlock = rig.Kind("Brick");
+    rig.Click(1);
+    EXPECT_EQ(rig.Cell({12, 11, 10}).ToString(), "Brick");
+}
+
+TEST(BuilderTest, AFlowerIsReplacedInItsOwnCell) {
+    test::PlayerRig rig({10.5f, FEET, 10.5f}, 90, 30);  // looking down to the ground ahead
+    rig.Floor(10, 0, 20);
+    rig.Edit({12, 10, 10}, "Flower");
+    rig.builder->selectedBlock = rig.Kind("Brick");
+    rig.Frame();
+    Vector3i pos, prevPos;
+    rig.builder->GetCursor(pos, prevPos);
+    ASSERT_EQ(pos, Vector3i(12, 10, 10));
+    EXPECT_EQ(prevPos, pos);
+    rig.Click(1);
+    EXPECT_EQ(rig.Cell({12, 10, 10}).ToString(), "Brick");
+}
+
+TEST(BuilderTest, OpenSkyShowsNoCursorAndClicksDoNothing) {
+    test::PlayerRig rig({10.5f, FEET, 10.5f}, 0, -90);
+    rig.Floor(10, 0, 20);
+    rig.builder->selectedBlock = rig.Kind("Brick");
+    rig.Frame(3);
+    EXPECT_FALSE(rig.builder->IsCursorShown());
+    rig.Click(0);
+    rig.Click(1);
+    EXPECT_EQ(rig.Cell({10, 9, 10}).ToString(), "Rock");
+    EXPECT_TRUE(rig.Cell({10, 12, 10}).IsEmpty());
+}
+
+TEST(BuilderTest, ASecondaryClickOnADoorTogglesItAndPlacesNothing) {
+    test::PlayerRig rig({10.5f, FEET, 10.5f}, 0, 10);  // along +z, a little down
+    rig.Floor(10, 0, 20);
+    rig.Edit({10, 10, 13}, "Door");
+    rig.builder->selectedBlock = rig.Kind("Brick");
+    rig.Click(1);
+    EXPECT_TRUE(rig.Cell({10, 10, 13}).GetBit(DoorBlock::DOOR_STATE_MASK));
+    EXPECT_TRUE(rig.Cell({10, 10, 12}).IsEmpty());
+    // Its cursor encloses the whole door.
+    const Box bounds = Builder::GetBlockBounds(rig.Cell({10, 11, 13}), {10, 11, 13});
+    EXPECT_FLOAT_EQ(bounds.min.y, 10);
+    EXPECT_FLOAT_EQ(bounds.max.y, 12);
+}
+
+TEST(BuilderTest, ADoorNeverSwingsOrIsPlacedIntoThePlayer) {
+    test::PlayerRig rig({10.5f, FEET, 10.5f}, 0, 30);
+    rig.Floor(10, 0, 20);
+    // A door right beside the player, hinged so that opening swings the slab along x = 11.
+    rig.Edit({10, 10, 11}, "Door", BlockDirection::Backward);
+    const DataBlock closed = rig.Cell({10, 10, 11});
+    const Box swung = [&] {
+        DataBlock open = closed;
+        open.ToggleBit(DoorBlock::DOOR_STATE_MASK);
+        return Builder::GetBlockBounds(open, {10, 10, 11});
+    }();
+    rig.player->GetTransform().SetPosition({swung.center().x, FEET, swung.center().z});
+    EXPECT_FALSE(rig.builder->ToggleDoor({10, 11, 11}));
+    EXPECT_EQ(rig.Cell({10, 10, 11}), closed);
+    // Well away from the swing, it opens.
+    rig.player->GetTransform().SetPosition({10.5f, FEET, 14.5f});
+    EXPECT_TRUE(rig.builder->ToggleDoor({10, 11, 11}));
+
+    // Placing one: its upper cell would reach into the player's head.
+    rig.player->GetTransform().SetPosition({15.5f, FEET + 1, 15.75f});
+    rig.builder->selectedBlock = rig.Kind("Door");
+    EXPECT_FALSE(rig.builder->Place({15, 10, 16}));  // the upper cell grazes the capsule
+    EXPECT_TRUE(rig.Cell({15, 10, 16}).IsEmpty());
+    EXPECT_TRUE(rig.builder->Place({15, 10, 18}));
+}
+
+TEST(BuilderTest, BedrockStaysWhileThePrimaryButtonIsHeldOnIt) {
+    test::PlayerRig rig({10.5f, FEET, 10.5f}, 90);
+    rig.Floor(10, 0, 20);
+    rig.Set({13, 11, 10}, "Bedrock");
+    rig.Click(0);
+    EXPECT_EQ(rig.Cell({13, 11, 10}).ToString(), "Bedrock");
+}
+
+TEST(BuilderTest, ASolidBlockIsNeverPlacedWhereItWouldOverlapThePlayer) {
+    test::PlayerRig rig({10.5f, FEET, 10.5f}, 0, 90);  // looking straight down at the feet
+    rig.Floor(10, 0, 20);
+    rig.builder->selectedBlock = rig.Kind("Brick");
+    rig.Click(1);
+    EXPECT_TRUE(rig.Cell({10, 10, 10}).IsEmpty());
+    // A kind that does not block movement is not refused by the capsule.
+    rig.builder->selectedBlock = rig.Kind("Flower");
+    rig.Click(1);
+    EXPECT_EQ(rig.Cell({10, 10, 10}).ToString(), "Flower");
+}
+
+TEST(BuilderTest, WaterIsAimedAtFromTheShoreAndLookedThroughFromInside) {
+    test::PlayerRig rig({10.5f, FEET, 10.5f}, 90, 30);
+    rig.Floor(10, 0, 20);
+    rig.Set({12, 10, 10}, "Water");
+    rig.Frame();
+    Vector3i pos, prevPos;
+    EXPECT_TRUE(rig.builder->GetCursor(pos, prevPos).IsFluid());
+    rig.player->GetComponent<CharacterMotor>()->SetEnabled(false);  // swimming
+    EXPECT_EQ(rig.builder->GetCursor(pos, prevPos).ToString(), "Rock");
+    EXPECT_EQ(pos, Vector3i(13, 9, 10));  // the floor under the water's far side
+}
+
+TEST(BuilderTest, ClicksWhilePausedOrWithTheCursorFreeAreNotForTheWorld) {
+    test::PlayerRig rig({10.5f, FEET, 10.5f}, 90);
+    rig.Floor(10, 0, 20);
+    rig.Set({13, 11, 10}, "Rock");
+    engine::Time::SetTimeScale(0.0001f);
+    rig.Click(0);
+    EXPECT_FALSE(rig.Cell({13, 11, 10}).IsEmpty());
+    engine::Time::SetTimeScale(1);
+    engine::Input::SetCursorLocked(false);
+    rig.Click(0);
+    EXPECT_FALSE(rig.Cell({13, 11, 10}).IsEmpty());
+    engine::Input::SetCursorLocked(true);
+    WorldInputGate::guiTookPress = [] { return true; };
+    rig.Click(0);
+    WorldInputGate::guiTookPress = nullptr;
+    EXPECT_FALSE(rig.Cell({13, 11, 10}).IsEmpty());
+    rig.Click(0);
+    EXPECT_TRUE(rig.Cell({13, 11, 10}).IsEmpty());
+}
+
+TEST(BuilderTest, TheLightLinesNameTheCellsAndNeverReadOffTheMap) {
+    // Standing on the top of the world, above the map's last layer, looking straight down.
+    test::PlayerRig rig({10.5f, 256, 10.5f}, 0, 90);
+    rig.Set({10, 255, 10}, "Rock");
+    rig.Frame(3);
+    engine::Log::Capture capture;
+    for (const SDL_Scancode key : {SDL_SCANCODE_LCTRL, SDL_SCANCODE_RCTRL}) {
+        rig.Send(test::PlayerRig::Key(key, true));
+        rig.Frame();
+        rig.Send(test::PlayerRig::Key(key, false));
+        rig.Frame();
+    }
+    EXPECT_TRUE(capture.Contains("Sun: - -  Glow: - (off the map)"));  // prevPos is y 256
+    EXPECT_TRUE(capture.Contains("Rock Sun: 15 "));
+    // Placing on the top face of that block aims off the map: nothing changes, nothing breaks.
+    rig.builder->selectedBlock = rig.Kind("Brick");
+    rig.Click(1);
+    EXPECT_FALSE(rig.builder->Place({10, 256, 10}));
+    EXPECT_EQ(rig.Cell({10, 255, 10}).ToString(), "Rock");
+}
+
+struct DirectionCase {
+    engine::Vector3 backward;
+    BlockDirection expected;
+};
+
+class BlockDirectionTest : public ::testing::TestWithParam<DirectionCase> {};
+
+TEST_P(BlockDirectionTest, TheLongerAxisWinsAndTiesGoToZ) {
+    EXPECT_EQ(Builder::GetBlockDirection(GetParam().backward), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Facings, BlockDirectionTest,
+                         ::testing::Values(DirectionCase{{0, 0, 1}, BlockDirection::Forward},
+                                           DirectionCase{{0, 0, -1}, BlockDirection::Backward},
+                                           DirectionCase{{1, 0, 0.5f}, BlockDirection::Right},
+                                           DirectionCase{{-1, 0, 0.5f}, BlockDirection::Left},
+                                           DirectionCase{{1, 0, 1}, BlockDirection::Forward},
+                                           DirectionCase{{-1, 0, -1}, BlockDirection::Backward},
+                                           DirectionCase{{0, 0, 0}, BlockDirection::Forward}));
+
+}  // namespace
+}  // namespace voxisle

@@ -1,0 +1,66 @@
+#pragma once
+// The game's walking player on a PlayerWorld, driven through the input layer frame by frame:
+// SDL events in, Input::BeginFrame, then the runtime's frame.
+
+#include <SDL.h>
+
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "game/scenes/game_scene.h"
+#include "player/builder.h"
+#include "player/character_motor.h"
+#include "player/mouse_look.h"
+#include "player_world.h"
+
+namespace voxisle::test {
+
+struct PlayerRig : PlayerWorld {
+    static constexpr float FRAME = 1.0f / 60.0f;
+    engine::SceneObject* player;
+    Builder* builder;
+
+    // The player's feet at `feet`, turned to `yaw` degrees (0 looks along +z, 90 along +x).
+    explicit PlayerRig(engine::Vector3 feet, float yaw = 0, float pitch = 0) {
+        engine::Input::Reset();
+        engine::Input::SetCursorLocked(true);
+        player = engine::SceneObject::Create("Player");
+        player->SetTag("Player");
+        GameScene::AddWalkingPlayer(*player, yaw, pitch);
+        player->GetTransform().SetPosition(feet);
+        builder = player->GetComponent<Builder>();
+        Frame();  // every component has started
+    }
+    ~PlayerRig() { engine::Input::Reset(); }
+
+    void Frame(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            engine::Input::BeginFrame(FRAME);
+            runtime.RunFrame(FRAME);
+        }
+    }
+    static void Send(const SDL_Event& event) { engine::Input::HandleEvent(event); }
+    static SDL_Event MouseButton(Uint8 button, bool down) {
+        SDL_Event event{};
+        event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.button = button;
+        return event;
+    }
+    static SDL_Event Key(SDL_Scancode scancode, bool down) {
+        SDL_Event event{};
+        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.keysym.scancode = scancode;
+        return event;
+    }
+    // A click of the left (0) or right (1) button: down for one frame, then up.
+    void Click(int button) {
+        const Uint8 sdlButton = button == 0 ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT;
+        Send(MouseButton(sdlButton, true));
+        Frame();
+        Send(MouseButton(sdlButton, false));
+        Frame();
+    }
+    DataBlock Cell(Vector3i pos) const { return map->GetBlock(pos); }
+};
+
+}  // namespace voxisle::test
