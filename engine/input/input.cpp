@@ -40,6 +40,7 @@ struct State {
     TouchControls touch;
     double clock = 0;  // the sum of the frames' dt: the touch gestures' timer
     bool cursorLocked = false, cursorVisible = true;
+    bool touchInUse = false;  // the last control used was a finger
 };
 
 State state;
@@ -169,6 +170,20 @@ float KeyAxis(KeyCode positive, KeyCode alsoPositive, KeyCode negative, KeyCode 
 
 void Input::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
+        case SDL_FINGERDOWN:
+            if (event.tfinger.touchId != SDL_MOUSE_TOUCHID) state.touchInUse = true;
+            break;
+        case SDL_KEYDOWN:
+        case SDL_CONTROLLERBUTTONDOWN:
+            state.touchInUse = false;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which != SDL_TOUCH_MOUSEID) state.touchInUse = false;
+            break;
+        default:
+            break;
+    }
+    switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (event.key.repeat != 0) break;
@@ -239,6 +254,11 @@ void Input::BeginFrame(float dt) {
     if (!state.cursorLocked) touch = TouchFrame{};
     if (touch.jumpPressed) Control(JUMP).Set(InputSource::Touch, true);
     Control(JUMP).Set(InputSource::Touch, touch.jumpHeld);
+    // A button's finger lands and lifts within one frame at worst: down, then up, as a press.
+    if (touch.digPressed) Control(MOUSE_0).Set(InputSource::Touch, true);
+    if (touch.placePressed) Control(MOUSE_0 + 1).Set(InputSource::Touch, true);
+    Control(MOUSE_0).Set(InputSource::Touch, touch.digHeld);
+    Control(MOUSE_0 + 1).Set(InputSource::Touch, touch.placeHeld);
     if (touch.tapped) Press(MOUSE_0, InputSource::Touch);
     if (touch.longPressed) Press(MOUSE_0 + 1, InputSource::Touch);
     for (SwitchState& control : state.controls) control.Step();
@@ -301,6 +321,12 @@ Vector2 Input::MousePosition() { return state.mousePosition; }
 
 int Input::WheelSteps() { return state.wheelSteps; }
 Rect Input::TouchJumpArea() { return TouchControls::JumpArea(state.screen); }
+
+Rect Input::TouchDigArea() { return TouchControls::DigArea(state.screen); }
+
+Rect Input::TouchPlaceArea() { return TouchControls::PlaceArea(state.screen); }
+
+bool Input::TouchInUse() { return state.touchInUse; }
 
 void Input::SetCursorLocked(bool locked) {
     // Motion from before the lock is pointing, not looking.

@@ -41,8 +41,9 @@ public:
     static bool ButtonWentDown(std::string_view name);  // went down this frame
     static bool ButtonWentUp(std::string_view name);    // went up this frame
 
-    // Button 0 is the left mouse button, the right trigger and a tap; 1 the right mouse button,
-    // the left trigger and a long press. Others throw std::invalid_argument.
+    // Button 0 is the left mouse button, the right trigger, a tap and the touch dig button; 1
+    // the right mouse button, the left trigger, a long press and the touch place button. Others
+    // throw std::invalid_argument.
     static bool MouseHeld(int button);
     static bool MouseWentDown(int button);
     static bool MouseWentUp(int button);
@@ -54,7 +55,12 @@ public:
     static Vector2 MousePosition();  // the pointer in GUI pixels, origin top left
     // Notches the mouse wheel turned this frame, away from the player positive.
     static int WheelSteps();
-    static Rect TouchJumpArea();  // in GUI pixels, for drawing the touch button
+    static Rect TouchJumpArea();   // in GUI pixels, for drawing the touch buttons
+    static Rect TouchDigArea();    // holds mouse button 0
+    static Rect TouchPlaceArea();  // holds mouse button 1
+    // A finger touched the screen since the last key, mouse button or controller button: the
+    // touch controls are worth drawing.
+    static bool TouchInUse();
 
     // Locked is SDL's relative mouse mode: the pointer stays put and only its motion counts.
     // Mouse motion and touch controls reach the axes and buttons only while the cursor is

@@ -11,11 +11,29 @@ Rect TouchControls::JumpArea(Vector2 screen) {
     return Rect{screen.x - side - margin, screen.y - side - margin, side, side};
 }
 
+Rect TouchControls::DigArea(Vector2 screen) {
+    Rect area = JumpArea(screen);
+    area.x -= area.width + 0.05f * screen.y;
+    return area;
+}
+
+Rect TouchControls::PlaceArea(Vector2 screen) {
+    Rect area = JumpArea(screen);
+    area.y -= area.height + 0.05f * screen.y;
+    return area;
+}
+
 void TouchControls::Down(std::int64_t id, Vector2 at, Vector2 screen, double now) {
     Role role = Role::Look;
     if (JumpArea(screen).Contains(at)) {
         role = Role::Jump;
         jumpPressed = true;
+    } else if (DigArea(screen).Contains(at)) {
+        role = Role::Dig;
+        digPressed = true;
+    } else if (PlaceArea(screen).Contains(at)) {
+        role = Role::Place;
+        placePressed = true;
     } else if (at.x < 0.5f * screen.x) {
         // A second finger on the stick's half has nothing to steer.
         const bool stickTaken = std::any_of(fingers.begin(), fingers.end(),
@@ -67,13 +85,21 @@ TouchFrame TouchControls::Step(Vector2 screen, double now) {
             case Role::Jump:
                 frame.jumpHeld = true;
                 break;
+            case Role::Dig:
+                frame.digHeld = true;
+                break;
+            case Role::Place:
+                frame.placeHeld = true;
+                break;
         }
     }
     frame.look = Vector2(lookDrag.x, -lookDrag.y) * (LOOK_PER_HEIGHT / screen.y);
     frame.tapped = tapped;
     frame.jumpPressed = jumpPressed;
+    frame.digPressed = digPressed;
+    frame.placePressed = placePressed;
     lookDrag = Vector2(0.0f);
-    tapped = jumpPressed = false;
+    tapped = jumpPressed = digPressed = placePressed = false;
     return frame;
 }
 

@@ -2,7 +2,8 @@
 // The on-screen controls of a touch screen, in GUI pixels. A finger that lands on the left half
 // is a movement stick centred where it landed; one on the right half turns the view as it drags,
 // clicks mouse button 0 with a short tap and mouse button 1 with a long press; one that lands in
-// the jump area (lower right corner) holds "Jump".
+// the jump area (lower right corner) holds "Jump", one on the dig button beside it holds mouse
+// button 0 and one on the place button above it mouse button 1.
 
 #include <cstdint>
 #include <vector>
@@ -19,6 +20,8 @@ struct TouchFrame {
     bool jumpPressed = false;  // a finger landed on the jump area, even if it has lifted again
     bool tapped = false;       // mouse button 0
     bool longPressed = false;  // mouse button 1
+    bool digHeld = false, digPressed = false;      // mouse button 0, from its button
+    bool placeHeld = false, placePressed = false;  // mouse button 1, from its button
 };
 
 class TouchControls {
@@ -30,7 +33,9 @@ public:
     static constexpr double TAP_SECONDS = 0.25;      // a resting finger lifted sooner taps
     static constexpr double LONG_PRESS_SECONDS = 0.5;
 
-    static Rect JumpArea(Vector2 screen);  // a square in the lower right corner
+    static Rect JumpArea(Vector2 screen);   // a square in the lower right corner
+    static Rect DigArea(Vector2 screen);    // the same size, left of the jump area
+    static Rect PlaceArea(Vector2 screen);  // the same size, above the jump area
 
     void Down(std::int64_t id, Vector2 at, Vector2 screen, double now);
     void Move(std::int64_t id, Vector2 at);
@@ -38,7 +43,7 @@ public:
     TouchFrame Step(Vector2 screen, double now);  // this frame's controls; starts a new frame
 
 private:
-    enum class Role { Stick, Look, Jump };
+    enum class Role { Stick, Look, Jump, Dig, Place };
     struct Finger {
         std::int64_t id;
         Role role;
@@ -51,7 +56,7 @@ private:
 
     std::vector<Finger> fingers;
     Vector2 lookDrag{0.0f};  // pixels since the previous frame
-    bool tapped = false, jumpPressed = false;
+    bool tapped = false, jumpPressed = false, digPressed = false, placePressed = false;
 };
 
 }  // namespace engine

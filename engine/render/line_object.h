@@ -15,6 +15,9 @@ public:
 
     Color color{0.0f, 0.0f, 0.0f, 1.0f};
     std::vector<Vector3> points;  // two per segment, in the object's space
+    // The points are GUI pixels (x right, y down from the top left; z unused), drawn over the
+    // finished frame without depth: on-screen controls.
+    bool screenSpace = false;
 
     void SetWireBox(Vector3 min, Vector3 max);  // the box's 12 edges
     void OutlineCell();  // the unit cell at the object's position, grown by CELL_MARGIN

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <stdexcept>
 
 #include "engine/core/scene_object.h"
@@ -73,6 +74,7 @@ void Renderer::Render() {
     // screenshots.
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     if (camera != nullptr) DrawScene(*camera);
+    DrawScreenLines();
 }
 
 void Renderer::Present() const { target.CopyToWindow(); }
@@ -178,9 +180,32 @@ void Renderer::DrawSubMesh(const MeshRenderer& renderer, const GpuMesh& mesh, in
     mesh.Draw(subMesh);
 }
 
+void Renderer::DrawScreenLines() {
+    lines.Clear();
+    bool any = false;
+    for (const LineObject* line : LineObject::Live()) {
+        if (!line->screenSpace) continue;
+        const Color32 color = ToColor32(line->color);
+        for (std::size_t i = 0; i + 1 < line->points.size(); i += 2) {
+            lines.Add(line->points[i], line->points[i + 1], color);
+            any = true;
+        }
+    }
+    if (!any) return;
+    glDisable(GL_DEPTH_TEST);
+    lineProgram.Use();
+    const Matrix4x4 pixels = glm::ortho(0.0f, static_cast<float>(target.Width()),
+                                        static_cast<float>(target.Height()), 0.0f, -1.0f, 1.0f);
+    ShaderProgram::Set(lineViewProjection, pixels);
+    lines.Draw();
+    glEnable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+}
+
 void Renderer::DrawLines(const Matrix4x4& viewProjection) {
     lines.Clear();
     for (const LineObject* line : LineObject::Live()) {
+        if (line->screenSpace) continue;
         const Transform& transform = line->GetTransform();
         const Color32 color = ToColor32(line->color);
         for (std::size_t i = 0; i + 1 < line->points.size(); i += 2) {

@@ -69,6 +69,7 @@ private:
     void DrawSubMesh(const MeshRenderer& renderer, const GpuMesh& mesh, int subMesh,
                      ShaderMode mode);
     void DrawLines(const Matrix4x4& viewProjection);
+    void DrawScreenLines();  // the on-screen line objects, over everything
 
     Window& window;
     ShaderProgram litProgram, lineProgram;
