@@ -23,6 +23,7 @@
 #include "player/character_motor.h"
 #include "player/character_motor_swimming.h"
 #include "player/mouse_look.h"
+#include "player/touch_overlay.h"
 #include "world/assets/asset_library.h"
 #include "world/edit/map_setup.h"
 #include "world/map_manager.h"
@@ -75,6 +76,7 @@ void GameScene::AddWalkingPlayer(engine::SceneObject& player, float yaw, float p
     player.AddComponent<MouseLook>()->axis = MouseLook::Axis::Y;
     player.AddComponent<Builder>();
     player.AddComponent<BlockShortcuts>();
+    player.AddComponent<TouchOverlay>();
     player.GetTransform().SetLocalRotation(MouseLook::FromAngles({0.0f, yaw}));
 
     engine::SceneObject* eye = engine::SceneObject::Create("Main Camera");
