@@ -21,8 +21,8 @@
 #include "world/blocks/cube_family_block.h"
 #include "world/blocks/door_block.h"
 #include "world/blocks/mesh_block.h"
+#include "world/edit/block_edit.h"
 #include "world/map.h"
-#include "world/map_manager.h"
 #include "world/world_position.h"
 
 namespace voxisle {
@@ -110,9 +110,7 @@ bool Builder::Overlaps(Box box) const {
 }
 
 void Builder::Remove(Vector3i pos) {
-    if (MapManager* manager = MapManager::instance()) {
-        manager->SetBlockAndRebuild(pos, DataBlock());
-    }
+    if (Map::instance() != nullptr) BlockEdit::SetBlockAndRebuild(pos, DataBlock());
 }
 
 bool Builder::ToggleDoor(Vector3i pos) {
@@ -130,8 +128,7 @@ bool Builder::ToggleDoor(Vector3i pos) {
 
 bool Builder::Place(Vector3i prevPos) {
     const Map* map = Map::instance();
-    MapManager* manager = MapManager::instance();
-    if (selectedBlock == nullptr || map == nullptr || manager == nullptr) return false;
+    if (selectedBlock == nullptr || map == nullptr) return false;
     if (selectedBlock->IsSolid()) {
         const engine::Vector3 min = prevPos;
         if (Overlaps(Box::MinMax(min, min + engine::Vector3(1.0f)))) return false;
@@ -144,7 +141,7 @@ bool Builder::Place(Vector3i prevPos) {
     if (map->GetBlock(prevPos).IsSolid()) return false;
     const BlockDirection direction = GetBlockDirection(-GetTransform().Forward());
     const DataBlock before = map->GetBlock(prevPos);
-    manager->SetBlockAndRebuild(prevPos, selectedBlock->Create(direction));
+    BlockEdit::SetBlockAndRebuild(prevPos, selectedBlock->Create(direction));
     return map->GetBlock(prevPos) != before;
 }
 

@@ -118,7 +118,7 @@ Map* GameScene::CreateLoadedMap(const AssetLibrary& library, const std::filesyst
 Map* GameScene::CreateArenaMap(const AssetLibrary& library) {
     Map* map = CreateMap(library);
     PlayerArena::Build(*map);
-    MapManager::ComputeLight();
+    MapSetup::ComputeLight();
     return map;
 }
 

@@ -8,6 +8,7 @@
 #include "player/character_collider.h"
 #include "support/shipped_kinds.h"
 #include "support/test_world.h"
+#include "world/edit/block_edit.h"
 #include "world/map_manager.h"
 
 namespace voxisle::test {
@@ -20,7 +21,7 @@ struct PlayerWorld : TestWorld {
         map->SetBlock(pos, Kind(name)->Create(dir));
     }
     void Edit(Vector3i pos, std::string_view name, BlockDirection dir = BlockDirection::Forward) {
-        MapManager::instance()->SetBlockAndRebuild(pos, Kind(name)->Create(dir));
+        BlockEdit::SetBlockAndRebuild(pos, Kind(name)->Create(dir));
     }
     // A floor of rock with its top face at y = top, over x and z from lo to hi.
     void Floor(int top, int lo, int hi) {
