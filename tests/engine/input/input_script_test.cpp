@@ -174,3 +174,35 @@ TEST_F(ScriptTest, MissingFileIsNamed) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(ScriptTest, ExpectLinesAreHandedOnAfterTheirFrameWithTheirLine) {
+    InputScript script = InputScript::Parse(
+        "expect cell 1 2 3 Rock\nwait 1\nexpect  position * 10\t* 0.5\n", "checks.txt");
+    EXPECT_FALSE(script.TakeExpectation().has_value());
+    script.Step();
+    const auto first = script.TakeExpectation();
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->text, "cell 1 2 3 Rock");
+    EXPECT_EQ(first->line, 1);
+    EXPECT_FALSE(script.TakeExpectation().has_value());  // the second waits a frame
+    script.Step();
+    const auto second = script.TakeExpectation();
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(second->text, "position * 10\t* 0.5");
+    EXPECT_EQ(second->line, 3);
+    EXPECT_THROW(InputScript::Parse("expect\n", "bad.txt"), std::runtime_error);
+}
+
+TEST_F(ScriptTest, DigitKeysAreControlsOfTheirOwn) {
+    InputScript script = InputScript::Parse("press 7\n", "digits.txt");
+    script.Step();
+    Input::BeginFrame(0);
+    EXPECT_TRUE(Input::KeyWentDown(KeyCode::Alpha7));
+    EXPECT_FALSE(Input::KeyWentDown(KeyCode::Alpha1));
+}
+
+}  // namespace
+}  // namespace engine

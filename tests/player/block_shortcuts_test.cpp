@@ -1,0 +1,40 @@
+// Picking the kind to place without a screen: the digits and the mouse wheel.
+
+#include "player/block_shortcuts.h"
+
+#include <gtest/gtest.h>
+
+#include "player_rig.h"
+
+namespace voxisle {
+namespace {
+
+TEST(BlockShortcutsTest, StepsWrapThroughTheCatalogueInIdOrder) {
+    test::PlayerWorld world;
+    const int count = static_cast<int>(MapManager::blocks.size()) - 1;
+    EXPECT_EQ(BlockShortcuts::Step(nullptr, 1), MapManager::blocks[1]);
+    EXPECT_EQ(BlockShortcuts::Step(nullptr, -1), MapManager::blocks[count]);
+    EXPECT_EQ(BlockShortcuts::Step(MapManager::blocks[count], 1), MapManager::blocks[1]);
+    EXPECT_EQ(BlockShortcuts::Step(MapManager::blocks[2], -1), MapManager::blocks[1]);
+    EXPECT_EQ(BlockShortcuts::Numbered(0), nullptr);
+    EXPECT_EQ(BlockShortcuts::Numbered(count + 1), nullptr);
+}
+
+TEST(BlockShortcutsTest, DigitsAndTheWheelSelectForTheBuilder) {
+    test::PlayerRig rig({10.5f, 10, 10.5f});
+    rig.Send(test::PlayerRig::Key(SDL_SCANCODE_3, true));
+    rig.Frame();
+    rig.Send(test::PlayerRig::Key(SDL_SCANCODE_3, false));
+    EXPECT_EQ(rig.builder->selectedBlock, MapManager::blocks[3]);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -1;  // towards the player: the next kind
+    rig.Send(wheel);
+    rig.Frame();
+    EXPECT_EQ(rig.builder->selectedBlock, MapManager::blocks[4]);
+    rig.Frame();  // the notch counts once
+    EXPECT_EQ(rig.builder->selectedBlock, MapManager::blocks[4]);
+}
+
+}  // namespace
+}  // namespace voxisle
