@@ -151,6 +151,18 @@ TEST(MapRayIntersectionTest, ThroughTheStairsMissingHalfTheRayGoesOn) {
     EXPECT_FLOAT_EQ(down.distance, 2.0f);
 }
 
+TEST(MapRayIntersectionTest, AShapeHitBeyondTheLimitIsNotTaken) {
+    test::PlayerWorld world;
+    // Turned Backward the upper step lies on the cell's z > 0.5 half: entered at 9.5 but hit at
+    // 10.0, which a limit of 9.8 does not reach.
+    world.Set({5, 5, 15}, "Stairs", BlockDirection::Backward);
+    const Hit near = Cast({5.5f, 5.75f, 5.5f}, {0, 0, 1}, 9.8f);
+    EXPECT_TRUE(near.block.IsEmpty());
+    const Hit far = Cast({5.5f, 5.75f, 5.5f}, {0, 0, 1}, 10.5f);
+    EXPECT_FALSE(far.block.IsEmpty());
+    EXPECT_NEAR(far.distance, 10.0f, 1e-5f);
+}
+
 TEST(MapRayIntersectionTest, AShapeHitBeyondItsCellIsNotTakenForIt) {
     test::PlayerWorld world;
     world.Floor(5, 0, 12);
