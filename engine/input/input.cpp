@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -25,6 +26,9 @@ constexpr int MOUSE_0 = KEY_COUNT + 1;
 constexpr int MOUSE_BUTTON_COUNT = 2;
 constexpr int CONTROL_COUNT = MOUSE_0 + MOUSE_BUTTON_COUNT;
 
+// The script's finger, an id no touch screen hands out.
+constexpr std::int64_t SCRIPT_FINGER = -2;
+
 // A trigger pressed past half way presses its mouse button.
 constexpr float TRIGGER_PRESS = 0.5f;
 
@@ -38,7 +42,8 @@ struct State {
     int wheel = 0, wheelSteps = 0;  // notches gathered since the frame began; this frame's
     Vector2 screen{1280.0f, 720.0f};
     TouchControls touch;
-    double clock = 0;  // the sum of the frames' dt: the touch gestures' timer
+    double clock = 0;        // the sum of the frames' dt: the touch gestures' timer
+    int scriptedFinger = 0;  // frames the script's finger has been down; 0 when it is up
     bool cursorLocked = false, cursorVisible = true;
     bool touchInUse = false;  // the last control used was a finger
 };
@@ -250,6 +255,10 @@ void Input::BeginFrame(float dt) {
                                     std::to_string(dt));
     }
     state.clock += dt;
+    if (state.scriptedFinger > 0 && state.scriptedFinger++ > 1) {  // down for one frame
+        state.touch.Up(SCRIPT_FINGER, state.clock);
+        state.scriptedFinger = 0;
+    }
     TouchFrame touch = state.touch.Step(state.screen, state.clock);
     if (!state.cursorLocked) touch = TouchFrame{};
     if (touch.jumpPressed) Control(JUMP).Set(InputSource::Touch, true);
@@ -367,5 +376,12 @@ void Input::SetScriptedControl(int control, bool held) {
 void Input::SetScriptedAxis(int axis, float value) { state.scripted[axis] = value; }
 
 void Input::SetScriptedMousePosition(Vector2 position) { state.mousePosition = position; }
+
+void Input::SetScriptedFinger(Vector2 position) {
+    if (state.scriptedFinger > 0) state.touch.Up(SCRIPT_FINGER, state.clock);
+    state.touch.Down(SCRIPT_FINGER, position, state.screen, state.clock);
+    state.scriptedFinger = 1;
+    state.touchInUse = true;
+}
 
 }  // namespace engine

@@ -79,6 +79,8 @@ private:
     static void SetScriptedControl(int control, bool held);
     static void SetScriptedAxis(int axis, float value);  // added to the axis until changed
     static void SetScriptedMousePosition(Vector2 position);
+    // A finger that lands at `position` (GUI pixels) and lifts at the start of the next frame.
+    static void SetScriptedFinger(Vector2 position);
 };
 
 }  // namespace engine

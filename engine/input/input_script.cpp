@@ -105,6 +105,10 @@ InputScript InputScript::Parse(std::string_view text, const std::string& fileNam
             const int axis = Input::FindAxis(name);
             if (axis < 0) fail("unknown axis \"" + std::string(name) + "\"");
             command = Command{.op = Op::Axis, .target = axis, .value = number(words.back())};
+        } else if (op == "touch") {
+            expectWords(3, "touch X Y");
+            command =
+                Command{.op = Op::Touch, .point = Vector2(number(words[1]), number(words[2]))};
         } else if (op == "click") {
             expectWords(3, "click X Y");
             command = Command{.op = Op::Click,
@@ -163,6 +167,9 @@ void InputScript::Run(bool apply) {
                 if (command.frames == 0) break;
                 framesToWait = command.frames - 1;  // this frame is the first one waited
                 return;
+            case Op::Touch:  // a finger down at its point, lifted at the next frame's start
+                Input::SetScriptedFinger(command.point);
+                break;
             case Op::Click:  // a press of mouse 0 at its point
                 Input::SetScriptedMousePosition(command.point);
                 [[fallthrough]];

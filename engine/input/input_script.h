@@ -38,7 +38,7 @@ public:
 private:
     void Run(bool apply);  // Step, or without apply only the counting of frames
 
-    enum class Op { Wait, Press, Hold, Release, Axis, Click, Screenshot, Expect };
+    enum class Op { Wait, Press, Hold, Release, Axis, Click, Touch, Screenshot, Expect };
     struct Command {
         Op op;
         int target = -1;  // Input's control or axis
