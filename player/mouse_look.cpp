@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
+#include "player/world_input_gate.h"
 
 namespace voxisle {
 
@@ -36,7 +37,13 @@ engine::Quaternion MouseLook::FromAngles(engine::Vector2 value) {
 void MouseLook::OnStart() { angles = GetAngles(GetTransform().LocalRotation()); }
 
 void MouseLook::OnFrame() {
-    Look({engine::Input::Axis("Mouse X"), engine::Input::Axis("Mouse Y")}, engine::Time::Delta());
+    // Paused, or with a screen up, a stick still reports motion; gathered into the angles it
+    // would swing the view round the moment play resumes.
+    const engine::Vector2 look =
+        WorldInputGate::IsOpen()
+            ? engine::Vector2(engine::Input::Axis("Mouse X"), engine::Input::Axis("Mouse Y"))
+            : engine::Vector2(0.0f);
+    Look(look, engine::Time::Delta());
 }
 
 void MouseLook::Look(engine::Vector2 look, float dt) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/input_script.h"
 #include "player/character_input_controller.h"
 #include "player_rig.h"
 
@@ -74,6 +75,21 @@ TEST(MouseLookTest, LookingStraightDownKeepsTheCameraUnturned) {
     Looker eye(MouseLook::Axis::X, MouseLook::FromAngles({0, 0}));
     for (int i = 0; i < 5; ++i) eye.look->Look({0, -5}, 1);
     EXPECT_NEAR(eye.Angles().y, 0, 0.1f);  // not spun round by the straight-down view
+}
+
+TEST(MouseLookTest, LookMotionWhilePausedIsNotSavedUp) {
+    test::PlayerRig rig({10.5f, 10, 10.5f});
+    engine::InputScript turn = engine::InputScript::Parse("axis Mouse X 1\n", "turn.txt");
+    turn.Step();
+    engine::Time::SetTimeScale(0.0001f);
+    rig.Frame(30);
+    EXPECT_NEAR(rig.player->GetComponent<MouseLook>()->angles.y, 0, 1e-3f) << "paused";
+    engine::Time::SetTimeScale(1);
+    engine::InputScript stop = engine::InputScript::Parse("axis Mouse X 0\n", "stop.txt");
+    stop.Step();
+    rig.Frame(30);
+    EXPECT_NEAR(MouseLook::GetAngles(rig.player->GetTransform().Rotation()).y, 0, 0.5f);
+    EXPECT_NEAR(rig.player->GetComponent<MouseLook>()->angles.y, 0, 1e-3f);
 }
 
 TEST(CharacterInputControllerTest, AJumpTappedWithinOneFrameStillJumps) {
