@@ -1,5 +1,7 @@
 #include "player/touch_overlay.h"
 
+#include <cmath>
+#include <glm/geometric.hpp>
 #include <vector>
 
 #include "engine/core/scene_object.h"
@@ -36,6 +38,17 @@ void Cross(std::vector<Vector3>& points, engine::Rect r) {
     const float y1 = r.y + r.height / 4, y2 = r.y + r.height * 0.75f;
     Segment(points, x1, y1, x2, y2);
     Segment(points, x1, y2, x2, y1);
+}
+
+// A ring of straight pieces around the centre.
+void Ring(std::vector<Vector3>& points, engine::Vector2 centre, float radius) {
+    constexpr int PIECES = 24;
+    for (int i = 0; i < PIECES; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / PIECES;
+        const float b = 6.2831853f * static_cast<float>(i + 1) / PIECES;
+        Segment(points, centre.x + radius * std::cos(a), centre.y + radius * std::sin(a),
+                centre.x + radius * std::cos(b), centre.y + radius * std::sin(b));
+    }
 }
 
 void Plus(std::vector<Vector3>& points, engine::Rect r) {
@@ -78,6 +91,17 @@ void TouchOverlay::OnLateFrame() {
     Cross(points, dig);
     Outline(points, place);
     Plus(points, place);
+    // The stick, while a finger holds it: its reach around where the finger landed, and the
+    // finger's knob (held inside the reach).
+    engine::Vector2 centre, finger;
+    if (engine::Input::TouchStick(centre, finger)) {
+        const float reach = engine::Input::TouchStickRadius();
+        Ring(points, centre, reach);
+        engine::Vector2 offset = finger - centre;
+        const float length = glm::length(offset);
+        if (length > reach) offset *= reach / length;
+        Ring(points, centre + offset, reach * 0.3f);
+    }
 }
 
 }  // namespace voxisle

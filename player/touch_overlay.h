@@ -1,7 +1,8 @@
 #pragma once
 // TouchOverlay: draws the touch screen's buttons over the game while a finger is what the player
 // last used: jump (an arrow up), dig (a cross) and place (a plus), each an outlined square sized
-// for a finger. With keyboard, mouse or controller in hand it draws nothing.
+// for a finger, and the movement stick while a finger holds it. With keyboard, mouse or
+// controller in hand it draws nothing.
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"

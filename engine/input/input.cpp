@@ -42,8 +42,9 @@ struct State {
     int wheel = 0, wheelSteps = 0;  // notches gathered since the frame began; this frame's
     Vector2 screen{1280.0f, 720.0f};
     TouchControls touch;
-    double clock = 0;        // the sum of the frames' dt: the touch gestures' timer
-    int scriptedFinger = 0;  // frames the script's finger has been down; 0 when it is up
+    double clock = 0;              // the sum of the frames' dt: the touch gestures' timer
+    int scriptedFinger = 0;        // frames the script's finger has been down; 0 when it is up
+    int scriptedFingerFrames = 1;  // how long it stays down
     bool cursorLocked = false, cursorVisible = true;
     bool touchInUse = false;  // the last control used was a finger
 };
@@ -255,7 +256,7 @@ void Input::BeginFrame(float dt) {
                                     std::to_string(dt));
     }
     state.clock += dt;
-    if (state.scriptedFinger > 0 && state.scriptedFinger++ > 1) {  // down for one frame
+    if (state.scriptedFinger > 0 && state.scriptedFinger++ > state.scriptedFingerFrames) {
         state.touch.Up(SCRIPT_FINGER, state.clock);
         state.scriptedFinger = 0;
     }
@@ -337,6 +338,12 @@ Rect Input::TouchPlaceArea() { return TouchControls::PlaceArea(state.screen); }
 
 bool Input::TouchInUse() { return state.touchInUse; }
 
+bool Input::TouchStick(Vector2& centre, Vector2& finger) {
+    return state.cursorLocked && state.touch.StickFinger(centre, finger);
+}
+
+float Input::TouchStickRadius() { return TouchControls::STICK_RADIUS * state.screen.y; }
+
 void Input::SetCursorLocked(bool locked) {
     // Motion from before the lock is pointing, not looking.
     if (locked != state.cursorLocked) state.mouseMotion = Vector2(0.0f);
@@ -377,7 +384,8 @@ void Input::SetScriptedAxis(int axis, float value) { state.scripted[axis] = valu
 
 void Input::SetScriptedMousePosition(Vector2 position) { state.mousePosition = position; }
 
-void Input::SetScriptedFinger(Vector2 position) {
+void Input::SetScriptedFinger(Vector2 position, int frames) {
+    state.scriptedFingerFrames = std::max(frames, 1);
     if (state.scriptedFinger > 0) state.touch.Up(SCRIPT_FINGER, state.clock);
     state.touch.Down(SCRIPT_FINGER, position, state.screen, state.clock);
     state.scriptedFinger = 1;

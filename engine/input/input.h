@@ -61,6 +61,10 @@ public:
     // A finger touched the screen since the last key, mouse button or controller button: the
     // touch controls are worth drawing.
     static bool TouchInUse();
+    // The movement stick's centre (where its finger landed) and its finger, in GUI pixels;
+    // false while no finger holds it or the cursor is free.
+    static bool TouchStick(Vector2& centre, Vector2& finger);
+    static float TouchStickRadius();  // a drag this long deflects the stick fully
 
     // Locked is SDL's relative mouse mode: the pointer stays put and only its motion counts.
     // Mouse motion and touch controls reach the axes and buttons only while the cursor is
@@ -79,8 +83,8 @@ private:
     static void SetScriptedControl(int control, bool held);
     static void SetScriptedAxis(int axis, float value);  // added to the axis until changed
     static void SetScriptedMousePosition(Vector2 position);
-    // A finger that lands at `position` (GUI pixels) and lifts at the start of the next frame.
-    static void SetScriptedFinger(Vector2 position);
+    // A finger that lands at `position` (GUI pixels) and stays down for `frames` frames.
+    static void SetScriptedFinger(Vector2 position, int frames);
 };
 
 }  // namespace engine

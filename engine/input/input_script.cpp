@@ -106,9 +106,18 @@ InputScript InputScript::Parse(std::string_view text, const std::string& fileNam
             if (axis < 0) fail("unknown axis \"" + std::string(name) + "\"");
             command = Command{.op = Op::Axis, .target = axis, .value = number(words.back())};
         } else if (op == "touch") {
-            expectWords(3, "touch X Y");
-            command =
-                Command{.op = Op::Touch, .point = Vector2(number(words[1]), number(words[2]))};
+            if (words.size() != 3 && words.size() != 4) fail("expected \"touch X Y [FRAMES]\"");
+            int frames = 1;
+            if (words.size() == 4) {
+                const auto held = ParseNumber<int>(words[3]);
+                if (!held || *held < 1) {
+                    fail("not a frame count: \"" + std::string(words[3]) + "\"");
+                }
+                frames = *held;
+            }
+            command = Command{.op = Op::Touch,
+                              .frames = frames,
+                              .point = Vector2(number(words[1]), number(words[2]))};
         } else if (op == "click") {
             expectWords(3, "click X Y");
             command = Command{.op = Op::Click,
@@ -167,8 +176,8 @@ void InputScript::Run(bool apply) {
                 if (command.frames == 0) break;
                 framesToWait = command.frames - 1;  // this frame is the first one waited
                 return;
-            case Op::Touch:  // a finger down at its point, lifted at the next frame's start
-                Input::SetScriptedFinger(command.point);
+            case Op::Touch:  // a finger down at its point for its frames
+                Input::SetScriptedFinger(command.point, command.frames);
                 break;
             case Op::Click:  // a press of mouse 0 at its point
                 Input::SetScriptedMousePosition(command.point);

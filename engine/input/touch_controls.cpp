@@ -64,6 +64,16 @@ void TouchControls::Up(std::int64_t id, double now) {
     fingers.erase(finger);
 }
 
+bool TouchControls::StickFinger(Vector2& start, Vector2& at) const {
+    for (const Finger& finger : fingers) {
+        if (finger.role != Role::Stick) continue;
+        start = finger.start;
+        at = finger.at;
+        return true;
+    }
+    return false;
+}
+
 TouchFrame TouchControls::Step(Vector2 screen, double now) {
     TouchFrame frame;
     for (Finger& finger : fingers) {

@@ -41,6 +41,8 @@ public:
     void Move(std::int64_t id, Vector2 at);
     void Up(std::int64_t id, double now);
     TouchFrame Step(Vector2 screen, double now);  // this frame's controls; starts a new frame
+    // The stick's finger: where it landed and where it is now; false while there is none.
+    bool StickFinger(Vector2& start, Vector2& at) const;
 
 private:
     enum class Role { Stick, Look, Jump, Dig, Place };
