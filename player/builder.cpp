@@ -36,18 +36,15 @@ void Builder::OnStart() {
     motor = Object().GetComponent<CharacterMotor>();
     if (auto* eye = Object().FindComponentInTree<engine::Camera>()) camera = &eye->GetTransform();
     if (cursor == nullptr) {
+        // A child of the player, so that it goes with the player's object; it is kept level
+        // and placed in world coordinates each frame.
         cursor = engine::SceneObject::Create("Cursor");
-        ownsCursor = true;
+        cursor->GetTransform().SetParent(&GetTransform());
     }
     outline = cursor->GetComponent<engine::LineObject>();
     if (outline == nullptr) outline = cursor->AddComponent<engine::LineObject>();
     outline->SetWireBox(engine::Vector3(-0.5f), engine::Vector3(0.5f));  // a unit box, scaled
     cursor->SetActive(false);
-}
-
-void Builder::OnDestroy() {
-    if (ownsCursor && cursor != nullptr) engine::Destroy(cursor);
-    cursor = nullptr;
 }
 
 DataBlock Builder::GetCursor(Vector3i& pos, Vector3i& prevPos) const {
@@ -86,6 +83,7 @@ void Builder::ShowCursor(std::optional<Box> box) {
     if (!box) return;
     engine::Transform& transform = cursor->GetTransform();
     transform.SetPosition(box->center());
+    transform.SetRotation(engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
     transform.SetLocalScale(box->size() + engine::Vector3(CURSOR_GROWTH));
 }
 

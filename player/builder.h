@@ -30,7 +30,8 @@ public:
     static constexpr float REACH = 10.0f;          // blocks
     static constexpr float CURSOR_GROWTH = 0.02f;  // the outline clears the block's faces
 
-    engine::SceneObject* cursor = nullptr;  // the outline; made at start when none is given
+    // The outline; made at start under the player's object when none is given.
+    engine::SceneObject* cursor = nullptr;
     CharacterCollider* collider = nullptr;  // from the same object, at start
     CharacterMotor* motor = nullptr;        // the walking motor: enabled means on land
     engine::Transform* camera = nullptr;    // the first camera on the object or below it
@@ -55,13 +56,11 @@ public:
 protected:
     void OnStart() override;
     void OnFrame() override;
-    void OnDestroy() override;
 
 private:
     void ShowCursor(std::optional<Box> box);
     void LogLight(const char* prefix, Vector3i pos) const;
     engine::LineObject* outline = nullptr;
-    bool ownsCursor = false;
 };
 
 }  // namespace voxisle

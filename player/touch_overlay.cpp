@@ -59,17 +59,12 @@ void Plus(std::vector<Vector3>& points, engine::Rect r) {
 }  // namespace
 
 void TouchOverlay::OnStart() {
-    overlay = engine::SceneObject::Create("Touch Controls");
+    overlay = engine::SceneObject::Create("Touch Controls");  // goes with the player's object
+    overlay->GetTransform().SetParent(&GetTransform());
     lines = overlay->AddComponent<engine::LineObject>();
     lines->screenSpace = true;
     lines->color = engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
     overlay->SetActive(false);
-}
-
-void TouchOverlay::OnDestroy() {
-    if (overlay != nullptr) engine::Destroy(overlay);
-    overlay = nullptr;
-    lines = nullptr;
 }
 
 bool TouchOverlay::IsShown() const { return overlay != nullptr && overlay->IsActive(); }

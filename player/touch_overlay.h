@@ -20,7 +20,6 @@ public:
 protected:
     void OnStart() override;
     void OnLateFrame() override;
-    void OnDestroy() override;
 
 private:
     engine::SceneObject* overlay = nullptr;

@@ -193,3 +193,26 @@ INSTANTIATE_TEST_SUITE_P(Facings, BlockDirectionTest,
 
 }  // namespace
 }  // namespace voxisle
+
+namespace voxisle {
+namespace {
+
+TEST(BuilderTest, TheCursorStaysLevelAndGoesWithThePlayer) {
+    test::PlayerRig rig({10.5f, FEET, 10.5f}, 37);  // turned: the outline must not turn
+    rig.Floor(10, 0, 20);
+    rig.Set({12, 11, 12}, "Rock");
+    rig.player->GetTransform().SetLocalRotation(MouseLook::FromAngles({0, 45}));
+    rig.Frame(3);
+    ASSERT_TRUE(rig.builder->IsCursorShown());
+    engine::Transform& outline = rig.builder->cursor->GetTransform();
+    EXPECT_NEAR(glm::length(outline.PointToWorld({0.5f, 0.5f, 0.5f}) -
+                            engine::Vector3(13.01f, 12.01f, 13.01f)),
+                0, 1e-4f);
+    EXPECT_NEAR(outline.PointToWorld({-0.5f, -0.5f, -0.5f}).x, 11.99f, 1e-4f);
+    engine::DestroyNow(rig.player);  // the scene ending: the outline goes with it
+    rig.Frame(2);
+    EXPECT_EQ(engine::SceneObject::FindByTag("Player"), nullptr);
+}
+
+}  // namespace
+}  // namespace voxisle
