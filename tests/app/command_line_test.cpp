@@ -53,7 +53,9 @@ TEST_F(CommandLineTest, ReadsEveryGoodOption) {
                                               "--overview",     "@/dir/top.png",
                                               "--load",         "@/plain",
                                               "--save-on-exit", "@/dir/new.7z",
-                                              "--archiver",     "/bin/true"});
+                                              "--archiver",     "/bin/true",
+                                              "--fly",          "--map",
+                                              "arena"});
     ASSERT_FALSE(result.error) << *result.error;
     const Options& o = result.options;
     EXPECT_TRUE(o.headless);
@@ -69,6 +71,9 @@ TEST_F(CommandLineTest, ReadsEveryGoodOption) {
     EXPECT_EQ(o.load, (root / "plain").string());
     EXPECT_EQ(o.saveOnExit, (root / "dir" / "new.7z").string());
     EXPECT_EQ(o.archiver, "/bin/true");
+    EXPECT_TRUE(o.fly);
+    EXPECT_TRUE(o.arena);
+    EXPECT_FALSE(Parse({"--map", "island"}).options.arena);
 }
 
 TEST_F(CommandLineTest, BuiltinChoosesTheArchiverInThisProgram) {
@@ -83,6 +88,8 @@ TEST_F(CommandLineTest, LeavesUnsetOptionsToTheGame) {
     EXPECT_FALSE(result.options.frames);
     EXPECT_FALSE(result.options.seed);
     EXPECT_FALSE(result.options.dataDir);
+    EXPECT_FALSE(result.options.fly);
+    EXPECT_FALSE(result.options.arena);
 }
 
 TEST_F(CommandLineTest, AsksForHelpWithEitherSpelling) {
@@ -120,6 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--seed", "99999999999999999999"},
                 "--seed needs a whole number from 0 to 4294967295, got \"99999999999999999999\""},
         BadCase{{"--world-size", "3"}, "--world-size needs a whole number from 0 to 2, got \"3\""},
+        BadCase{{"--map", "moon"}, "--map is island or arena, got \"moon\""},
         BadCase{{"--data-dir", ""}, "--data-dir needs a value (DIR), got an empty one"},
         BadCase{{"--data-dir", "@/plain"}, "--data-dir \"@/plain\": is a file, not a folder"},
         BadCase{{"--script", "@/missing.txt"}, "--script \"@/missing.txt\": no such file"},
@@ -145,7 +153,7 @@ TEST(CommandLineUsageTest, ListsEveryOptionWithItsValue) {
     for (const char* option :
          {"--headless", "--gles", "--frames N", "--script FILE", "--screenshot FILE",
           "--data-dir DIR", "--seed N", "--world-size N", "--overview FILE", "--load ARCHIVE",
-          "--save-on-exit ARCHIVE", "--archiver PATH", "--help"}) {
+          "--save-on-exit ARCHIVE", "--archiver PATH", "--fly", "--map NAME", "--help"}) {
         EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
     }
 }
