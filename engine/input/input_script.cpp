@@ -1,5 +1,7 @@
 #include "engine/input/input_script.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -7,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/input/input.h"
+#include "engine/input/virtual_pad.h"
 
 namespace engine {
 namespace {
@@ -123,6 +126,20 @@ InputScript InputScript::Parse(std::string_view text, const std::string& fileNam
             command = Command{.op = Op::Click,
                               .target = Input::FindControl("mouse0"),
                               .point = Vector2(number(words[1]), number(words[2]))};
+        } else if (op == "pad") {
+            // The virtual game controller: pad STICK_OR_TRIGGER VALUE, or pad BUTTON 1|0.
+            expectWords(3, "pad AXIS|BUTTON VALUE");
+            std::string name(words[1]);
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            const float value = number(words[2]);
+            if (const int axis = VirtualPad::AxisNamed(name.c_str()); axis >= 0) {
+                command = Command{.op = Op::PadAxis, .target = axis, .value = value};
+            } else if (const int button = VirtualPad::ButtonNamed(name.c_str()); button >= 0) {
+                command = Command{.op = Op::PadButton, .target = button, .value = value};
+            } else {
+                fail("unknown pad stick, trigger or button \"" + std::string(words[1]) + "\"");
+            }
         } else if (op == "expect") {
             // The game checks these; the script only hands the words on, after the frame.
             if (words.size() < 2) fail("expected \"expect WHAT ...\"");
@@ -142,6 +159,17 @@ InputScript InputScript::Parse(std::string_view text, const std::string& fileNam
 }
 
 void InputScript::Step() { Run(true); }
+
+VirtualPad& InputScript::Pad() {
+    if (pad == nullptr) pad = std::make_shared<VirtualPad>();
+    return *pad;
+}
+
+bool InputScript::UsesPad() const {
+    return std::any_of(commands.begin(), commands.end(), [](const Command& command) {
+        return command.op == Op::PadAxis || command.op == Op::PadButton;
+    });
+}
 
 int InputScript::FrameCount() const {
     InputScript rest = *this;
@@ -164,6 +192,9 @@ std::vector<std::string> InputScript::ScreenshotFiles() const {
 }
 
 void InputScript::Run(bool apply) {
+    // Attached with the first frame, so that SDL has announced it and the input has opened it
+    // before the first command moves it.
+    if (apply && pad == nullptr && UsesPad()) Pad();
     if (framesToWait > 0) {
         --framesToWait;
         return;
@@ -201,6 +232,12 @@ void InputScript::Run(bool apply) {
                 return;
             case Op::Expect:
                 if (apply) expectations.push_back({command.file, command.line});
+                break;
+            case Op::PadAxis:
+                Pad().SetAxis(command.target, command.value);
+                break;
+            case Op::PadButton:
+                Pad().SetButton(command.target, command.value != 0);
                 break;
         }
     }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@
 #include "engine/core/math.h"
 
 namespace engine {
+
+class VirtualPad;
 
 class InputScript {
 public:
@@ -34,11 +37,27 @@ public:
         int line = 0;
     };
     std::optional<Expectation> TakeExpectation();  // the oldest one not yet checked, if any
+    // The script drives the virtual game controller (`pad` lines); it is attached to SDL at
+    // the script's first frame.
+    bool UsesPad() const;
 
 private:
     void Run(bool apply);  // Step, or without apply only the counting of frames
+    VirtualPad& Pad();     // attached on first use
 
-    enum class Op { Wait, Press, Hold, Release, Axis, Click, Touch, Screenshot, Expect };
+    enum class Op {
+        Wait,
+        Press,
+        Hold,
+        Release,
+        Axis,
+        Click,
+        Touch,
+        Screenshot,
+        Expect,
+        PadAxis,
+        PadButton
+    };
     struct Command {
         Op op;
         int target = -1;  // Input's control or axis
@@ -54,6 +73,7 @@ private:
     int framesToWait = 0;  // frames still to skip before the next command
     std::deque<std::string> screenshots;
     std::deque<Expectation> expectations;
+    std::shared_ptr<VirtualPad> pad;  // shared by the copies that count frames
 };
 
 }  // namespace engine

@@ -206,3 +206,17 @@ TEST_F(ScriptTest, DigitKeysAreControlsOfTheirOwn) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(ScriptTest, PadLinesNameSticksTriggersAndButtons) {
+    EXPECT_TRUE(
+        InputScript::Parse("pad LeftX -1\npad righttrigger 1\npad A 1\n", "pad.txt").UsesPad());
+    EXPECT_FALSE(InputScript::Parse("press space\n", "keys.txt").UsesPad());
+    EXPECT_THROW(InputScript::Parse("pad trigger 1\n", "pad.txt"), std::runtime_error);
+    EXPECT_THROW(InputScript::Parse("pad a\n", "pad.txt"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace engine
