@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input_devices.h"
+#include "engine/input/virtual_pad.h"
 #include "player/touch_overlay.h"
 #include "player_rig.h"
 
@@ -33,70 +34,45 @@ struct DeviceRig : test::PlayerRig {
     }
 };
 
-class VirtualController {
-public:
-    VirtualController() {
-        index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                          SDL_CONTROLLER_BUTTON_MAX, 0);
-        if (index >= 0) joystick = SDL_JoystickOpen(index);
-    }
-    ~VirtualController() {
-        if (joystick != nullptr) SDL_JoystickClose(joystick);
-        if (index >= 0) SDL_JoystickDetachVirtual(index);
-    }
-    bool Ready() const { return joystick != nullptr; }
-    void Axis(SDL_GameControllerAxis axis, Sint16 value) {
-        SDL_JoystickSetVirtualAxis(joystick, axis, value);
-    }
-    void Button(SDL_GameControllerButton button, bool down) {
-        SDL_JoystickSetVirtualButton(joystick, button, down ? 1 : 0);
-    }
-
-private:
-    int index = -1;
-    SDL_Joystick* joystick = nullptr;
-};
-
 TEST(ControllerEndToEndTest, SticksButtonAndTriggersWalkTurnJumpDigAndPlace) {
     DeviceRig rig;
     engine::InputDevices devices;
-    VirtualController pad;
-    ASSERT_TRUE(pad.Ready()) << SDL_GetError();
+    engine::VirtualPad pad;
     rig.Frames(3);  // the device is announced and opened as a game controller
 
     // The right trigger digs the rock ahead; the left one places a brick back.
-    pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+    pad.SetAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1);
     rig.Frames(2);
-    pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
+    pad.SetAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
     rig.Frames(2);
     EXPECT_TRUE(rig.Cell({10, 11, 14}).IsEmpty());
     rig.Set({10, 11, 15}, "Rock");
-    pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);
+    pad.SetAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1);
     rig.Frames(2);
-    pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0);
+    pad.SetAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0);
     rig.Frames(2);
     EXPECT_EQ(rig.Cell({10, 11, 14}).ToString(), "Brick");
 
     // The left stick walks forward (SDL's y grows downwards).
-    pad.Axis(SDL_CONTROLLER_AXIS_LEFTY, -32767);
+    pad.SetAxis(SDL_CONTROLLER_AXIS_LEFTY, -1);
     rig.Frames(60);
-    pad.Axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    pad.SetAxis(SDL_CONTROLLER_AXIS_LEFTY, 0);
     rig.Frames(10);
     const engine::Vector3 walked = rig.player->GetTransform().Position();
     EXPECT_GT(walked.z, 11.5f);
     EXPECT_NEAR(walked.z, 13.7f, 0.05f);  // against the brick at z 14
 
     // A jumps.
-    pad.Button(SDL_CONTROLLER_BUTTON_A, true);
+    pad.SetButton(SDL_CONTROLLER_BUTTON_A, true);
     rig.Frames(8);
     EXPECT_GT(rig.player->GetTransform().Position().y, 10.3f);
-    pad.Button(SDL_CONTROLLER_BUTTON_A, false);
+    pad.SetButton(SDL_CONTROLLER_BUTTON_A, false);
     rig.Frames(60);
 
     // The right stick turns the body.
-    pad.Axis(SDL_CONTROLLER_AXIS_RIGHTX, 32767);
+    pad.SetAxis(SDL_CONTROLLER_AXIS_RIGHTX, 1);
     rig.Frames(20);
-    pad.Axis(SDL_CONTROLLER_AXIS_RIGHTX, 0);
+    pad.SetAxis(SDL_CONTROLLER_AXIS_RIGHTX, 0);
     rig.Frames(10);
     EXPECT_GT(MouseLook::GetAngles(rig.player->GetTransform().Rotation()).y, 30);
 }
