@@ -21,7 +21,7 @@ struct Options {
     std::optional<std::string> load;        // a save archive to start the game from
     std::optional<std::string> saveOnExit;  // the new archive to save the world in at the end
     std::optional<std::string> archiver;    // the 7z program's path; empty: the built-in one
-    bool fly = false;    // a free-flying camera instead of the walking player
+    bool fly = false;                       // a free-flying camera instead of the walking player
     bool arena = false;  // start on the player's test ground instead of an island
 };
 
