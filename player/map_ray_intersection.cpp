@@ -16,6 +16,12 @@ constexpr float CELL_SLACK = 1e-4f;
 bool IsFinite(engine::Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
+// The cell lies outside the map on an axis along which the ray does not come back.
+bool LeavesForGood(Vector3i pos, Vector3i step) {
+    return (pos.x < 0 && step.x <= 0) || (pos.x >= Map::X_SIZE && step.x >= 0) ||
+           (pos.y < 0 && step.y <= 0) || (pos.y >= Map::Y_SIZE && step.y >= 0) ||
+           (pos.z < 0 && step.z <= 0) || (pos.z >= Map::Z_SIZE && step.z >= 0);
+}
 }  // namespace
 
 Vector3i MapRayIntersection::Sign(engine::Vector3 v) {
@@ -88,6 +94,9 @@ DataBlock MapRayIntersection::Raycast(const Map& map, const engine::Ray& ray, fl
             pos.z += step.z;
             tMax.z += tDelta.z;
         }
+        // Beyond the map every cell is empty: once the ray has left it for good, nothing more
+        // can be hit, so even a limit of infinity ends here.
+        if (LeavesForGood(pos, step)) return {};
     }
     return {};
 }

@@ -18,7 +18,9 @@ public:
     // with pickFluid, other blocks that do not block movement only with pickNotSolid. The
     // origin's cell is the only one the ray is inside: a whole-cell block there is not hit, one
     // entered at distance 0 is. A shaped block is hit only where the ray is within its cell and
-    // the limit. A ray without a direction hits nothing; its walk stops at the limit.
+    // the limit. A ray without a direction hits nothing; its walk stops at the limit. A walk that
+    // has left the map on an axis it does not come back along stops there (nothing lies
+    // beyond), so any limit, infinity too, ends.
     static DataBlock Raycast(const Map& map, const engine::Ray& ray, float& distance, Vector3i& pos,
                              Vector3i& prevPos, bool pickFluid, bool pickNotSolid);
     static DataBlock Raycast(const Map& map, const engine::Ray& ray, float distance, Vector3i& pos,

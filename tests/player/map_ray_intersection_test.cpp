@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "player_world.h"
@@ -94,6 +95,23 @@ TEST(MapRayIntersectionTest, NegativeZeroComponentsActAsZeroAndEveryWalkEnds) {
     }
     const Hit nan = Cast({10.5f, 10.5f, 10.5f}, {NAN, 0, 1}, 10);
     EXPECT_TRUE(nan.block.IsEmpty());
+}
+
+TEST(MapRayIntersectionTest, AnEndlessLimitEndsOnceTheRayHasLeftTheMap) {
+    test::PlayerWorld world;
+    const float inf = std::numeric_limits<float>::infinity();
+    const Hit up = Cast({10.5f, 250.5f, 10.5f}, {0, 1, 0}, inf);
+    EXPECT_TRUE(up.block.IsEmpty());
+    EXPECT_EQ(up.pos, Vector3i(10, 256, 10));
+    EXPECT_EQ(up.prevPos, Vector3i(10, 255, 10));
+    const Hit out =
+        Cast({10.5f, 20.5f, 10.5f}, glm::normalize(engine::Vector3(-1, 0.1f, 0.3f)), inf);
+    EXPECT_TRUE(out.block.IsEmpty());
+    EXPECT_EQ(out.pos.x, -1);
+    // From above the map a ray looking down still comes back in and hits.
+    world.Set({10, 200, 10}, "Rock");
+    EXPECT_EQ(Cast({10.5f, 300.5f, 10.5f}, {0, -1, 0}, inf).pos, Vector3i(10, 200, 10));
+    EXPECT_TRUE(Cast({10.5f, 20.5f, 10.5f}, {1, 0, 0}, NAN).block.IsEmpty());
 }
 
 TEST(MapRayIntersectionTest, FlagsPickOrPassFluidsAndBlocksThatDoNotBlock) {
