@@ -5,9 +5,9 @@
 
 namespace engine {
 namespace {
-constexpr std::array<std::string_view, 6> KNOWN_NAMES = {
-    "voxel/opaque", "voxel/cutout",         "voxel/leaves",
-    "voxel/alpha",  "voxel/plant_cull_off", "voxel/alpha_cull_off",
+constexpr std::array<std::string_view, 8> KNOWN_NAMES = {
+    "voxel/opaque", "voxel/cutout",         "voxel/leaves",         "voxel/leaves_alpha_cutout",
+    "voxel/alpha",  "voxel/plant_cull_off", "voxel/alpha_cull_off", "voxel/water_alpha_cull_off",
 };
 }  // namespace
 
@@ -18,11 +18,14 @@ bool ShaderMode::IsKnown(std::string_view shaderName) {
 }
 
 ShaderMode ShaderMode::Of(std::string_view shaderName) {
+    const auto has = [shaderName](std::string_view word) {
+        return shaderName.find(word) != std::string_view::npos;
+    };
     ShaderMode mode;
-    mode.blended = shaderName.find("alpha") != std::string_view::npos;
+    mode.blended = has("alpha") && !has("cutout");
     mode.twoSided = shaderName.ends_with("cull_off");
-    mode.alphaTested = mode.twoSided || shaderName.find("leaves") != std::string_view::npos ||
-                       shaderName.find("cutout") != std::string_view::npos;
+    mode.alphaTested = mode.twoSided || has("leaves") || has("cutout");
+    mode.singleLayer = mode.blended && has("water");
     return mode;
 }
 

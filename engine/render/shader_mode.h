@@ -1,7 +1,10 @@
 #pragma once
 // ShaderMode: how the renderer draws a material, read from its shader name: "alpha" in the name
-// blends it after the opaque pass, a "cull_off" ending draws both faces and cuts out clear
-// texels (plants), "leaves" and "cutout" cut out clear texels; anything else is plain opaque.
+// blends it after the opaque pass unless "cutout" says to cut out clear texels instead (the name
+// keeps "alpha" for the kinds that are see-through); a "cull_off" ending draws both faces (and
+// cuts out clear texels when not blended); "leaves" and "cutout" cut out clear texels; "water"
+// in a blended name shows only the nearest of its surfaces, blended once. Anything else is
+// plain opaque.
 
 #include <span>
 #include <string_view>
@@ -12,6 +15,9 @@ struct ShaderMode {
     bool blended = false;      // drawn after the opaque pass, far to near, without depth writes
     bool twoSided = false;     // no back-face culling
     bool alphaTested = false;  // texels under half alpha are discarded
+    // Blended, and drawn after everything else: depth first, then colour where its nearest
+    // surface lies, each pixel once, so overlapping and stacked surfaces do not add up.
+    bool singleLayer = false;
 
     static ShaderMode Of(std::string_view shaderName);
     // The shader names the renderer draws, so that a misspelt one in the data is an error rather

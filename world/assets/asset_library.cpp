@@ -92,13 +92,13 @@ void AssetLibrary::LoadMaterials(const std::filesystem::path& file) {
         auto material = std::make_unique<engine::Material>();
         material->name = RequiredString(entry, "name", where);
         where = file.string() + ": material \"" + material->name + "\"";
-        material->shaderName = RequiredString(entry, "shader", where);
-        if (!engine::ShaderMode::IsKnown(material->shaderName)) {
+        material->SetShaderName(RequiredString(entry, "shader", where));
+        if (!engine::ShaderMode::IsKnown(material->ShaderName())) {
             std::string known;
             for (std::string_view name : engine::ShaderMode::KnownNames()) {
                 known += (known.empty() ? "" : ", ") + std::string(name);
             }
-            throw std::runtime_error(where + ": unknown shader \"" + material->shaderName +
+            throw std::runtime_error(where + ": unknown shader \"" + material->ShaderName() +
                                      "\" (known: " + known + ")");
         }
         if (auto texture = entry.find("texture"); texture != entry.end() && !texture->is_null()) {

@@ -28,7 +28,7 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
 void CrossBlock::Init() {
     if (!face) throw std::invalid_argument("plant kind " + name + " has no face");
     if (face->material != nullptr) {
-        doubleSided = !EndsWithIgnoringCase(face->material->shaderName, "cull_off");
+        doubleSided = !EndsWithIgnoringCase(face->material->ShaderName(), "cull_off");
     }
 }
 

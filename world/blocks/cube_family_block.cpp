@@ -12,7 +12,7 @@ namespace voxisle {
 void CubeFamilyBlock::Init() {
     RequireFaces();
     if (front->material == nullptr) return;
-    std::string shader = front->material->shaderName;
+    std::string shader = front->material->ShaderName();
     std::transform(shader.begin(), shader.end(), shader.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     alpha = shader.find("alpha") != std::string::npos;

@@ -8,7 +8,7 @@ namespace {
 TEST(ShaderModeTest, ShaderNamesChooseTheDrawingMode) {
     struct Case {
         const char* name;
-        ShaderMode mode;  // blended, twoSided, alphaTested
+        ShaderMode mode;  // blended, twoSided, alphaTested, singleLayer
     };
     const Case cases[] = {
         {"voxel/opaque", {false, false, false}},
@@ -18,6 +18,11 @@ TEST(ShaderModeTest, ShaderNamesChooseTheDrawingMode) {
         {"voxel/leaves", {false, false, true}},
         {"voxel/cutout", {false, false, true}},
         {"voxel/cull_off_not_last", {false, false, false}},
+        // See-through by name, yet cut out rather than blended: no sorting between leaves.
+        {"voxel/leaves_alpha_cutout", {false, false, true}},
+        {"voxel/water_alpha_cull_off", {true, true, true, true}},
+        {"voxel/water_alpha", {true, false, false, true}},
+        {"voxel/water", {false, false, false, false}},  // not blended: nothing to layer
     };
     for (const Case& c : cases) EXPECT_EQ(ShaderMode::Of(c.name), c.mode) << c.name;
 }
