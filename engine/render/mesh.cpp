@@ -12,7 +12,17 @@ void CheckSubMesh(int subMesh, std::size_t count) {
                                 std::to_string(count));
     }
 }
+
+template <class T>
+void Free(std::vector<T>& list) {
+    std::vector<T>().swap(list);
+}
 }  // namespace
+
+void Mesh::ChangeGeometry() {
+    ++version;
+    ++geometryVersion;
+}
 
 void Mesh::Clear() {
     vertices.clear();
@@ -20,30 +30,50 @@ void Mesh::Clear() {
     uvs.clear();
     colors.clear();
     subMeshes.clear();
-    ++version;
+    bounds = {};
+    vertexCount = 0;
+    released = false;
+    ChangeGeometry();
 }
 
 void Mesh::MarkDynamic() { dynamic = true; }
 
+void Mesh::ReleaseGeometry() {
+    Free(vertices);
+    Free(normals);
+    Free(uvs);
+    Free(colors);
+    for (SubMesh& subMesh : subMeshes) Free(subMesh.triangles);
+    released = true;
+}
+
 void Mesh::SetVertices(std::span<const Vector3> positions) {
     vertices.assign(positions.begin(), positions.end());
-    ++version;
+    vertexCount = static_cast<int>(vertices.size());
+    released = false;
+    bounds = {};
+    if (!vertices.empty()) bounds = {vertices.front(), vertices.front()};
+    for (Vector3 v : vertices) {
+        bounds.min = glm::min(bounds.min, v);
+        bounds.max = glm::max(bounds.max, v);
+    }
+    ChangeGeometry();
 }
 
 void Mesh::SetNormals(std::span<const Vector3> values) {
     normals.assign(values.begin(), values.end());
-    ++version;
+    ChangeGeometry();
 }
 
 void Mesh::SetUVs(std::span<const Vector2> values) {
     uvs.assign(values.begin(), values.end());
-    ++version;
+    ChangeGeometry();
 }
 
 void Mesh::SetColors32(std::span<const Color32> values) {
-    if (values.size() != vertices.size()) {
+    if (values.size() != static_cast<std::size_t>(vertexCount)) {
         throw std::invalid_argument("mesh: " + std::to_string(values.size()) + " colours for " +
-                                    std::to_string(vertices.size()) + " vertices");
+                                    std::to_string(vertexCount) + " vertices");
     }
     colors.assign(values.begin(), values.end());
     ++version;
@@ -52,7 +82,7 @@ void Mesh::SetColors32(std::span<const Color32> values) {
 void Mesh::SetSubMeshCount(int count) {
     if (count < 0) throw std::invalid_argument("mesh: sub-mesh count " + std::to_string(count));
     subMeshes.resize(static_cast<std::size_t>(count));
-    ++version;
+    ChangeGeometry();
 }
 
 void Mesh::SetTriangles(std::span<const int> triangles, int subMesh) {
@@ -61,20 +91,26 @@ void Mesh::SetTriangles(std::span<const int> triangles, int subMesh) {
         throw std::invalid_argument("mesh: " + std::to_string(triangles.size()) +
                                     " indices do not make whole triangles");
     }
-    const int count = VertexCount();
     for (int index : triangles) {
-        if (index < 0 || index >= count) {
+        if (index < 0 || index >= vertexCount) {
             throw std::out_of_range("mesh: index " + std::to_string(index) + " of " +
-                                    std::to_string(count) + " vertices");
+                                    std::to_string(vertexCount) + " vertices");
         }
     }
-    subMeshes[static_cast<std::size_t>(subMesh)].assign(triangles.begin(), triangles.end());
-    ++version;
+    SubMesh& target = subMeshes[static_cast<std::size_t>(subMesh)];
+    target.triangles.assign(triangles.begin(), triangles.end());
+    target.indexCount = static_cast<int>(triangles.size());
+    ChangeGeometry();
+}
+
+int Mesh::IndexCount(int subMesh) const {
+    CheckSubMesh(subMesh, subMeshes.size());
+    return subMeshes[static_cast<std::size_t>(subMesh)].indexCount;
 }
 
 const std::vector<int>& Mesh::GetTriangles(int subMesh) const {
     CheckSubMesh(subMesh, subMeshes.size());
-    return subMeshes[static_cast<std::size_t>(subMesh)];
+    return subMeshes[static_cast<std::size_t>(subMesh)].triangles;
 }
 
 }  // namespace engine

@@ -1,13 +1,15 @@
 #pragma once
 // Mesh: vertex streams (positions, normals, one texture-coordinate channel, 32-bit colours) and
 // one triangle list per sub-mesh, kept on the CPU; the renderer uploads it again whenever its
-// version changes.
+// version changes. A mesh marked to keep its geometry on the GPU only gives its streams up once
+// they are uploaded, keeping the counts and bounds, so its colours can still be replaced.
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/bounds.h"
 
 namespace engine {
 
@@ -16,6 +18,12 @@ public:
     void Clear();        // no vertices and no sub-meshes; the buffers keep their capacity
     void MarkDynamic();  // rewritten often: the renderer streams it instead of storing it
     bool IsDynamic() const { return dynamic; }
+    // After the next upload the renderer frees the positions, normals, texture coordinates,
+    // colours and triangles; VertexCount, the sub-mesh sizes and Bounds stay.
+    void KeepGeometryOnGpuOnly() { gpuOnly = true; }
+    bool IsGeometryOnGpuOnly() const { return gpuOnly; }
+    bool HasGeometry() const { return !released; }  // false once the streams were given up
+    void ReleaseGeometry();  // what the renderer calls after uploading a GPU-only mesh
 
     // Each stream is copied. Normals, texture coordinates and colours must be empty or match the
     // vertex count once the mesh is drawn; colours are checked when set.
@@ -27,22 +35,34 @@ public:
     // Three indices per triangle, each below the vertex count; throws on a bad sub-mesh or index.
     void SetTriangles(std::span<const int> triangles, int subMesh);
 
-    int VertexCount() const { return static_cast<int>(vertices.size()); }
+    int VertexCount() const { return vertexCount; }
     int SubMeshCount() const { return static_cast<int>(subMeshes.size()); }
+    int IndexCount(int subMesh) const;  // of that sub-mesh, also once released; throws if bad
+    const Bounds& GetBounds() const { return bounds; }  // of the positions; zero when empty
     const std::vector<Vector3>& Vertices() const { return vertices; }
     const std::vector<Vector3>& Normals() const { return normals; }
     const std::vector<Vector2>& UVs() const { return uvs; }
     const std::vector<Color32>& Colors32() const { return colors; }
     const std::vector<int>& GetTriangles(int subMesh) const;  // throws on a bad sub-mesh
     std::uint64_t Version() const { return version; }         // grows with every change
+    // Grows with every change but a new set of colours: the renderer then refills colours only.
+    std::uint64_t GeometryVersion() const { return geometryVersion; }
 
 private:
+    struct SubMesh {
+        std::vector<int> triangles;
+        int indexCount = 0;
+    };
+    void ChangeGeometry();
+
     std::vector<Vector3> vertices, normals;
     std::vector<Vector2> uvs;
     std::vector<Color32> colors;
-    std::vector<std::vector<int>> subMeshes;
-    std::uint64_t version = 0;
-    bool dynamic = false;
+    std::vector<SubMesh> subMeshes;
+    Bounds bounds;
+    int vertexCount = 0;
+    std::uint64_t version = 0, geometryVersion = 0;
+    bool dynamic = false, gpuOnly = false, released = false;
 };
 
 }  // namespace engine

@@ -46,7 +46,8 @@ TEST_P(GpuMeshTest, RebuildsRefillTheSameBuffers) {
     EXPECT_EQ(gpu.VertexBuffer(), vertices);
     EXPECT_EQ(gpu.IndexBuffer(), indices);
     EXPECT_EQ(BufferBytes(GL_ARRAY_BUFFER, vertices), 2 * smallBytes);
-    EXPECT_EQ(BufferBytes(GL_ELEMENT_ARRAY_BUFFER, indices), 12 * 4);
+    // Eight vertices number in 16 bits.
+    EXPECT_EQ(BufferBytes(GL_ELEMENT_ARRAY_BUFFER, indices), 12 * 2);
     EXPECT_EQ(gpu.SubMeshCount(), 2);
 
     gpu.Upload(small);  // shrinking keeps the storage
