@@ -20,6 +20,7 @@ using Matrix4x4 = glm::mat4;
 // A colour with float channels in 0..1.
 struct Color {
     float r = 0, g = 0, b = 0, a = 1;
+    friend bool operator==(Color, Color) = default;
 };
 
 // A colour with byte channels, the form vertex colours take.

@@ -10,11 +10,14 @@ layout(location = 2) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uView;
 uniform mat4 uProjection;
+uniform float uPositionScale;  // positions come as whole steps of this size
 out vec2 vUV;
 out vec2 vLight;
 out vec3 vEye;
+// Surfaces drawn twice (depth first, then colour) must land on the very same depths.
+invariant gl_Position;
 void main() {
-    vec4 eye = uView * (uModel * vec4(aPosition, 1.0));
+    vec4 eye = uView * (uModel * vec4(aPosition * uPositionScale, 1.0));
     vUV = aUV;
     vLight = aColor.rg;
     vEye = eye.xyz;
@@ -32,6 +35,7 @@ uniform float uAlphaCutoff;
 uniform vec4 uFogColor;
 uniform float uFogStart;
 uniform float uFogEnd;
+uniform vec4 uTint;
 out vec4 fragColor;
 const float MIN_BRIGHTNESS = 0.08;
 void main() {
@@ -43,8 +47,35 @@ void main() {
     float brightness = MIN_BRIGHTNESS + (1.0 - MIN_BRIGHTNESS) * pow(0.8, 15.0 - level);
     // Distance rather than depth, so the fog stays put when the camera turns; taken here, as a
     // distance interpolated between the corners of a large face would run ahead of itself.
-    float fog = clamp((length(vEye) - uFogStart) / (uFogEnd - uFogStart), 0.0, 1.0);
-    fragColor = vec4(mix(texel.rgb * brightness, uFogColor.rgb, fog), texel.a);
+    float fog = clamp((length(vEye) - uFogStart) / max(uFogEnd - uFogStart, 0.001), 0.0, 1.0);
+    fragColor = vec4(mix(texel.rgb * brightness, uFogColor.rgb, fog) * uTint.rgb, texel.a);
+}
+)";
+
+// One triangle over the whole frame at the far plane, from the vertex number alone.
+constexpr const char* SKY_VERTEX = R"(
+out vec2 vClip;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+    vClip = corner;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+constexpr const char* SKY_FRAGMENT = R"(
+in vec2 vClip;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uEye;
+uniform vec4 uHorizon;
+uniform vec4 uZenith;
+uniform vec4 uTint;
+out vec4 fragColor;
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vClip, 1.0, 1.0);
+    vec3 direction = normalize(far.xyz / far.w - uEye);
+    // Quick to leave the horizon colour, slow to reach the top.
+    float height = sqrt(clamp(direction.y, 0.0, 1.0));
+    fragColor = vec4(mix(uHorizon.rgb, uZenith.rgb, height) * uTint.rgb, 1.0);
 }
 )";
 
@@ -68,5 +99,6 @@ void main() { fragColor = vColor; }
 
 const ShaderSource LIT_TEXTURE_SHADER{"lit texture", LIT_VERTEX, LIT_FRAGMENT};
 const ShaderSource LINE_SHADER{"line", LINE_VERTEX, LINE_FRAGMENT};
+const ShaderSource SKY_SHADER{"sky", SKY_VERTEX, SKY_FRAGMENT};
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // Camera: the eye the renderer draws from. The first enabled camera on an active object is the
-// main camera; its far plane is also where the fog reaches the background (sky) colour.
+// main camera; it also holds what the view looks through: the sky, the fog and a tint.
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -12,7 +12,15 @@ public:
     float fieldOfView = 60.0f;  // vertical, in degrees
     float nearClipPlane = 0.1f;
     float farClipPlane = 500.0f;
-    Color backgroundColor{0.55f, 0.75f, 0.95f, 1.0f};  // the sky, and the colour fog tends to
+    // The sky at the horizon, and the colour fog tends to.
+    Color backgroundColor{0.55f, 0.75f, 0.95f, 1.0f};
+    // The sky straight up; above the horizon the sky blends from backgroundColor to it.
+    Color skyColor{0.55f, 0.75f, 0.95f, 1.0f};
+    // Fog by distance from the eye: none before fogStart, only the fog colour from fogEnd on.
+    // Keep fogEnd within the far plane, so what the far plane cuts off is already fog.
+    float fogStart = 300.0f;
+    float fogEnd = 500.0f;
+    Color tint{1.0f, 1.0f, 1.0f, 1.0f};  // multiplies every colour drawn, sky and fog included
 
     static Camera* Main();  // the first camera enabled of those live, or nullptr
 

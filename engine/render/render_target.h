@@ -1,6 +1,6 @@
 #pragma once
-// RenderTarget: the colour and depth buffers a frame is drawn into. It outlives the frame, so
-// the last picture can be copied to the window and read back for screenshots and tests.
+// RenderTarget: the colour and depth-stencil buffers a frame is drawn into. It outlives the
+// frame, so the last picture can be copied to the window and read back for screenshots and tests.
 
 #include <vector>
 

@@ -10,6 +10,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/render/builtin_shaders.h"
 #include "engine/render/camera.h"
+#include "engine/render/frustum.h"
 #include "engine/render/line_object.h"
 #include "engine/render/mesh_holder.h"
 #include "engine/render/mesh_renderer.h"
@@ -21,9 +22,6 @@ namespace engine {
 namespace {
 Renderer* current = nullptr;
 
-// Fog begins at this share of the far plane and is the sky colour at the far plane, so the
-// world fades out before the far plane cuts it off.
-constexpr float FOG_START_SHARE = 0.6f;
 constexpr float ALPHA_CUTOFF = 0.5f;
 
 ShaderProgram Compile(GraphicsApi api, const ShaderSource& source) {
@@ -36,25 +34,38 @@ Color32 ToColor32(const Color& color) {
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
+
+Color Tinted(const Color& color, const Color& tint) {
+    return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a};
+}
 }  // namespace
 
 Renderer::Renderer(Window& owner)
     : window(owner),
       litProgram(Compile(owner.Api(), LIT_TEXTURE_SHADER)),
-      lineProgram(Compile(owner.Api(), LINE_SHADER)) {
-    lit = {litProgram.Uniform("uModel"),      litProgram.Uniform("uView"),
-           litProgram.Uniform("uProjection"), litProgram.Uniform("uTexture"),
-           litProgram.Uniform("uAmbient"),    litProgram.Uniform("uAlphaCutoff"),
-           litProgram.Uniform("uFogColor"),   litProgram.Uniform("uFogStart"),
-           litProgram.Uniform("uFogEnd")};
+      lineProgram(Compile(owner.Api(), LINE_SHADER)),
+      skyProgram(Compile(owner.Api(), SKY_SHADER)) {
+    lit = {litProgram.Uniform("uModel"),       litProgram.Uniform("uView"),
+           litProgram.Uniform("uProjection"),  litProgram.Uniform("uPositionScale"),
+           litProgram.Uniform("uTexture"),     litProgram.Uniform("uAmbient"),
+           litProgram.Uniform("uAlphaCutoff"), litProgram.Uniform("uFogColor"),
+           litProgram.Uniform("uFogStart"),    litProgram.Uniform("uFogEnd"),
+           litProgram.Uniform("uTint")};
+    sky = {skyProgram.Uniform("uInverseViewProjection"), skyProgram.Uniform("uEye"),
+           skyProgram.Uniform("uHorizon"), skyProgram.Uniform("uZenith"),
+           skyProgram.Uniform("uTint")};
     if (current != nullptr) throw std::logic_error("renderer: another renderer is live");
     lineViewProjection = lineProgram.Uniform("uViewProjection");
+    glGenVertexArrays(1, &emptyVertexArray);
     const Color32 opaqueWhite{255, 255, 255, 255};
     white.Upload(1, 1, std::span(&opaqueWhite, 1));
     current = this;
 }
 
-Renderer::~Renderer() { current = nullptr; }
+Renderer::~Renderer() {
+    glDeleteVertexArrays(1, &emptyVertexArray);
+    current = nullptr;
+}
 
 Renderer* Renderer::Current() { return current; }
 
@@ -66,24 +77,94 @@ void Renderer::Render() {
     target.Bind();
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     const Camera* camera = Camera::Main();
-    const Color background = camera ? camera->backgroundColor : Color{0.0f, 0.0f, 0.0f, 1.0f};
+    const Color background =
+        camera ? Tinted(camera->backgroundColor, camera->tint) : Color{0.0f, 0.0f, 0.0f, 1.0f};
     glClearColor(background.r, background.g, background.b, 1.0f);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     // Alpha stays 1 from here on: what blends over the frame must not punch holes into
     // screenshots.
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    counts = {};
     if (camera != nullptr) DrawScene(*camera);
     DrawScreenLines();
 }
 
 void Renderer::Present() const { target.CopyToWindow(); }
 
+void Renderer::DrawSky(const Camera& camera, const Matrix4x4& viewProjection) {
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    skyProgram.Use();
+    ShaderProgram::Set(sky.inverseViewProjection, glm::inverse(viewProjection));
+    const Vector3 eye = camera.GetTransform().Position();
+    glUniform3f(sky.eye, eye.x, eye.y, eye.z);
+    ShaderProgram::Set(sky.horizon, camera.backgroundColor);
+    ShaderProgram::Set(sky.zenith, camera.skyColor);
+    ShaderProgram::Set(sky.tint, camera.tint);
+    glBindVertexArray(emptyVertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::Gather(const Matrix4x4& viewProjection, Vector3 eye) {
+    opaque.clear();
+    blended.clear();
+    layered.clear();
+    const Frustum frustum(viewProjection);
+    for (const MeshRenderer* renderer : MeshRenderer::Live()) {
+        const MeshHolder* holder = renderer->Object().GetComponent<MeshHolder>();
+        const Mesh* source = holder ? holder->GetMesh() : nullptr;
+        if (source == nullptr) continue;
+        const Bounds bounds =
+            source->GetBounds().Transformed(renderer->GetTransform().WorldMatrix());
+        if (culling && !frustum.Overlaps(bounds)) {
+            ++counts.meshesCulled;
+            continue;
+        }
+        const GpuMesh* mesh = Synced(*holder);
+        const Vector3 offset = bounds.Center() - eye;
+        const float distanceSquared = glm::dot(offset, offset);
+        const int drawn =
+            std::min(mesh->SubMeshCount(), static_cast<int>(renderer->materials.size()));
+        bool any = false;
+        for (int subMesh = 0; subMesh < drawn; ++subMesh) {
+            const Material* material = renderer->materials[static_cast<std::size_t>(subMesh)];
+            if (material == nullptr) continue;
+            const ShaderMode mode = material->Mode();
+            const Draw draw{renderer, mesh, subMesh, mode, distanceSquared};
+            if (mode.singleLayer) {
+                layered.push_back(draw);
+            } else if (mode.blended) {
+                blended.push_back(draw);
+            } else {
+                opaque.push_back(draw);
+            }
+            any = true;
+        }
+        if (any) ++counts.meshesDrawn;
+    }
+    // Near to far, so what lies behind fails the depth test before it is shaded; blended far to
+    // near, since each must be drawn after what it shows through.
+    std::stable_sort(opaque.begin(), opaque.end(), [](const Draw& a, const Draw& b) {
+        return a.distanceSquared < b.distanceSquared;
+    });
+    std::stable_sort(blended.begin(), blended.end(), [](const Draw& a, const Draw& b) {
+        return a.distanceSquared > b.distanceSquared;
+    });
+}
+
 void Renderer::DrawScene(const Camera& camera) {
     const Matrix4x4 view = camera.ViewMatrix();
     const Matrix4x4 projection = camera.ProjectionMatrix(static_cast<float>(target.Width()) /
                                                          static_cast<float>(target.Height()));
+    const Matrix4x4 viewProjection = projection * view;
     const Vector3 eye = camera.GetTransform().Position();
+
+    if (camera.skyColor != camera.backgroundColor) DrawSky(camera, viewProjection);
 
     // Mesh builders wind a face clockwise as seen from outside once z is flipped into GL's eye
     // space, so clockwise is front.
@@ -93,48 +174,43 @@ void Renderer::DrawScene(const Camera& camera) {
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
 
+    Gather(viewProjection, eye);
+
     litProgram.Use();
     ShaderProgram::Set(lit.view, view);
     ShaderProgram::Set(lit.projection, projection);
     ShaderProgram::Set(lit.texture, 0);
     ShaderProgram::Set(lit.ambient, ambientLight);
     ShaderProgram::Set(lit.fogColor, camera.backgroundColor);
-    ShaderProgram::Set(lit.fogStart, camera.farClipPlane * FOG_START_SHARE);
-    ShaderProgram::Set(lit.fogEnd, camera.farClipPlane);
+    ShaderProgram::Set(lit.fogStart, camera.fogStart);
+    ShaderProgram::Set(lit.fogEnd, camera.fogEnd);
+    ShaderProgram::Set(lit.tint, camera.tint);
+    for (const Draw& draw : opaque) DrawSubMesh(draw);
 
-    blended.clear();
-    for (const MeshRenderer* renderer : MeshRenderer::Live()) {
-        const MeshHolder* holder = renderer->Object().GetComponent<MeshHolder>();
-        const GpuMesh* mesh = holder ? Synced(*holder) : nullptr;
-        if (mesh == nullptr) continue;
-        const int drawn =
-            std::min(mesh->SubMeshCount(), static_cast<int>(renderer->materials.size()));
-        for (int subMesh = 0; subMesh < drawn; ++subMesh) {
-            const Material* material = renderer->materials[static_cast<std::size_t>(subMesh)];
-            if (material == nullptr) continue;
-            const ShaderMode mode = ShaderMode::Of(material->shaderName);
-            if (mode.blended) {
-                const Vector3 offset = renderer->GetTransform().Position() - eye;
-                blended.push_back({renderer, mesh, subMesh, mode, glm::dot(offset, offset)});
-            } else {
-                DrawSubMesh(*renderer, *mesh, subMesh, mode);
-            }
-        }
-    }
-
-    DrawLines(projection * view);
+    DrawLines(viewProjection);
 
     // Blended surfaces do not write depth, so each must be drawn after what lies behind it.
-    std::stable_sort(blended.begin(), blended.end(),
-                     [](const BlendedDraw& a, const BlendedDraw& b) {
-                         return a.distanceSquared > b.distanceSquared;
-                     });
     litProgram.Use();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const BlendedDraw& draw : blended) {
-        DrawSubMesh(*draw.renderer, *draw.mesh, draw.subMesh, draw.mode);
+    for (const Draw& draw : blended) DrawSubMesh(draw);
+
+    if (!layered.empty()) {
+        // Depth first, then colour only where the nearest surface lies; the stencil lets each
+        // pixel take one blend, however many surfaces meet there at that depth.
+        glDisable(GL_BLEND);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glDepthMask(GL_TRUE);
+        for (const Draw& draw : layered) DrawSubMesh(draw);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+        glDepthMask(GL_FALSE);
+        glEnable(GL_BLEND);
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, 0, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+        for (const Draw& draw : layered) DrawSubMesh(draw);
+        glDisable(GL_STENCIL_TEST);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -142,30 +218,41 @@ void Renderer::DrawScene(const Camera& camera) {
 }
 
 const GpuMesh* Renderer::Synced(const MeshHolder& holder) {
-    const Mesh* mesh = holder.GetMesh();
+    Mesh* mesh = holder.GetMesh();
     if (mesh == nullptr) return nullptr;
     MeshCopy& copy = meshes[&holder];
+    bool geometry = true;
     if (copy.gpu == nullptr) {
         copy.gpu = std::make_unique<GpuMesh>();
     } else if (copy.serial == holder.MeshSerial() && copy.version == mesh->Version()) {
         return copy.gpu.get();
+    } else {
+        geometry =
+            copy.serial != holder.MeshSerial() || copy.geometryVersion != mesh->GeometryVersion();
     }
-    copy.gpu->Upload(*mesh);
+    if (geometry) {
+        copy.gpu->Upload(*mesh);
+    } else {
+        copy.gpu->UploadColors(*mesh);
+    }
     copy.serial = holder.MeshSerial();
     copy.version = mesh->Version();
+    copy.geometryVersion = mesh->GeometryVersion();
+    if (mesh->IsGeometryOnGpuOnly() && mesh->HasGeometry()) mesh->ReleaseGeometry();
     return copy.gpu.get();
 }
 
-void Renderer::DrawSubMesh(const MeshRenderer& renderer, const GpuMesh& mesh, int subMesh,
-                           ShaderMode mode) {
-    const Material& material = *renderer.materials[static_cast<std::size_t>(subMesh)];
-    if (mode.twoSided) {
+void Renderer::DrawSubMesh(const Draw& draw) {
+    const MeshRenderer& renderer = *draw.renderer;
+    const Material& material = *renderer.materials[static_cast<std::size_t>(draw.subMesh)];
+    if (draw.mode.twoSided) {
         glDisable(GL_CULL_FACE);
     } else {
         glEnable(GL_CULL_FACE);
     }
-    ShaderProgram::Set(lit.alphaCutoff, mode.alphaTested ? ALPHA_CUTOFF : 0.0f);
+    ShaderProgram::Set(lit.alphaCutoff, draw.mode.alphaTested ? ALPHA_CUTOFF : 0.0f);
     ShaderProgram::Set(lit.model, renderer.GetTransform().WorldMatrix());
+    ShaderProgram::Set(lit.positionScale, draw.mesh->PositionScale());
     if (const Texture2D* texture = material.mainTexture) {
         // Uploaded once: textures are painted or loaded before the frames that sample them.
         auto& gpu = textures[texture];
@@ -177,7 +264,13 @@ void Renderer::DrawSubMesh(const MeshRenderer& renderer, const GpuMesh& mesh, in
     } else {
         white.Bind(0);
     }
-    mesh.Draw(subMesh);
+    draw.mesh->Draw(draw.subMesh);
+}
+
+std::size_t Renderer::GpuBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [holder, copy] : meshes) bytes += copy.gpu->GpuBytes();
+    return bytes;
 }
 
 void Renderer::DrawScreenLines() {

@@ -1,7 +1,8 @@
 #pragma once
 // Renderer: draws each frame from the main camera into its render target, then onto the window:
-// every live MeshRenderer's mesh (opaque and cut-out materials first, then line objects, then
-// blended materials far to near). One lives at a time, on the window's context.
+// the sky, then every live MeshRenderer's mesh whose bounds the camera can see (opaque and
+// cut-out materials near to far, then line objects, then blended materials far to near, then
+// single-layer ones such as water). One lives at a time, on the window's context.
 
 #include <cstdint>
 #include <filesystem>
@@ -51,39 +52,58 @@ public:
 
     void Forget(const MeshHolder& holder);  // drops its GPU copy; the holder calls it as it goes
 
+    // Meshes whose bounds lie outside the view are skipped unless culling is switched off.
+    void SetCulling(bool enabled) { culling = enabled; }
+    struct FrameCounts {
+        int meshesDrawn = 0;   // meshes with at least one sub-mesh drawn
+        int meshesCulled = 0;  // meshes skipped as out of view
+    };
+    FrameCounts LastFrameCounts() const { return counts; }
+    std::size_t GpuBytes() const;  // what the uploaded meshes' buffers hold
+
 private:
     struct MeshCopy {
         std::unique_ptr<GpuMesh> gpu;
-        std::uint64_t serial = 0, version = 0;  // of the holder and the mesh when uploaded
+        // Of the holder and the mesh when uploaded.
+        std::uint64_t serial = 0, version = 0, geometryVersion = 0;
     };
-    struct BlendedDraw {
+    struct Draw {
         const MeshRenderer* renderer;
         const GpuMesh* mesh;
         int subMesh;
         ShaderMode mode;
-        float distanceSquared;  // from the camera to the object
+        float distanceSquared;  // from the camera to the middle of the mesh's bounds
     };
 
+    void DrawSky(const Camera& camera, const Matrix4x4& viewProjection);
     void DrawScene(const Camera& camera);
+    void Gather(const Matrix4x4& viewProjection, Vector3 eye);
     const GpuMesh* Synced(const MeshHolder& holder);
-    void DrawSubMesh(const MeshRenderer& renderer, const GpuMesh& mesh, int subMesh,
-                     ShaderMode mode);
+    void DrawSubMesh(const Draw& draw);
     void DrawLines(const Matrix4x4& viewProjection);
     void DrawScreenLines();  // the on-screen line objects, over everything
 
     Window& window;
-    ShaderProgram litProgram, lineProgram;
+    ShaderProgram litProgram, lineProgram, skyProgram;
     struct {
-        int model, view, projection, texture, ambient, alphaCutoff, fogColor, fogStart, fogEnd;
+        int model, view, projection, positionScale, texture, ambient, alphaCutoff, fogColor,
+            fogStart, fogEnd, tint;
     } lit;
+    struct {
+        int inverseViewProjection, eye, horizon, zenith, tint;
+    } sky;
     int lineViewProjection;
+    unsigned emptyVertexArray = 0;  // what the sky draws with: its corners come from the shader
     RenderTarget target;
     GpuLines lines;
     GpuTexture white;  // for materials without a texture
     std::unordered_map<const MeshHolder*, MeshCopy> meshes;
     std::unordered_map<const Texture2D*, std::unique_ptr<GpuTexture>> textures;
-    std::vector<BlendedDraw> blended;  // kept between frames so it stops allocating
+    // Kept between frames so they stop allocating.
+    std::vector<Draw> opaque, blended, layered;
+    FrameCounts counts;
     float ambientLight = 1.0f;
+    bool culling = true;
 };
 
 }  // namespace engine

@@ -71,7 +71,10 @@ public:
         KeepLoadedLibraries();
         camera = SceneObject::Create("camera")->AddComponent<Camera>();
         camera->backgroundColor = SKY;
+        camera->skyColor = SKY;
         camera->farClipPlane = 100.0f;
+        camera->fogStart = 60.0f;
+        camera->fogEnd = 100.0f;
         atlas.name = "atlas";
         atlas.width = 32;
         atlas.height = 16;

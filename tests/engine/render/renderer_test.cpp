@@ -85,7 +85,7 @@ TEST_P(RendererTest, BlendedMaterialsMixOverOpaqueOnesFarToNear) {
 
 TEST_P(RendererTest, FogFadesIntoTheSkyTowardsTheFarPlane) {
     struct Case {
-        float distance, fog;  // fog starts at 60% of the far plane (100) and ends on it
+        float distance, fog;  // the scene's fog starts at 60 and ends at the far plane, 100
     };
     const Case cases[] = {{20, 0.0f}, {80, 0.5f}, {99, 0.975f}};
     for (const Case& c : cases) {
