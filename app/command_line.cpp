@@ -10,6 +10,8 @@
 #include <set>
 #include <vector>
 
+#include "game/view_distance.h"
+
 namespace voxisle {
 namespace {
 
@@ -47,6 +49,21 @@ Reader Whole(std::optional<T> Options::*field, long long min, long long max) {
                    " to " + std::to_string(max) + ", got " + Quoted(text);
         }
         options.*field = static_cast<T>(value);
+        return std::nullopt;
+    };
+}
+
+// A whole number from min to max that is odd: the side of a square round a middle column.
+Reader Odd(std::optional<int> Options::*field, int min, int max) {
+    const Reader whole = Whole(field, min, max);
+    return [=](Options& options, std::string_view option,
+               std::string_view text) -> std::optional<std::string> {
+        if (auto problem = whole(options, option, text)) return problem;
+        if (*(options.*field) % 2 == 0) {
+            options.*field = std::nullopt;
+            return std::string(option) + " needs an odd number (the player's column in the " +
+                   "middle), got " + Quoted(text);
+        }
         return std::nullopt;
     };
 }
@@ -173,6 +190,10 @@ const std::vector<Row>& Rows() {
          "start on a generated island (island, the default) or on the\nplayer's test ground "
          "(arena)",
          MapName()},
+        {"--view", "N",
+         "see the N x N chunk columns round the player (odd; default 7,\n3 with --gles), kept as "
+         "a preference",
+         Odd(&Options::view, ViewDistance::MIN, ViewDistance::MAX)},
         {"--help", "", "print this help and stop", Switch(&Options::help)},
     };
     return rows;

@@ -29,6 +29,7 @@
 #include "game/game_initializer.h"
 #include "game/scenes/game_scene.h"
 #include "game/script_expectations.h"
+#include "game/view_distance.h"
 #include "generation/generation_seed.h"
 #include "generation/island_generator.h"
 #include "generation/overview_image.h"
@@ -164,6 +165,8 @@ int main(int argc, char** argv) {
         }
         std::optional<PrefChange<std::string>> archiver;
         if (options.archiver) archiver.emplace(voxisle::SaveUtils::ARCHIVER_KEY, *options.archiver);
+        std::optional<PrefChange<int>> view;
+        if (options.view) view.emplace(voxisle::ViewDistance::PREF_KEY, *options.view);
         if (options.seed) voxisle::GenerationSeed::Seed(*options.seed);
         engine::Runtime runtime;
         runtime.SetRenderCallback([&] {
@@ -171,13 +174,18 @@ int main(int argc, char** argv) {
             renderer.Present();
             window.SwapBuffers();
         });
-        voxisle::GameScene::Register(*library, {.flying = options.fly, .arena = options.arena});
+        const int viewColumns =
+            voxisle::ViewDistance::Stored(options.gles ? voxisle::ViewDistance::GLES_DEFAULT
+                                                       : voxisle::ViewDistance::DESKTOP_DEFAULT);
+        voxisle::GameScene::Register(
+            *library, {.flying = options.fly, .arena = options.arena, .viewColumns = viewColumns});
         if (options.load) {
             try {
                 voxisle::GameScene::CreateLoadedMap(*library, *options.load);
             } catch (const std::exception&) {
                 if (worldSize) worldSize->Undo();
                 if (archiver) archiver->Undo();
+                if (view) view->Undo();
                 throw;
             }
         }
@@ -200,6 +208,7 @@ int main(int argc, char** argv) {
             if (const auto& failure = voxisle::GameInitializer::StartFailure()) {
                 if (worldSize) worldSize->Undo();
                 if (archiver) archiver->Undo();
+                if (view) view->Undo();
                 engine::Log::Error("voxisle: the game cannot start: " + *failure);
                 return 1;
             }

@@ -1,9 +1,12 @@
 #include "game/world_builder.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -11,6 +14,8 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_holder.h"
+#include "game/view_atmosphere.h"
+#include "game/view_distance.h"
 #include "meshing/chunk_builder.h"
 #include "meshing/chunk_renderer.h"
 #include "world/chunk.h"
@@ -36,19 +41,50 @@ Vector3i WorldBuilder::GetCurrentChunkPos() {
 
 void WorldBuilder::GetClosestUnbuiltColumns(Vector3i pos, std::queue<ChunkPosition>& queue) const {
     queue = {};
-    for (int dz = 0; dz * dz <= RADIUS; ++dz) {
-        for (int dx = 0; dx * dx + dz * dz <= RADIUS; ++dx) {
-            const Vector3i candidates[] = {{pos.x + dx, 0, pos.z + dz},
-                                           {pos.x - dx, 0, pos.z + dz},
-                                           {pos.x + dx, 0, pos.z - dz},
-                                           {pos.x - dx, 0, pos.z - dz}};
-            for (Vector3i c : candidates) {
-                if (ChunkPosition::Check(c.x, 0, c.z) && !chunks2d[c.x][c.z]) {
-                    queue.push(ChunkPosition(c.x, 0, c.z));
-                }
+    // The offsets of one quarter of the square, dz outer and dx inner, then nearest first; ties
+    // keep that order, so for 3 x 3: (0, 0), (1, 0), (0, 1), (1, 1).
+    const int rings = std::max(viewColumns / 2, 0);
+    std::vector<Vector3i> offsets;
+    for (int dz = 0; dz <= rings; ++dz) {
+        for (int dx = 0; dx <= rings; ++dx) offsets.push_back({dx, 0, dz});
+    }
+    std::stable_sort(offsets.begin(), offsets.end(), [](Vector3i a, Vector3i b) {
+        return a.x * a.x + a.z * a.z < b.x * b.x + b.z * b.z;
+    });
+    for (Vector3i d : offsets) {
+        const Vector3i candidates[] = {{pos.x + d.x, 0, pos.z + d.z},
+                                       {pos.x - d.x, 0, pos.z + d.z},
+                                       {pos.x + d.x, 0, pos.z - d.z},
+                                       {pos.x - d.x, 0, pos.z - d.z}};
+        for (Vector3i c : candidates) {
+            if (ChunkPosition::Check(c.x, 0, c.z) && !chunks2d[c.x][c.z]) {
+                queue.push(ChunkPosition(c.x, 0, c.z));
             }
         }
     }
+}
+
+int WorldBuilder::ReleaseFarColumns(Vector3i pos) {
+    if (releaseMargin < 0) return 0;
+    Map* map = Map::instance();
+    if (map == nullptr) return 0;
+    const int keep = viewColumns / 2 + releaseMargin;
+    int released = 0;
+    for (int x = 0; x < ChunkGrid::X_SIZE; ++x) {
+        for (int z = 0; z < ChunkGrid::Z_SIZE; ++z) {
+            if (!chunks2d[x][z] || std::max(std::abs(x - pos.x), std::abs(z - pos.z)) <= keep) {
+                continue;
+            }
+            chunks2d[x][z] = false;
+            ++released;
+            for (int y = 0; y < ChunkGrid::Y_SIZE; ++y) {
+                Chunk* chunk = map->GetChunk(x, y, z);
+                if (chunk == nullptr) continue;
+                if (ChunkRenderer* renderer = ChunkRenderer::Of(*chunk)) renderer->Release();
+            }
+        }
+    }
+    return released;
 }
 
 void WorldBuilder::OnStart() { StartRoutine(Building()); }
@@ -68,6 +104,11 @@ engine::Routine WorldBuilder::Building() {
     }
     for (;;) {
         while (engine::Camera::Main() == nullptr) co_await engine::NextFrame{};
+        // A camera that says how far it sees sets the square kept built, and far meshes go.
+        if (const auto* view = engine::Camera::Main()->Object().GetComponent<ViewAtmosphere>()) {
+            viewColumns = view->viewColumns;
+            releaseMargin = ViewDistance::RELEASE_MARGIN;
+        }
         co_await StartRoutine(BackgroundBuilding());
     }
 }
@@ -86,6 +127,7 @@ void WorldBuilder::BuildAll() {
 // main camera goes (the start routine then waits for one), but never in the middle of a column.
 engine::Routine WorldBuilder::BackgroundBuilding() {
     const Vector3i centre = GetCurrentChunkPos();
+    ReleaseFarColumns(centre);
     GetClosestUnbuiltColumns(centre, columns);
     for (;;) {
         if (engine::Camera::Main() == nullptr || GetCurrentChunkPos() != centre) co_return;

@@ -1,7 +1,8 @@
 #pragma once
 // WorldBuilder: keeps the chunk meshes around the player built, a column of chunks at a time and
 // one chunk at a time, meshed on a pool thread with its own buffers and uploaded on the main
-// thread. It lives on the map's object and starts when it is first enabled (at game start).
+// thread, and lets go of the meshes of columns the player has left far behind. It lives on the
+// map's object and starts when it is first enabled (at game start).
 
 #include <array>
 #include <atomic>
@@ -19,17 +20,22 @@ class Chunk;
 
 class WorldBuilder : public engine::Component {
 public:
-    // The largest squared offset, in columns, of a column queued around the player's column:
-    // the 3 x 3 columns around it.
-    static constexpr int RADIUS = 2;
-
     bool runtime = true;  // build in the background; false builds every chunk at once at start
+    // The side of the square of columns kept built around the player's column (odd: 3 is the
+    // player's column and the eight round it).
+    int viewColumns = 3;
+    // Columns further than this many rings beyond the square (at the start of a pass) lose their
+    // meshes and are built again when the player comes back; negative keeps every mesh.
+    int releaseMargin = -1;
 
     // The main camera's chunk column, as (cx, 0, cz); the main camera must exist.
     static Vector3i GetCurrentChunkPos();
-    // Empties `queue`, then fills it with the columns not yet taken around `pos`, nearest first
-    // (repeats included; they are skipped when taken).
+    // Empties `queue`, then fills it with the columns not yet taken of the square around `pos`,
+    // nearest first (repeats included; they are skipped when taken).
     void GetClosestUnbuiltColumns(Vector3i pos, std::queue<ChunkPosition>& queue) const;
+    // Drops the meshes of the taken columns more than the square's rings plus `releaseMargin`
+    // away from `pos` (either axis) and marks them not taken; returns how many columns went.
+    int ReleaseFarColumns(Vector3i pos);
 
     bool IsColumnTaken(int cx, int cz) const { return chunks2d[cx][cz]; }  // begun, maybe done
     bool IsBuilding() const { return inFlight; }  // a chunk is on a worker or awaits its upload

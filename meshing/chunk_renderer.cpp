@@ -46,7 +46,10 @@ void ChunkRenderer::Build(const ChunkMeshBuilder& builder) {
     holder->SetMesh(builder.ToMesh(holder->ReleaseMesh()));
     engine::Mesh* mesh = holder->GetMesh();
     if (mesh == nullptr) return;
-    topology = builder.topology;
+    topology.assign(builder.topology.begin(), builder.topology.end());
+    topology.shrink_to_fit();
+    // Once drawn, only the colours change without a rebuild: the rest lives on the GPU alone.
+    mesh->KeepGeometryOnGpuOnly();
     mesh->SetColors32(ChunkLightBuilder::BuildLight(topology, mesh->VertexCount(), *chunk));
     meshRenderer->materials = builder.GetMaterials(MapManager::materials);
 }
@@ -56,6 +59,12 @@ void ChunkRenderer::BuildLight() {
     engine::Mesh* mesh = holder->GetMesh();
     if (mesh == nullptr) return;
     mesh->SetColors32(ChunkLightBuilder::BuildLight(topology, mesh->VertexCount(), *chunk));
+}
+
+void ChunkRenderer::Release() {
+    holder->SetMesh(nullptr);
+    std::vector<BlockTopology>().swap(topology);
+    meshRenderer->materials.clear();
 }
 
 void ChunkRenderer::OnLateFrame() {

@@ -33,6 +33,8 @@ public:
     void Build();                                 // rebuilds the mesh now with the shared builder
     void Build(const ChunkMeshBuilder& builder);  // uploads a filled builder
     void BuildLight();                            // recomputes only the colours of the current mesh
+    // Drops the mesh and what recolouring it needed; the chunk draws nothing until built again.
+    void Release();
 
 protected:
     void OnLateFrame() override;

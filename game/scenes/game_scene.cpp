@@ -12,6 +12,7 @@
 #include "game/game_state.h"
 #include "game/scenes/code_island.h"
 #include "game/scenes/player_arena.h"
+#include "game/view_atmosphere.h"
 #include "game/world_builder.h"
 #include "generation/generator_objects.h"
 #include "generation/island_generator.h"
@@ -33,7 +34,6 @@ namespace voxisle {
 namespace {
 // The player starts on a rise looking over the lake towards the hills.
 constexpr float START_YAW = 45.0f, START_PITCH = 12.0f;
-constexpr float FAR_PLANE = 160.0f;  // the fog closes in before the island's far shore
 }  // namespace
 
 void GameScene::Register(const AssetLibrary& library, GameSceneOptions options) {
@@ -53,7 +53,7 @@ void GameScene::Build(const AssetLibrary& library, GameSceneOptions options) {
     const float yaw = options.arena ? 0.0f : START_YAW;
     const float pitch = options.arena ? 0.0f : START_PITCH;
     if (!options.flying) {
-        AddWalkingPlayer(*player, yaw, pitch);
+        AddWalkingPlayer(*player, yaw, pitch, options.viewColumns);
         return;
     }
     auto* flying = player->AddComponent<FlyingCamera>();
@@ -63,10 +63,12 @@ void GameScene::Build(const AssetLibrary& library, GameSceneOptions options) {
     engine::SceneObject* eye = engine::SceneObject::Create("Main Camera");
     eye->GetTransform().SetParent(&player->GetTransform());
     eye->GetTransform().SetLocalPosition({0.0f, EYE_HEIGHT, 0.0f});
-    eye->AddComponent<engine::Camera>()->farClipPlane = FAR_PLANE;
+    eye->AddComponent<engine::Camera>();
+    eye->AddComponent<ViewAtmosphere>()->viewColumns = options.viewColumns;
 }
 
-void GameScene::AddWalkingPlayer(engine::SceneObject& player, float yaw, float pitch) {
+void GameScene::AddWalkingPlayer(engine::SceneObject& player, float yaw, float pitch,
+                                 int viewColumns) {
     auto* collider = player.AddComponent<CharacterCollider>();
     collider->height = CAPSULE_HEIGHT;
     collider->radius = CAPSULE_RADIUS;
@@ -83,7 +85,8 @@ void GameScene::AddWalkingPlayer(engine::SceneObject& player, float yaw, float p
     eye->GetTransform().SetParent(&player.GetTransform());
     eye->GetTransform().SetLocalPosition({0.0f, WALKING_EYE_HEIGHT, 0.0f});
     eye->GetTransform().SetLocalRotation(MouseLook::FromAngles({pitch, 0.0f}));
-    eye->AddComponent<engine::Camera>()->farClipPlane = FAR_PLANE;
+    eye->AddComponent<engine::Camera>();
+    eye->AddComponent<ViewAtmosphere>()->viewColumns = viewColumns;
     eye->AddComponent<MouseLook>()->axis = MouseLook::Axis::X;
 }
 

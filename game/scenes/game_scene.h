@@ -1,11 +1,13 @@
 #pragma once
 // The game scene's contents: the initializer (with the default map it builds when the scene
 // starts without one), the pause state, and the player tagged "Player" carrying the main camera:
-// a walking body with the camera at eye height, or a free-flying camera.
+// a walking body with the camera at eye height, or a free-flying camera; the camera's view
+// atmosphere sets how far the world is built and seen.
 
 #include <filesystem>
 
 #include "engine/core/scene_object.h"
+#include "game/view_distance.h"
 #include "world/map.h"
 
 namespace voxisle {
@@ -16,6 +18,7 @@ class AssetLibrary;
 struct GameSceneOptions {
     bool flying = false;  // a free-flying camera instead of the walking player
     bool arena = false;   // start on the player's test ground instead of a generated island
+    int viewColumns = ViewDistance::DESKTOP_DEFAULT;  // the view distance (ViewDistance)
 };
 
 class GameScene {
@@ -30,7 +33,8 @@ public:
     static void Register(const AssetLibrary& library, GameSceneOptions options = {});
     static void Build(const AssetLibrary& library, GameSceneOptions options = {});
     // The walking player's components on `player`, and its camera below it.
-    static void AddWalkingPlayer(engine::SceneObject& player, float yaw, float pitch);
+    static void AddWalkingPlayer(engine::SceneObject& player, float yaw, float pitch,
+                                 int viewColumns = ViewDistance::DESKTOP_DEFAULT);
     // What the scene starts on without a map: a new map object with every block set of the
     // library installed, a disabled WorldBuilder and a lit island generated at the size the
     // "WSize" preference chooses.

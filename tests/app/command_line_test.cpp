@@ -43,19 +43,33 @@ protected:
 };
 
 TEST_F(CommandLineTest, ReadsEveryGoodOption) {
-    const CommandLine::Result result = Parse({"--headless",     "--gles",
-                                              "--frames",       "12",
-                                              "--script",       "@/script.txt",
-                                              "--screenshot",   "@/shot.png",
-                                              "--data-dir",     "@/data",
-                                              "--seed",         "4294967295",
-                                              "--world-size",   "2",
-                                              "--overview",     "@/dir/top.png",
-                                              "--load",         "@/plain",
-                                              "--save-on-exit", "@/dir/new.7z",
-                                              "--archiver",     "/bin/true",
-                                              "--fly",          "--map",
-                                              "arena"});
+    const CommandLine::Result result = Parse({"--headless",
+                                              "--gles",
+                                              "--frames",
+                                              "12",
+                                              "--script",
+                                              "@/script.txt",
+                                              "--screenshot",
+                                              "@/shot.png",
+                                              "--data-dir",
+                                              "@/data",
+                                              "--seed",
+                                              "4294967295",
+                                              "--world-size",
+                                              "2",
+                                              "--overview",
+                                              "@/dir/top.png",
+                                              "--load",
+                                              "@/plain",
+                                              "--save-on-exit",
+                                              "@/dir/new.7z",
+                                              "--archiver",
+                                              "/bin/true",
+                                              "--fly",
+                                              "--map",
+                                              "arena",
+                                              "--view",
+                                              "9"});
     ASSERT_FALSE(result.error) << *result.error;
     const Options& o = result.options;
     EXPECT_TRUE(o.headless);
@@ -74,6 +88,7 @@ TEST_F(CommandLineTest, ReadsEveryGoodOption) {
     EXPECT_TRUE(o.fly);
     EXPECT_TRUE(o.arena);
     EXPECT_FALSE(Parse({"--map", "island"}).options.arena);
+    EXPECT_EQ(o.view, 9);
 }
 
 TEST_F(CommandLineTest, BuiltinChoosesTheArchiverInThisProgram) {
@@ -90,6 +105,7 @@ TEST_F(CommandLineTest, LeavesUnsetOptionsToTheGame) {
     EXPECT_FALSE(result.options.dataDir);
     EXPECT_FALSE(result.options.fly);
     EXPECT_FALSE(result.options.arena);
+    EXPECT_FALSE(result.options.view);
 }
 
 TEST_F(CommandLineTest, AsksForHelpWithEitherSpelling) {
@@ -128,6 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "--seed needs a whole number from 0 to 4294967295, got \"99999999999999999999\""},
         BadCase{{"--world-size", "3"}, "--world-size needs a whole number from 0 to 2, got \"3\""},
         BadCase{{"--map", "moon"}, "--map is island or arena, got \"moon\""},
+        BadCase{{"--view", "1"}, "--view needs a whole number from 3 to 65, got \"1\""},
+        BadCase{{"--view", "67"}, "--view needs a whole number from 3 to 65, got \"67\""},
+        BadCase{{"--view", "8"},
+                "--view needs an odd number (the player's column in the middle), got \"8\""},
         BadCase{{"--data-dir", ""}, "--data-dir needs a value (DIR), got an empty one"},
         BadCase{{"--data-dir", "@/plain"}, "--data-dir \"@/plain\": is a file, not a folder"},
         BadCase{{"--script", "@/missing.txt"}, "--script \"@/missing.txt\": no such file"},
@@ -150,10 +170,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLineUsageTest, ListsEveryOptionWithItsValue) {
     const std::string usage = CommandLine::Usage();
-    for (const char* option :
-         {"--headless", "--gles", "--frames N", "--script FILE", "--screenshot FILE",
-          "--data-dir DIR", "--seed N", "--world-size N", "--overview FILE", "--load ARCHIVE",
-          "--save-on-exit ARCHIVE", "--archiver PATH", "--fly", "--map NAME", "--help"}) {
+    for (const char* option : {"--headless", "--gles", "--frames N", "--script FILE",
+                               "--screenshot FILE", "--data-dir DIR", "--seed N", "--world-size N",
+                               "--overview FILE", "--load ARCHIVE", "--save-on-exit ARCHIVE",
+                               "--archiver PATH", "--fly", "--map NAME", "--view N", "--help"}) {
         EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
     }
 }

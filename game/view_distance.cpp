@@ -1,0 +1,40 @@
+#include "game/view_distance.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/prefs.h"
+#include "world/chunk.h"
+
+namespace voxisle {
+
+namespace {
+// The builder takes a ring a few frames at a time; flying on meanwhile brings its edge nearer.
+constexpr float BUILD_LAG_BLOCKS = 6.0f;
+constexpr float FOG_START_SHARE = 0.55f;
+constexpr float FAR_PLANE_SLACK = 1.0f;
+}  // namespace
+
+int ViewDistance::Stored(int defaultColumns) {
+    const int stored = engine::Prefs::GetInt(PREF_KEY, defaultColumns);
+    return IsValid(stored) ? stored : defaultColumns;
+}
+
+void ViewDistance::Store(int columns) {
+    if (!IsValid(columns)) {
+        throw std::invalid_argument("view distance " + std::to_string(columns) +
+                                    ": needs an odd number of columns from " + std::to_string(MIN) +
+                                    " to " + std::to_string(MAX));
+    }
+    engine::Prefs::SetInt(PREF_KEY, columns);
+}
+
+float ViewDistance::FogEnd(int columns) {
+    return static_cast<float>(Radius(columns) * Chunk::X_SIZE) - BUILD_LAG_BLOCKS;
+}
+
+float ViewDistance::FogStart(int columns) { return FogEnd(columns) * FOG_START_SHARE; }
+
+float ViewDistance::FarPlane(int columns) { return FogEnd(columns) + FAR_PLANE_SLACK; }
+
+}  // namespace voxisle

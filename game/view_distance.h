@@ -1,0 +1,33 @@
+#pragma once
+// ViewDistance: how far the player sees, as the side of the square of chunk columns around the
+// player's column that are built and drawn (3 for 3 x 3, 5, 7, ...), kept as the "View"
+// preference; and where the fog and the far plane go so that what is not built is never seen.
+
+namespace voxisle {
+
+struct ViewDistance {
+    static constexpr const char* PREF_KEY = "View";
+    static constexpr int MIN = 3;   // the player's column and one ring round it
+    static constexpr int MAX = 65;  // from any column, every column of the 32 x 32 grid
+    static constexpr int DESKTOP_DEFAULT = 7;
+    static constexpr int GLES_DEFAULT = 3;  // phones: what the ES renderer starts with
+    // Columns beyond the view by more than this lose their meshes (built again on return).
+    static constexpr int RELEASE_MARGIN = 2;
+
+    // Odd and within MIN ... MAX.
+    static bool IsValid(int columns) {
+        return columns >= MIN && columns <= MAX && columns % 2 == 1;
+    }
+    // The stored preference, or `defaultColumns` when none is stored or it is not valid.
+    static int Stored(int defaultColumns);
+    static void Store(int columns);  // throws std::invalid_argument unless IsValid
+
+    static int Radius(int columns) { return columns / 2; }  // rings around the player's column
+    // Distance from the eye where only fog is left: the nearest column not built is at least
+    // Radius * 32 blocks away, less a few blocks for the ring still building as the player moves.
+    static float FogEnd(int columns);
+    static float FogStart(int columns);  // where the fog begins
+    static float FarPlane(int columns);  // just past the fog's end
+};
+
+}  // namespace voxisle
