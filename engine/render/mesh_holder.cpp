@@ -11,6 +11,10 @@ MeshHolder::~MeshHolder() {
 void MeshHolder::SetMesh(std::unique_ptr<Mesh> value) {
     mesh = std::move(value);
     ++serial;
+    // Holding none, the GPU copy would only take room; a new mesh gets new buffers.
+    if (mesh == nullptr) {
+        if (Renderer* renderer = Renderer::Current()) renderer->Forget(*this);
+    }
 }
 
 std::unique_ptr<Mesh> MeshHolder::ReleaseMesh() {

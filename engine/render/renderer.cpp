@@ -117,15 +117,15 @@ void Renderer::Gather(const Matrix4x4& viewProjection, Vector3 eye) {
     const Frustum frustum(viewProjection);
     for (const MeshRenderer* renderer : MeshRenderer::Live()) {
         const MeshHolder* holder = renderer->Object().GetComponent<MeshHolder>();
-        const Mesh* source = holder ? holder->GetMesh() : nullptr;
-        if (source == nullptr) continue;
+        // Uploaded even when out of view: a mesh kept on the GPU only then frees its CPU copy.
+        const GpuMesh* mesh = holder ? Synced(*holder) : nullptr;
+        if (mesh == nullptr) continue;
         const Bounds bounds =
-            source->GetBounds().Transformed(renderer->GetTransform().WorldMatrix());
+            holder->GetMesh()->GetBounds().Transformed(renderer->GetTransform().WorldMatrix());
         if (culling && !frustum.Overlaps(bounds)) {
             ++counts.meshesCulled;
             continue;
         }
-        const GpuMesh* mesh = Synced(*holder);
         const Vector3 offset = bounds.Center() - eye;
         const float distanceSquared = glm::dot(offset, offset);
         const int drawn =

@@ -57,5 +57,33 @@ TEST(MeshTest, RejectsIndicesAndColoursThatDoNotFitTheVertices) {
     EXPECT_THROW(mesh.SetColors32(twoColours), std::invalid_argument);
 }
 
+TEST(MeshTest, BoundsHoldEveryPositionAndNewColoursLeaveTheGeometryVersion) {
+    Mesh mesh = Triangle();
+    EXPECT_EQ(mesh.GetBounds(), (Bounds{{0, 0, 0}, {1, 1, 0}}));
+    const auto geometry = mesh.GeometryVersion(), version = mesh.Version();
+    mesh.SetColors32(std::vector<Color32>(3));
+    EXPECT_GT(mesh.Version(), version);
+    EXPECT_EQ(mesh.GeometryVersion(), geometry);
+    mesh.SetUVs(std::vector<Vector2>(3));
+    EXPECT_GT(mesh.GeometryVersion(), geometry);
+    mesh.Clear();
+    EXPECT_EQ(mesh.GetBounds(), Bounds{});
+}
+
+TEST(MeshTest, ReleasedGeometryKeepsItsCountsAndBounds) {
+    Mesh mesh = Triangle();
+    mesh.ReleaseGeometry();
+    EXPECT_FALSE(mesh.HasGeometry());
+    EXPECT_TRUE(mesh.Vertices().empty());
+    EXPECT_TRUE(mesh.GetTriangles(0).empty());
+    EXPECT_EQ(mesh.VertexCount(), 3);
+    EXPECT_EQ(mesh.IndexCount(0), 3);
+    EXPECT_EQ(mesh.GetBounds(), (Bounds{{0, 0, 0}, {1, 1, 0}}));
+    mesh.SetColors32(std::vector<Color32>(3));  // still one per vertex
+    EXPECT_THROW(mesh.SetColors32(std::vector<Color32>(4)), std::invalid_argument);
+    mesh.Clear();
+    EXPECT_TRUE(mesh.HasGeometry());
+}
+
 }  // namespace
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <glm/gtc/quaternion.hpp>
 
@@ -110,6 +111,83 @@ TEST_P(RendererTest, ChangedMeshesAreUploadedAgain) {
     holder.SetMesh(OffscreenScene::QuadMesh(1.0f, GREEN, FULL_LIGHT));
     scene.renderer.SetAmbientLight(1.0f);
     EXPECT_TRUE(Near(scene.RenderCentre(), GREEN_TEXEL));
+}
+
+TEST_P(RendererTest, AMeshKeptOnTheGpuOnlyStillTakesNewColours) {
+    SceneObject* quad = scene.AddQuad({0, 0, 2}, 1.0f, ORANGE, FULL_LIGHT);
+    Mesh& mesh = *quad->GetComponent<MeshHolder>()->GetMesh();
+    mesh.KeepGeometryOnGpuOnly();
+    EXPECT_TRUE(Near(scene.RenderCentre(), ORANGE_TEXEL));
+    EXPECT_FALSE(mesh.HasGeometry());
+    EXPECT_TRUE(mesh.Vertices().empty());
+    EXPECT_EQ(mesh.VertexCount(), 4);
+
+    scene.renderer.SetAmbientLight(0.0f);
+    mesh.SetColors32(std::vector<Color32>(4, Color32{0, 170, 0, 255}));  // glow 10
+    EXPECT_TRUE(Near(scene.RenderCentre(), Scaled(ORANGE_TEXEL, 0.38147f)));
+}
+
+TEST_P(RendererTest, MeshesOutOfViewAreNotDrawn) {
+    struct Case {
+        Vector3 position;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {{0, 0, 10}, true},     // ahead
+        {{0, 0, -10}, false},   // behind
+        {{40, 0, 10}, false},   // far off to the right
+        {{0, 0, 120}, false},   // beyond the far plane (100)
+        {{0, 0, 99.8f}, true},  // its edge inside it
+        {{6.2f, 0, 10}, true},  // half out of the side of the view
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position.x + c.position.z);
+        SceneObject* quad = scene.AddQuad(c.position, 1.0f, ORANGE, FULL_LIGHT);
+        scene.Render();
+        const Renderer::FrameCounts counts = scene.renderer.LastFrameCounts();
+        EXPECT_EQ(counts.meshesDrawn, c.drawn ? 1 : 0);
+        EXPECT_EQ(counts.meshesCulled, c.drawn ? 0 : 1);
+        scene.renderer.SetCulling(false);
+        scene.Render();
+        EXPECT_EQ(scene.renderer.LastFrameCounts().meshesDrawn, 1);  // drawn whatever it shows
+        scene.renderer.SetCulling(true);
+        DestroyNow(quad);
+    }
+}
+
+TEST_P(RendererTest, WaterShowsOnlyItsNearestSurfaceBlendedOnce) {
+    // Two overlapping water faces side by side, their overlap a strip down the middle, and a
+    // third behind them: each pixel of water takes one blend over the wall.
+    scene.AddQuad({-0.45f, 0, 2}, 1.0f, HALF_BLUE, FULL_LIGHT, "voxel/water_alpha");
+    scene.AddQuad({0.45f, 0, 2}, 1.0f, HALF_BLUE, FULL_LIGHT, "voxel/water_alpha");
+    scene.AddQuad({0, 0, 3}, 3.0f, HALF_BLUE, FULL_LIGHT, "voxel/water_alpha");
+    scene.AddQuad({0, 0, 6}, 8.0f, ORANGE, FULL_LIGHT);
+    const Color32 once = Mix(ORANGE_TEXEL, HALF_BLUE_TEXEL, 128.0f / 255.0f);
+    const std::vector<Color32> frame = scene.Render();
+    EXPECT_TRUE(Near(frame[60 * 160 + 80], once));       // in the overlap
+    EXPECT_TRUE(Near(frame[60 * 160 + 80 + 20], once));  // one face in front of the far one
+    EXPECT_TRUE(Near(frame[60 * 160 + 80 + 45], once));  // the far one alone
+    EXPECT_EQ(frame[60 * 160 + 80].a, 255);
+}
+
+TEST_P(RendererTest, TheSkyRunsFromTheHorizonColourUpAndTheTintColoursEverything) {
+    scene.camera->skyColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    scene.camera->GetTransform().SetLocalRotation(
+        glm::angleAxis(glm::radians(-45.0f), Vector3(1, 0, 0)));  // up
+    const std::vector<Color32> frame = scene.Render();
+    const Color32 low = frame[0 * 160 + 80], high = frame[119 * 160 + 80];
+    EXPECT_LT(low.b, high.b);  // bluer higher up
+    EXPECT_GT(low.r, high.r);
+    EXPECT_TRUE(Near(high,
+                     Mix(Bytes(OffscreenScene::SKY), Color32{0, 0, 255, 255},
+                         std::sqrt(std::sin(glm::radians(45.0f + 30.0f)))),
+                     4));
+
+    scene.camera->GetTransform().SetLocalRotation(Quaternion(1, 0, 0, 0));
+    scene.camera->tint = {0.5f, 1.0f, 0.0f, 1.0f};
+    scene.AddQuad({0, 0, 2}, 1.0f, ORANGE, FULL_LIGHT);
+    const Color32 tinted = scene.RenderCentre();
+    EXPECT_TRUE(Near(tinted, Color32{100, 100, 0, 255}));
 }
 
 TEST_P(RendererTest, CellOutlineShowsItsEdgesUnlessAFaceIsInFront) {
