@@ -12,7 +12,7 @@ struct ViewDistance {
     static constexpr int DESKTOP_DEFAULT = 7;
     static constexpr int GLES_DEFAULT = 3;  // phones: what the ES renderer starts with
     // Columns beyond the view by more than this lose their meshes (built again on return).
-    static constexpr int RELEASE_MARGIN = 2;
+    static constexpr int RELEASE_MARGIN = 1;
 
     // Odd and within MIN ... MAX.
     static bool IsValid(int columns) {

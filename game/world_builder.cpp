@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/memory.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/tasks.h"
 #include "engine/core/time.h"
@@ -84,6 +85,9 @@ int WorldBuilder::ReleaseFarColumns(Vector3i pos) {
             }
         }
     }
+    // Mesh buffers freed one by one leave holes the allocator keeps; hand them back once the
+    // renderer has let go of the GPU copies too (drivers free them at the end of a frame).
+    if (released > 0) StartRoutine(ReturnFreedMemorySoon());
     return released;
 }
 
@@ -141,6 +145,12 @@ engine::Routine WorldBuilder::BackgroundBuilding() {
         chunks2d[column.x][column.z] = true;
         co_await StartRoutine(BackgroundBuildColumn(column.x, column.z));
     }
+}
+
+engine::Routine WorldBuilder::ReturnFreedMemorySoon() {
+    constexpr int FRAMES = 2;
+    for (int i = 0; i < FRAMES; ++i) co_await engine::NextFrame{};
+    engine::Memory::ReturnFreedMemory();
 }
 
 engine::Routine WorldBuilder::BackgroundBuildColumn(int x, int z) {

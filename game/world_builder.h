@@ -51,6 +51,7 @@ private:
     engine::Routine Building();  // the start routine
     engine::Routine BackgroundBuilding();
     engine::Routine BackgroundBuildColumn(int x, int z);
+    engine::Routine ReturnFreedMemorySoon();
     engine::Routine BackgroundBuildChunk(Chunk& chunk);
     void BuildAll();
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <queue>
 #include <stdexcept>
 #include <string>
@@ -78,6 +80,34 @@ TEST(WorldBuilderTest, QueuesTheNineColumnsAroundThePlayerNearestFirstInsideTheG
     }
 }
 
+TEST(WorldBuilderTest, AWiderViewQueuesItsWholeSquareNearestFirst) {
+    World world;
+    WorldBuilder* builder = world.AddBuilder(false);
+    builder->viewColumns = 7;
+    std::queue<ChunkPosition> queue;
+    builder->GetClosestUnbuiltColumns({10, 0, 20}, queue);
+    const std::vector<Vector3i> order = Drain(queue);
+    std::vector<Vector3i> distinct;
+    int lastDistance = 0;
+    for (Vector3i c : order) {
+        const int dx = c.x - 10, dz = c.z - 20;
+        EXPECT_LE(std::max(std::abs(dx), std::abs(dz)), 3) << c.ToString();
+        EXPECT_GE(dx * dx + dz * dz, lastDistance) << c.ToString();  // never further back
+        lastDistance = dx * dx + dz * dz;
+        if (std::find(distinct.begin(), distinct.end(), c) == distinct.end()) distinct.push_back(c);
+    }
+    EXPECT_EQ(distinct.size(), 49u);
+    EXPECT_EQ(order.front(), (Vector3i{10, 0, 20}));
+
+    // At the grid's corner only the quarter inside it: 4 x 4 columns.
+    builder->GetClosestUnbuiltColumns({0, 0, 0}, queue);
+    distinct.clear();
+    for (Vector3i c : Drain(queue)) {
+        if (std::find(distinct.begin(), distinct.end(), c) == distinct.end()) distinct.push_back(c);
+    }
+    EXPECT_EQ(distinct.size(), 16u);
+}
+
 TEST(WorldBuilderTest, CurrentChunkPosRoundsTheCameraAndTruncatesTowardZero) {
     struct Case {
         engine::Vector3 camera;
@@ -131,6 +161,25 @@ TEST(WorldBuilderTest, BuildsEveryChunkOfTheColumnsAroundTheCameraAndFollowsIt) 
     world.RunUntil(*builder, [&] { return world.NineTaken(*builder, 2); });
     EXPECT_EQ(world.VerticesAt({100, 5, 40}), 24);
     EXPECT_FALSE(builder->IsColumnTaken(4, 1));
+}
+
+TEST(WorldBuilderTest, ColumnsLeftFarBehindLoseTheirMeshesAndAreBuiltAgainOnReturn) {
+    StreamingWorld world;
+    WorldBuilder* builder = world.AddBuilder(true);
+    builder->releaseMargin = 0;  // the 3 x 3 square and nothing more stays
+    world.RunUntil(*builder, [&] { return world.NineTaken(*builder, 1); });
+    ASSERT_EQ(world.VerticesAt({10, 5, 50}), 24);  // column (0, 1)
+
+    // Two columns on, column 0 lies two rings out: its mesh goes, and it counts as not built.
+    world.eye->GetTransform().SetPosition({112.0f, 80.0f, 48.0f});  // column (3, 1)
+    world.RunUntil(*builder, [&] { return world.NineTaken(*builder, 3); });
+    EXPECT_EQ(world.VerticesAt({10, 5, 50}), 0);
+    EXPECT_FALSE(builder->IsColumnTaken(0, 1));
+    EXPECT_EQ(world.VerticesAt({100, 5, 40}), 24);  // column (3, 1), now in view
+
+    world.eye->GetTransform().SetPosition({48.0f, 80.0f, 48.0f});  // back in column (1, 1)
+    world.RunUntil(*builder, [&] { return world.NineTaken(*builder, 1); });
+    EXPECT_EQ(world.VerticesAt({10, 5, 50}), 24);
 }
 
 // A cube that cannot be meshed at block height 13.
