@@ -1,19 +1,27 @@
 // The game's frame on the island built in code, headless: one frame of the game scene once the
 // nine columns around the player are built (the main thread's part: every phase and the draw
 // calls, not the wait for the GPU), and the streaming in of those columns from the scene's start
-// with the longest frame on the way. The frame is measured against one read of every vertex the
-// frame draws; the streaming against building the same chunks at once on the main thread.
+// with the longest frame on the way. The frame is measured against one read of as many vertices
+// as the frame's meshes hold; the streaming against building the same chunks at once on the
+// main thread. Then a generated 1024 x 1024 island with every column built and the camera in its
+// middle: a whole frame (waiting for the GPU too) drawing what the view holds, against the same
+// frame drawing every chunk.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "baseline.h"
+#include "engine/core/app_paths.h"
 #include "engine/core/log.h"
+#include "engine/core/prefs.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scenes.h"
@@ -23,6 +31,8 @@
 #include "engine/render/window.h"
 #include "game/scenes/game_scene.h"
 #include "game/world_builder.h"
+#include "generation/generation_seed.h"
+#include "generation/island_generator.h"
 #include "meshing/chunk_renderer.h"
 #include "world/assets/asset_library.h"
 #include "world/edit/map_setup.h"
@@ -52,15 +62,16 @@ double ThreadCpuNs() {
 // size, the renderer and the runtime with the game scene registered.
 struct Game {
     std::unique_ptr<AssetLibrary> library = AssetLibrary::Load(AssetFolders::Built());
+    int viewColumns;
     engine::Window window{{"bench", 1280, 720, engine::GraphicsApi::OpenGL33, true, false}};
     engine::Renderer renderer{window};
     engine::Runtime runtime;
     double drawCpuNs = 0;  // the main thread's time in the draw calls, summed over frames
 
-    Game() {
+    explicit Game(int columns = 3) : viewColumns(columns) {
         engine::Log::SetQuiet(true);
         engine::Scenes::ClearRegistry();
-        GameScene::Register(*library);
+        GameScene::Register(*library, {.viewColumns = viewColumns});
         engine::Scenes::Register(EMPTY_SCENE, [] {});
         runtime.SetRenderCallback([this] {
             const double start = ThreadCpuNs();
@@ -129,12 +140,18 @@ void ForEachChunkMesh(const Map& map, Visit visit) {
     }
 }
 
-// One read of every vertex the chunk meshes hold.
-float SumOfVertices(const Map& map) {
+// As many vertices as the chunk meshes hold (which keep theirs on the GPU only, once drawn).
+std::vector<engine::Vector3> VerticesLikeTheMeshes(const Map& map) {
+    std::size_t count = 0;
+    ForEachChunkMesh(map, [&](const engine::Mesh& mesh) { count += mesh.VertexCount(); });
+    std::vector<engine::Vector3> vertices(count);
+    for (std::size_t i = 0; i < count; ++i) vertices[i] = engine::Vector3(static_cast<float>(i));
+    return vertices;
+}
+
+float SumOf(const std::vector<engine::Vector3>& vertices) {
     float sum = 0;
-    ForEachChunkMesh(map, [&](const engine::Mesh& mesh) {
-        for (engine::Vector3 v : mesh.Vertices()) sum += v.x + v.y + v.z;
-    });
+    for (engine::Vector3 v : vertices) sum += v.x + v.y + v.z;
     return sum;
 }
 
@@ -146,8 +163,9 @@ void BM_Frame(benchmark::State& state) {
         game.Frame();
         Game::WaitForGpu();
     }
-    const double baseline = bench::BaselineNsPerItem(
-        [] { benchmark::DoNotOptimize(SumOfVertices(*Map::instance())); }, 1);
+    const std::vector<engine::Vector3> vertices = VerticesLikeTheMeshes(*Map::instance());
+    const double baseline =
+        bench::BaselineNsPerItem([&] { benchmark::DoNotOptimize(SumOf(vertices)); }, 1);
     double cpuNs = 0, wallNs = 0;
     game.drawCpuNs = 0;
     for (auto _ : state) {
@@ -164,10 +182,7 @@ void BM_Frame(benchmark::State& state) {
     state.counters["frame_wall_ms"] = wallNs / frames / 1e6;
     state.counters["draw_cpu_ms"] = game.drawCpuNs / frames / 1e6;
     state.counters["logic_cpu_ms"] = (cpuNs - game.drawCpuNs) / frames / 1e6;
-    double vertices = 0;
-    ForEachChunkMesh(*Map::instance(),
-                     [&](const engine::Mesh& mesh) { vertices += mesh.VertexCount(); });
-    state.counters["vertices"] = vertices;
+    state.counters["vertices"] = static_cast<double>(vertices.size());
     state.counters["ns_per_item"] = cpuNs / frames;
     state.counters["baseline_ns_per_item"] = baseline;
     state.counters["ratio"] = cpuNs / frames / baseline;
@@ -217,5 +232,64 @@ void BM_StreamIn(benchmark::State& state) {
     state.counters["ratio"] = streamNs / runs / baseline;
 }
 BENCHMARK(BM_StreamIn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A whole frame, the GPU's part included: what the frame time of a player is.
+double WholeFrameNs(Game& game) {
+    const double start = WallNs();
+    game.Frame();
+    Game::WaitForGpu();
+    return WallNs() - start;
+}
+
+double MedianFrameNs(Game& game, int frames) {
+    std::vector<double> samples;
+    for (int i = 0; i < frames; ++i) samples.push_back(WholeFrameNs(game));
+    std::nth_element(samples.begin(), samples.begin() + frames / 2, samples.end());
+    return samples[static_cast<std::size_t>(frames / 2)];
+}
+
+void BM_FrameWholeIsland(benchmark::State& state) {
+    constexpr int ISLAND_SIZE_CHOICE = 1;  // 1024 x 1024
+    constexpr int EVERY_COLUMN = 33;       // from the middle column, 16 rings reach every edge
+    const std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                       ("voxisle-bench-frame-" + std::to_string(getpid()));
+    engine::AppPaths::SetDataFolder(data);
+    engine::Prefs::SetInt(IslandGenerator::WORLD_SIZE_KEY, ISLAND_SIZE_CHOICE);
+    GenerationSeed::Seed(42);
+    Game game(EVERY_COLUMN);
+    engine::Scenes::Load(EMPTY_SCENE);
+    Map* map = GameScene::CreateDefaultMap(*game.library);
+    engine::KeepAcrossSceneChange(&map->Object());
+    MapSetup::Build(*map);  // every column at once; the builder then finds nothing left to do
+    engine::Scenes::Load(GameScene::NAME);
+    auto* builder = map->Object().GetComponent<WorldBuilder>();
+    while (!builder->IsEnabled()) game.Frame();  // the player placed over the middle
+    game.Frame();
+    builder->WaitForWorker();
+    builder->StopAllRoutines();                      // it would only build again what is built
+    for (int i = 0; i < 5; ++i) WholeFrameNs(game);  // uploads, shader variants
+
+    game.renderer.SetCulling(false);
+    const double everyChunkNs = MedianFrameNs(game, 5);
+    const int everyChunk = game.renderer.LastFrameCounts().meshesDrawn;
+    game.renderer.SetCulling(true);
+    double frameNs = 0;
+    for (auto _ : state) {
+        const double ns = WholeFrameNs(game);
+        frameNs += ns;
+        state.SetIterationTime(ns / 1e9);
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["chunks_drawn"] = game.renderer.LastFrameCounts().meshesDrawn;
+    state.counters["chunks_culled"] = game.renderer.LastFrameCounts().meshesCulled;
+    state.counters["chunks_all"] = everyChunk;
+    state.counters["gpu_mib"] = static_cast<double>(game.renderer.GpuBytes()) / (1024.0 * 1024.0);
+    state.counters["ns_per_item"] = frameNs / frames;
+    state.counters["baseline_ns_per_item"] = everyChunkNs;
+    state.counters["ratio"] = frameNs / frames / everyChunkNs;
+    engine::Scenes::Load(EMPTY_SCENE);
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_FrameWholeIsland)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
