@@ -5,10 +5,16 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
+#include "game/game_initializer.h"
 #include "game/view_distance.h"
+#include "world/chunk.h"
 #include "world/map.h"
 
 namespace voxisle {
+
+namespace {
+constexpr float FOG_START_SHARE = 0.55f;  // near the world's edge, as far as the fog's end allows
+}  // namespace
 
 bool ViewAtmosphere::IsInFluid(engine::Vector3 point) {
     const Map* map = Map::instance();
@@ -17,6 +23,16 @@ bool ViewAtmosphere::IsInFluid(engine::Vector3 point) {
                         static_cast<int>(std::floor(point.y)),
                         static_cast<int>(std::floor(point.z))};
     return map->GetBlock(cell).IsFluid();
+}
+
+float ViewAtmosphere::DistanceToWorldEdge(engine::Vector3 point) {
+    const Map* map = Map::instance();
+    if (map == nullptr) return 0.0f;
+    const Vector3i size = GameInitializer::ComputeSize(*map);
+    const float xEnd = static_cast<float>(size.x * Chunk::X_SIZE);
+    const float zEnd = static_cast<float>(size.z * Chunk::Z_SIZE);
+    const float distance = std::min({point.x, xEnd - point.x, point.z, zEnd - point.z});
+    return std::max(distance, 0.0f);
 }
 
 void ViewAtmosphere::OnStart() { Apply(); }
@@ -37,8 +53,10 @@ void ViewAtmosphere::Apply() {
     } else {
         camera->backgroundColor = horizon;
         camera->skyColor = zenith;
-        camera->fogStart = ViewDistance::FogStart(viewColumns);
-        camera->fogEnd = ViewDistance::FogEnd(viewColumns);
+        const float edge = std::max(DistanceToWorldEdge(GetTransform().Position()), minFogEnd);
+        camera->fogEnd = std::min(ViewDistance::FogEnd(viewColumns), edge);
+        camera->fogStart =
+            std::min(ViewDistance::FogStart(viewColumns), camera->fogEnd * FOG_START_SHARE);
         camera->tint = {1.0f, 1.0f, 1.0f, 1.0f};
     }
 }
