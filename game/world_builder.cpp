@@ -144,6 +144,8 @@ engine::Routine WorldBuilder::BackgroundBuilding() {
         if (chunks2d[column.x][column.z]) continue;
         chunks2d[column.x][column.z] = true;
         co_await StartRoutine(BackgroundBuildColumn(column.x, column.z));
+        // Each upload frees the CPU copy of a mesh, in pieces the allocator would keep.
+        if (releaseMargin >= 0) StartRoutine(ReturnFreedMemorySoon());
     }
 }
 
