@@ -115,6 +115,33 @@ TEST(IslandGeneratorTest, OnlyExposedDirtGrowsGrassAndPlants) {
     EXPECT_TRUE(w.map().GetBlock(4, 21, 4).IsEmpty());
 }
 
+TEST(IslandGeneratorTest, GrassGrowsUnderACanopyOfLeaves) {
+    // Dirt at y = 29 over a 5 x 5 patch, under leaves two cells thick at y 33 ... 34 and, in the
+    // middle, a trunk of wood from the ground to the leaves; the cells between stay empty.
+    GeneratorWorld w;
+    w.island->flora = {};
+    w.SetArea(16);
+    const Block* leaf = GeneratorWorld::Kind(Blocks::leaf);
+    const Block* wood = GeneratorWorld::Kind(Blocks::wood);
+    for (int x = 4; x <= 8; ++x) {
+        for (int z = 4; z <= 8; ++z) {
+            w.map().SetBlock(x, 29, z, w.island->dirt);
+            for (int y = 33; y <= 34; ++y) w.map().SetBlock(x, y, z, leaf);
+        }
+    }
+    for (int y = 30; y <= 32; ++y) w.map().SetBlock(6, y, 6, wood);
+    MapSetup::ComputeLight();
+    w.island->GeneratePlants(w.map());
+    for (int x = 4; x <= 8; ++x) {
+        for (int z = 4; z <= 8; ++z) {
+            const bool underTrunk = x == 6 && z == 6;
+            EXPECT_EQ(w.map().GetBlock(x, 29, z).GetBlock(),
+                      underTrunk ? w.island->dirt : w.island->grass)
+                << x << " " << z;
+        }
+    }
+}
+
 TEST(IslandGeneratorTest, GenerateFillsTheAreaAndLogsItsTime) {
     GeneratorWorld w;
     w.SetArea(64);
