@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/text.h"
 #include "game/view_distance.h"
 
 namespace voxisle {
@@ -41,14 +42,12 @@ template <class T>
 Reader Whole(std::optional<T> Options::*field, long long min, long long max) {
     return [=](Options& options, std::string_view option,
                std::string_view text) -> std::optional<std::string> {
-        long long value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size() || value < min ||
-            value > max) {
+        const std::optional<long long> value = engine::ParseNumber<long long>(text);
+        if (!value || *value < min || *value > max) {
             return std::string(option) + " needs a whole number from " + std::to_string(min) +
                    " to " + std::to_string(max) + ", got " + Quoted(text);
         }
-        options.*field = static_cast<T>(value);
+        options.*field = static_cast<T>(*value);
         return std::nullopt;
     };
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/scene_object.h"
+#include "engine/core/text.h"
 #include "player/builder.h"
 #include "world/map.h"
 
@@ -24,14 +25,6 @@ std::vector<std::string_view> Words(std::string_view text) {
     return words;
 }
 
-template <class T>
-std::optional<T> Number(std::string_view word) {
-    T value{};
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc{} || end != word.data() + word.size()) return std::nullopt;
-    return value;
-}
-
 std::string Format(engine::Vector3 v) {
     char text[96];
     std::snprintf(text, sizeof text, "(%.3f %.3f %.3f)", v.x, v.y, v.z);
@@ -42,7 +35,7 @@ engine::SceneObject* Player() { return engine::SceneObject::FindByTag("Player");
 
 std::string CheckPosition(const std::vector<std::string_view>& words) {
     if (words.size() != 5) return "expected \"position X Y Z TOLERANCE\"";
-    const auto tolerance = Number<float>(words[4]);
+    const auto tolerance = engine::ParseNumber<float>(words[4]);
     if (!tolerance) return "bad tolerance \"" + std::string(words[4]) + "\"";
     engine::SceneObject* player = Player();
     if (player == nullptr) return "no player";
@@ -50,7 +43,7 @@ std::string CheckPosition(const std::vector<std::string_view>& words) {
     for (int axis = 0; axis < 3; ++axis) {
         const std::string_view word = words[1 + axis];
         if (word == "*") continue;
-        const auto wanted = Number<float>(word);
+        const auto wanted = engine::ParseNumber<float>(word);
         if (!wanted) return "bad coordinate \"" + std::string(word) + "\"";
         if (!(std::abs(at[axis] - *wanted) <= *tolerance)) return "the player is at " + Format(at);
     }
@@ -59,7 +52,8 @@ std::string CheckPosition(const std::vector<std::string_view>& words) {
 
 std::string CheckCell(const std::vector<std::string_view>& words) {
     if (words.size() != 5 && words.size() != 6) return "expected \"cell X Y Z NAME [DATA]\"";
-    const auto x = Number<int>(words[1]), y = Number<int>(words[2]), z = Number<int>(words[3]);
+    const auto x = engine::ParseNumber<int>(words[1]), y = engine::ParseNumber<int>(words[2]),
+               z = engine::ParseNumber<int>(words[3]);
     if (!x || !y || !z) return "bad cell position";
     const Map* map = Map::instance();
     if (map == nullptr) return "no map";
@@ -67,7 +61,7 @@ std::string CheckCell(const std::vector<std::string_view>& words) {
     const std::string found = cell.ToString() + " data " + std::to_string(cell.data);
     if (cell.ToString() != words[4]) return "the cell holds " + found;
     if (words.size() == 6) {
-        const auto data = Number<int>(words[5]);
+        const auto data = engine::ParseNumber<int>(words[5]);
         if (!data) return "bad data \"" + std::string(words[5]) + "\"";
         if (cell.data != *data) return "the cell holds " + found;
     }
@@ -92,7 +86,8 @@ std::string CheckCursor(const std::vector<std::string_view>& words) {
 
 std::string CheckAim(const std::vector<std::string_view>& words) {
     if (words.size() != 4) return "expected \"aim X Y Z\"";
-    const auto x = Number<int>(words[1]), y = Number<int>(words[2]), z = Number<int>(words[3]);
+    const auto x = engine::ParseNumber<int>(words[1]), y = engine::ParseNumber<int>(words[2]),
+               z = engine::ParseNumber<int>(words[3]);
     if (!x || !y || !z) return "bad cell position";
     const Builder* builder = PlayerBuilder();
     if (builder == nullptr) return "no builder on the player";

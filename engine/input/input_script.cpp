@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/core/text.h"
 #include "engine/input/input.h"
 #include "engine/input/virtual_pad.h"
 
@@ -24,14 +25,6 @@ std::vector<std::string_view> Words(std::string_view line) {
         words.push_back(line.substr(at, end - at));
         at = end;
     }
-}
-
-template <typename Number>
-std::optional<Number> ParseNumber(std::string_view word) {
-    Number number{};
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-    if (error != std::errc{} || end != word.data() + word.size()) return std::nullopt;
-    return number;
 }
 
 }  // namespace

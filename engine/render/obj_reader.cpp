@@ -10,6 +10,8 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/text.h"
+
 #define TINYOBJLOADER_IMPLEMENTATION
 #include <tiny_obj_loader.h>
 
@@ -28,10 +30,8 @@ void CheckNumbers(const std::filesystem::path& file) {
         words >> keyword;
         if (keyword != "v" && keyword != "vn" && keyword != "vt") continue;
         while (words >> word) {
-            float value = 0;
-            const auto [end, error] =
-                std::from_chars(word.data(), word.data() + word.size(), value);
-            if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
+            const std::optional<float> value = engine::ParseNumber<float>(word);
+            if (!value || !std::isfinite(*value)) {
                 throw std::runtime_error(file.string() + ":" + std::to_string(lineNumber) + ": \"" +
                                          word + "\" is not a finite number");
             }
