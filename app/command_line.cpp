@@ -157,6 +157,49 @@ Reader MapName() {
 }
 
 constexpr long long MAX_FRAMES = 100'000'000;
+constexpr int MIN_SIDE = 64, MAX_SIDE = 8192;
+
+// WIDTHxHEIGHT, each side a whole number of pixels in MIN_SIDE..MAX_SIDE.
+Reader Size() {
+    return [](Options& options, std::string_view option,
+              std::string_view text) -> std::optional<std::string> {
+        const auto side = [](std::string_view part) -> std::optional<int> {
+            int value = 0;
+            const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+            if (error != std::errc() || end != part.data() + part.size() || value < MIN_SIDE ||
+                value > MAX_SIDE) {
+                return std::nullopt;
+            }
+            return value;
+        };
+        const std::size_t x = text.find('x');
+        const auto width = x == std::string_view::npos ? std::nullopt : side(text.substr(0, x));
+        const auto height = x == std::string_view::npos ? std::nullopt : side(text.substr(x + 1));
+        if (!width || !height) {
+            return std::string(option) + " needs WIDTHxHEIGHT with sides from " +
+                   std::to_string(MIN_SIDE) + " to " + std::to_string(MAX_SIDE) + ", got " +
+                   Quoted(text);
+        }
+        options.width = width;
+        options.height = height;
+        return std::nullopt;
+    };
+}
+
+// A number from 0.5 to 8.
+Reader Scale(std::optional<float> Options::*field) {
+    return [field](Options& options, std::string_view option,
+                   std::string_view text) -> std::optional<std::string> {
+        float value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size() || !(value >= 0.5f) ||
+            !(value <= 8.0f)) {
+            return std::string(option) + " needs a number from 0.5 to 8, got " + Quoted(text);
+        }
+        options.*field = value;
+        return std::nullopt;
+    };
+}
 
 // Every option of the program; a new option is one row here (and its field in Options).
 const std::vector<Row>& Rows() {
@@ -193,6 +236,10 @@ const std::vector<Row>& Rows() {
          "see the N x N chunk columns round the player (odd; default 7,\n3 with --gles), kept as "
          "a preference",
          Odd(&Options::view, ViewDistance::MIN, ViewDistance::MAX)},
+        {"--size", "WxH", "the window's (headless: the surface's) size, default 1280x720",
+         Size()},
+        {"--gui-scale", "S", "GUI pixels per unit (a phone is 2 to 3); default from the display",
+         Scale(&Options::guiScale)},
         {"--help", "", "print this help and stop", Switch(&Options::help)},
     };
     return rows;

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,11 +17,14 @@
 
 #include "app/command_line.h"
 #include "engine/core/app_paths.h"
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
+#include "engine/gui/gui.h"
+#include "engine/gui/gui_painter.h"
 #include "engine/input/input.h"
 #include "engine/input/input_devices.h"
 #include "engine/input/input_script.h"
@@ -30,6 +34,7 @@
 #include "game/scenes/game_scene.h"
 #include "game/script_expectations.h"
 #include "game/view_distance.h"
+#include "game/scenes/menu_scenes.h"
 #include "generation/generation_seed.h"
 #include "generation/island_generator.h"
 #include "generation/overview_image.h"
@@ -46,6 +51,21 @@ bool HasDisplay() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     return (driver != nullptr && *driver != '\0') || std::getenv("DISPLAY") != nullptr ||
            std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
+// Pixels per GUI unit: the drawable's pixels per window point (a high-density screen has more),
+// or the display's density against a 96-dpi desktop, whichever is larger; never below 1.
+float DisplayScale(const engine::Window& window, bool headless) {
+    if (headless) return 1.0f;
+    int points = 0, height = 0;
+    SDL_GetWindowSize(window.Handle(), &points, &height);
+    float scale = points > 0 ? static_cast<float>(window.Width()) / static_cast<float>(points) : 1;
+    float dpi = 0;
+    const int display = SDL_GetWindowDisplayIndex(window.Handle());
+    if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0) {
+        scale = std::max(scale, std::round(dpi / 96.0f * 4.0f) / 4.0f);
+    }
+    return std::clamp(scale, 1.0f, 4.0f);
 }
 
 bool PumpEvents() {
@@ -144,6 +164,8 @@ int main(int argc, char** argv) {
 
         engine::WindowSettings settings;
         settings.headless = options.headless;
+        if (options.width) settings.width = *options.width;
+        if (options.height) settings.height = *options.height;
         settings.api =
             options.gles ? engine::GraphicsApi::OpenGLES30 : engine::GraphicsApi::OpenGL33;
         engine::Window window(settings);
@@ -156,6 +178,7 @@ int main(int argc, char** argv) {
         // Headless, a script runs to its end; without one a few frames show that all is well.
         if (!options.frames && options.headless && !options.script) options.frames = 3;
         engine::Renderer renderer(window);
+        engine::GuiPainter painter(window.Api());
         std::optional<engine::InputDevices> devices;
         if (!options.headless) devices.emplace();
 
@@ -171,12 +194,15 @@ int main(int argc, char** argv) {
         engine::Runtime runtime;
         runtime.SetRenderCallback([&] {
             renderer.Render();
+            painter.Draw(engine::Gui::DrawList(), renderer.FrameWidth(), renderer.FrameHeight());
             renderer.Present();
             window.SwapBuffers();
         });
         const int viewColumns =
             voxisle::ViewDistance::Stored(options.gles ? voxisle::ViewDistance::GLES_DEFAULT
                                                        : voxisle::ViewDistance::DESKTOP_DEFAULT);
+        runtime.SetGuiPassDriver(engine::Gui::RunPasses);
+        voxisle::MenuScenes::Register(*library);
         voxisle::GameScene::Register(
             *library, {.flying = options.fly, .arena = options.arena, .viewColumns = viewColumns});
         if (options.load) {
@@ -189,7 +215,12 @@ int main(int argc, char** argv) {
                 throw;
             }
         }
-        engine::Scenes::Load(voxisle::GameScene::NAME);
+        // A seed, a save to load or one to write ask for a world at once; otherwise the game
+        // opens on its menu.
+        const bool straightIntoGame =
+            options.seed || options.load || options.saveOnExit || options.arena || options.fly;
+        engine::Scenes::Load(straightIntoGame ? voxisle::GameScene::NAME
+                                              : voxisle::MenuScenes::MAIN_MENU);
 
         int failedExpectations = 0;
         using Clock = std::chrono::steady_clock;
@@ -197,7 +228,12 @@ int main(int argc, char** argv) {
         auto last = Clock::now();
         for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
             engine::Input::SetScreenSize(window.Width(), window.Height());
-            if (!PumpEvents()) break;
+            engine::Gui::SetScreenSize(
+                {static_cast<float>(window.Width()), static_cast<float>(window.Height())});
+            engine::Gui::SetScale(engine::GuiTheme::FitScale(
+                options.guiScale ? *options.guiScale : DisplayScale(window, options.headless),
+                static_cast<float>(window.Height())));
+            if (!PumpEvents() || engine::Application::QuitRequested()) break;
             const auto now = Clock::now();
             const float dt = options.headless ? HEADLESS_FRAME_TIME
                                               : std::chrono::duration<float>(now - last).count();

@@ -24,6 +24,8 @@ struct Options {
     bool fly = false;                       // a free-flying camera instead of the walking player
     bool arena = false;       // start on the player's test ground instead of an island
     std::optional<int> view;  // the view distance in chunk columns across (odd)
+    std::optional<int> width, height;  // --size: the window's or offscreen surface's pixels
+    std::optional<float> guiScale;     // GUI pixels per unit; unset: from the display
 };
 
 }  // namespace voxisle

@@ -5,6 +5,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/gui/event_exts.h"
+#include "engine/gui/gui.h"
+
 namespace voxisle {
 
 DataBlock Block::Create(BlockDirection) { return DataBlock(blockID, 0); }
@@ -16,6 +19,23 @@ void Block::OnBlockCreate(Vector3i, DataBlock) {}
 void Block::OnBlockDestroy(Vector3i, DataBlock) {}
 
 void Block::OnNeighborBlockChanged(Vector3i, Vector3i) {}
+
+bool Block::DrawPreview(engine::Rect rect) {
+    if (icon != nullptr) {
+        engine::Gui::Picture(rect, icon);
+    } else if (const Face* face = Face::GetPreviewFace(*this)) {
+        if (const engine::Texture2D* texture = face->GetTexture()) {
+            engine::Gui::Picture(rect, texture, face->rect);
+        }
+    }
+    engine::Gui::MarkSolid(rect);
+    engine::GuiEvent& event = engine::Gui::MutableEvent();
+    if (engine::EventExts::IsMouseDown(event) && rect.Contains(event.position)) {
+        event.Take();
+        return true;
+    }
+    return false;
+}
 
 bool Block::IsName(std::string_view other) const {
     return std::equal(name.begin(), name.end(), other.begin(), other.end(), [](char a, char b) {

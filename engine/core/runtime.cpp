@@ -80,7 +80,11 @@ void Runtime::RunFrame(float dt) {
     CallRunning(&Component::OnFrame, "OnFrame");
     ResumeRoutines();
     CallRunning(&Component::OnLateFrame, "OnLateFrame");
-    CallRunning(&Component::OnGuiPass, "OnGuiPass");
+    if (guiPassDriver) {
+        guiPassDriver([this] { CallRunning(&Component::OnGuiPass, "OnGuiPass"); });
+    } else {
+        CallRunning(&Component::OnGuiPass, "OnGuiPass");
+    }
     if (renderCallback) renderCallback();
     EndFrame();
 }

@@ -29,6 +29,11 @@ public:
     // non-finite dt and std::logic_error when called from inside a frame.
     void RunFrame(float dt);
     void SetRenderCallback(std::function<void()> render) { renderCallback = std::move(render); }
+    // The GUI decides how many GUI passes a frame has (one per event it handles, then the
+    // drawing): the driver calls `pass` once for each, and each call runs every OnGuiPass hook.
+    // Without a driver a frame has one pass.
+    using GuiPassDriver = std::function<void(const std::function<void()>& pass)>;
+    void SetGuiPassDriver(GuiPassDriver driver) { guiPassDriver = std::move(driver); }
     bool InFrame() const { return inFrame; }  // a RunFrame call is under way
 
 private:
@@ -58,6 +63,7 @@ private:
     std::vector<Component*> components;                 // creation order; null where destroyed
     std::vector<SceneObject*> pendingDestroys;          // in the order Destroy was called
     std::function<void()> renderCallback;
+    GuiPassDriver guiPassDriver;
     double fixedAccumulator = 0;  // scaled seconds not yet spent on fixed steps
     std::size_t deadObjects = 0;
     std::size_t deadComponents = 0;

@@ -46,6 +46,8 @@ public:
     T* GetComponent() const;  // the first component that is a T, or nullptr
     template <class T>
     T* FindComponentInTree() const;  // this object, then its descendants depth first
+    template <class T>
+    std::vector<T*> ComponentsOf() const;  // every component that is a T, in the order added
 
     // The first active object with that tag in creation order (ignoring ones being destroyed).
     static SceneObject* FindByTag(std::string_view wanted);
@@ -107,6 +109,15 @@ T* SceneObject::GetComponent() const {
         if (T* found = dynamic_cast<T*>(component.get())) return found;
     }
     return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneObject::ComponentsOf() const {
+    std::vector<T*> found;
+    for (const auto& component : components) {
+        if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+    }
+    return found;
 }
 
 template <class T>

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <glm/geometric.hpp>
 #include <stdexcept>
 #include <string>
 
@@ -45,6 +46,17 @@ struct State {
     double clock = 0;              // the sum of the frames' dt: the touch gestures' timer
     int scriptedFinger = 0;        // frames the script's finger has been down; 0 when it is up
     int scriptedFingerFrames = 1;  // how long it stays down
+    double clock = 0;  // the sum of the frames' dt: the touch gestures' timer
+    std::vector<PointerEvent> pendingPointer, framePointer;  // since the last frame; this frame's
+    std::vector<Rect> guiRects;                              // what the last GUI pass drew
+    Vector2 pressPosition{0.0f};  // where the latest mouse press happened
+    bool pressSeen = false;       // a press came in since the previous frame
+    bool pressTakenByGui = false;
+    struct GuiFinger {
+        std::int64_t id;
+        Vector2 at;
+    };
+    std::vector<GuiFinger> guiFingers;  // fingers down on the GUI while the cursor is unlocked
     bool cursorLocked = false, cursorVisible = true;
     bool touchInUse = false;  // the last control used was a finger
 };
@@ -150,9 +162,67 @@ void ForgetController() {
     }
 }
 
+void AddPointer(const PointerEvent& event) {
+    state.pendingPointer.push_back(event);
+    if (event.kind == PointerEvent::Kind::Down) {
+        state.pressPosition = event.position;
+        state.pressSeen = true;
+    }
+}
+
+float Distance(Vector2 a, Vector2 b) { return glm::length(a - b); }
+
+// Unlocked, fingers point at the GUI: the first one is the primary button; with two down, their
+// motion is a pinch about their midpoint instead.
+void HandleGuiFinger(const SDL_TouchFingerEvent& event, Vector2 at) {
+    auto& fingers = state.guiFingers;
+    const auto found = std::find_if(fingers.begin(), fingers.end(),
+                                    [&](const auto& f) { return f.id == event.fingerId; });
+    PointerEvent pointer;
+    pointer.touch = true;
+    pointer.position = at;
+    if (event.type == SDL_FINGERDOWN) {
+        if (found != fingers.end()) return;
+        fingers.push_back({event.fingerId, at});
+        if (fingers.size() == 1) {
+            pointer.kind = PointerEvent::Kind::Down;
+            AddPointer(pointer);
+        }
+        return;
+    }
+    if (found == fingers.end()) return;
+    const bool primary = found == fingers.begin();
+    if (event.type == SDL_FINGERMOTION) {
+        if (fingers.size() >= 2 && found - fingers.begin() < 2) {
+            const Vector2 other = fingers[primary ? 1 : 0].at;
+            const float before = Distance(found->at, other);
+            const float now = Distance(at, other);
+            found->at = at;
+            if (before > 1.0f && now > 1.0f) {
+                pointer.kind = PointerEvent::Kind::Pinch;
+                pointer.position = (at + other) * 0.5f;
+                pointer.factor = now / before;
+                AddPointer(pointer);
+            }
+            return;
+        }
+        pointer.kind = PointerEvent::Kind::Move;
+        pointer.delta = at - found->at;
+        found->at = at;
+        if (primary) AddPointer(pointer);
+        return;
+    }
+    fingers.erase(found);
+    if (primary) {  // the press ends with the first finger; a second one never starts another
+        pointer.kind = PointerEvent::Kind::Up;
+        AddPointer(pointer);
+    }
+}
+
 void HandleFinger(const SDL_TouchFingerEvent& event) {
     if (event.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse pretending to be a finger
     const Vector2 at = Vector2(event.x, event.y) * state.screen;
+    if (!state.cursorLocked || !state.guiFingers.empty()) HandleGuiFinger(event, at);
     if (event.type == SDL_FINGERDOWN)
         state.touch.Down(event.fingerId, at, state.screen, state.clock);
     if (event.type == SDL_FINGERMOTION) state.touch.Move(event.fingerId, at);
@@ -197,15 +267,24 @@ void Input::HandleEvent(const SDL_Event& event) {
                 SetKey(*key, InputSource::Keyboard, event.type == SDL_KEYDOWN);
             }
             break;
-        case SDL_MOUSEMOTION:
+        case SDL_MOUSEMOTION: {
+            const Vector2 before = state.mousePosition;
             state.mousePosition =
                 PointToPixels(event.motion.windowID, event.motion.x, event.motion.y);
             // A finger's motion already turns the view through the touch controls.
             if (event.motion.which != SDL_TOUCH_MOUSEID) {
-                state.mouseMotion += Vector2(static_cast<float>(event.motion.xrel),
-                                             static_cast<float>(event.motion.yrel));
+                const Vector2 rel(static_cast<float>(event.motion.xrel),
+                                  static_cast<float>(event.motion.yrel));
+                state.mouseMotion += rel;
+                if (!state.cursorLocked) {
+                    PointerEvent move;
+                    move.position = state.mousePosition;
+                    move.delta = state.mousePosition - before;
+                    AddPointer(move);
+                }
             }
             break;
+        }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             const SDL_MouseButtonEvent& button = event.button;
@@ -215,14 +294,30 @@ void Input::HandleEvent(const SDL_Event& event) {
                               : button.button == SDL_BUTTON_RIGHT ? 1
                                                                   : -1;
             if (index >= 0) {
-                Control(MOUSE_0 + index).Set(InputSource::Mouse, event.type == SDL_MOUSEBUTTONDOWN);
+                const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+                PointerEvent pointer;
+                pointer.kind = down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up;
+                pointer.button = index;
+                pointer.position = state.mousePosition;
+                AddPointer(pointer);
+                Control(MOUSE_0 + index).Set(InputSource::Mouse, down);
             }
             break;
         }
-        case SDL_MOUSEWHEEL:
-            state.wheel +=
-                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+        case SDL_MOUSEWHEEL: {
+            const bool flipped = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED;
+            state.wheel += flipped ? -event.wheel.y : event.wheel.y;
+            // SDL counts away from the user as positive; the GUI counts towards.
+            const float notches = flipped ? -event.wheel.preciseY : event.wheel.preciseY;
+            if (notches != 0.0f) {
+                PointerEvent wheel;
+                wheel.kind = PointerEvent::Kind::Wheel;
+                wheel.position = state.mousePosition;
+                wheel.delta = Vector2(0.0f, -notches);
+                AddPointer(wheel);
+            }
             break;
+        }
         case SDL_CONTROLLERDEVICEADDED:
             SDL_GameControllerOpen(event.cdevice.which);
             break;
@@ -260,6 +355,15 @@ void Input::BeginFrame(float dt) {
         state.touch.Up(SCRIPT_FINGER, state.clock);
         state.scriptedFinger = 0;
     }
+    state.framePointer.swap(state.pendingPointer);
+    state.pendingPointer.clear();
+    state.pressTakenByGui = false;
+    if (state.pressSeen) {
+        for (const Rect& rect : state.guiRects) {
+            if (rect.Contains(state.pressPosition)) state.pressTakenByGui = true;
+        }
+    }
+    state.pressSeen = false;
     TouchFrame touch = state.touch.Step(state.screen, state.clock);
     if (!state.cursorLocked) touch = TouchFrame{};
     if (touch.jumpPressed) Control(JUMP).Set(InputSource::Touch, true);
@@ -330,6 +434,15 @@ bool Input::KeyWentUp(KeyCode key) { return Key(key).Up(); }
 Vector2 Input::MousePosition() { return state.mousePosition; }
 
 int Input::WheelSteps() { return state.wheelSteps; }
+
+const std::vector<PointerEvent>& Input::PointerEvents() { return state.framePointer; }
+
+void Input::SetGuiControlRects(std::vector<Rect> rects) { state.guiRects = std::move(rects); }
+
+bool Input::PressTakenByGui() {
+    return state.pressTakenByGui && (MouseWentDown(0) || MouseWentDown(1));
+}
+
 Rect Input::TouchJumpArea() { return TouchControls::JumpArea(state.screen); }
 
 Rect Input::TouchDigArea() { return TouchControls::DigArea(state.screen); }
@@ -390,6 +503,11 @@ void Input::SetScriptedFinger(Vector2 position, int frames) {
     state.touch.Down(SCRIPT_FINGER, position, state.screen, state.clock);
     state.scriptedFinger = 1;
     state.touchInUse = true;
+}
+
+void Input::AddScriptedPointerEvent(const PointerEvent& event) {
+    state.mousePosition = event.position;
+    AddPointer(event);
 }
 
 }  // namespace engine

@@ -7,9 +7,11 @@
 // runtime's frame; the queries then answer for that frame.
 
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/input/key_code.h"
+#include "engine/input/pointer_event.h"
 
 union SDL_Event;
 
@@ -65,6 +67,15 @@ public:
     // false while no finger holds it or the cursor is free.
     static bool TouchStick(Vector2& centre, Vector2& finger);
     static float TouchStickRadius();  // a drag this long deflects the stick fully
+    // What the mouse, the fingers (while the cursor is unlocked) and the script did between
+    // the previous frame and this one, in order: the GUI's events are made from these.
+    static const std::vector<PointerEvent>& PointerEvents();
+
+    // The GUI's side of "clicks on a control never reach the world": after each drawing pass it
+    // hands over the screen rectangles of what it drew, and PressTakenByGui then answers whether
+    // a mouse press of this frame landed on one of them. The game skips such presses.
+    static void SetGuiControlRects(std::vector<Rect> rects);
+    static bool PressTakenByGui();  // mouse 0 or 1 went down this frame over a GUI control
 
     // Locked is SDL's relative mouse mode: the pointer stays put and only its motion counts.
     // Mouse motion and touch controls reach the axes and buttons only while the cursor is
@@ -85,6 +96,7 @@ private:
     static void SetScriptedMousePosition(Vector2 position);
     // A finger that lands at `position` (GUI pixels) and stays down for `frames` frames.
     static void SetScriptedFinger(Vector2 position, int frames);
+    static void AddScriptedPointerEvent(const PointerEvent& event);
 };
 
 }  // namespace engine

@@ -140,6 +140,37 @@ InputScript InputScript::Parse(std::string_view text, const std::string& fileNam
                 Command{.op = Op::Expect,
                         .file = std::string(words[1].data(), words.back().end() - words[1].begin()),
                         .line = lineNumber};
+        } else if (op == "drag") {
+            if (words.size() != 5 && words.size() != 6) {
+                fail("expected \"drag X1 Y1 X2 Y2 [mouse0|mouse1|finger]\"");
+            }
+            int button = 0;
+            if (words.size() == 6) {
+                if (words[5] == "mouse1") {
+                    button = 1;
+                } else if (words[5] == "finger") {
+                    button = 2;
+                } else if (words[5] != "mouse0") {
+                    fail("a drag is made with mouse0, mouse1 or finger, not \"" +
+                         std::string(words[5]) + "\"");
+                }
+            }
+            command = Command{.op = Op::Drag,
+                              .target = button,
+                              .point = Vector2(number(words[1]), number(words[2])),
+                              .to = Vector2(number(words[3]), number(words[4]))};
+        } else if (op == "scroll") {
+            expectWords(4, "scroll X Y NOTCHES");
+            command = Command{.op = Op::Scroll,
+                              .value = number(words[3]),
+                              .point = Vector2(number(words[1]), number(words[2]))};
+        } else if (op == "pinch") {
+            expectWords(4, "pinch X Y FACTOR");
+            const float factor = number(words[3]);
+            if (factor <= 0) fail("a pinch factor is above 0");
+            command = Command{.op = Op::Pinch,
+                              .value = factor,
+                              .point = Vector2(number(words[1]), number(words[2]))};
         } else if (op == "screenshot") {
             expectWords(2, "screenshot FILE");
             command = Command{.op = Op::Screenshot, .file = std::string(words[1])};
@@ -205,6 +236,10 @@ void InputScript::Run(bool apply) {
                 break;
             case Op::Click:  // a press of mouse 0 at its point
                 Input::SetScriptedMousePosition(command.point);
+                Input::AddScriptedPointerEvent(
+                    {.kind = PointerEvent::Kind::Down, .position = command.point});
+                Input::AddScriptedPointerEvent(
+                    {.kind = PointerEvent::Kind::Up, .position = command.point});
                 [[fallthrough]];
             case Op::Press:
                 Input::SetScriptedControl(command.target, true);
@@ -218,6 +253,27 @@ void InputScript::Run(bool apply) {
                 break;
             case Op::Axis:
                 Input::SetScriptedAxis(command.target, command.value);
+                break;
+            case Op::Drag:
+                Drag(command);
+                break;
+            case Op::Scroll: {
+                // One event per whole notch, the remainder in a last one.
+                float left = command.value;
+                while (left != 0.0f) {
+                    const float notch = std::abs(left) >= 1.0f ? std::copysign(1.0f, left) : left;
+                    Input::AddScriptedPointerEvent({.kind = PointerEvent::Kind::Wheel,
+                                                    .position = command.point,
+                                                    .delta = Vector2(0.0f, notch)});
+                    left -= notch;
+                }
+                break;
+            }
+            case Op::Pinch:
+                Input::AddScriptedPointerEvent({.kind = PointerEvent::Kind::Pinch,
+                                                .position = command.point,
+                                                .factor = command.value,
+                                                .touch = true});
                 break;
             case Op::Screenshot:
                 // The picture shows what the commands before it did: the rest run next frame.
@@ -241,6 +297,30 @@ std::optional<InputScript::Expectation> InputScript::TakeExpectation() {
     Expectation expectation = std::move(expectations.front());
     expectations.pop_front();
     return expectation;
+}
+
+// Down at the start, a few moves along the way, up at the end: all within this frame.
+void InputScript::Drag(const Command& command) {
+    constexpr int STEPS = 8;
+    const bool touch = command.target == 2;
+    const int button = touch ? 0 : command.target;
+    Input::AddScriptedPointerEvent({.kind = PointerEvent::Kind::Down,
+                                    .button = button,
+                                    .position = command.point,
+                                    .touch = touch});
+    Vector2 at = command.point;
+    for (int i = 1; i <= STEPS; ++i) {
+        const Vector2 next =
+            command.point + (command.to - command.point) * (static_cast<float>(i) / STEPS);
+        Input::AddScriptedPointerEvent({.kind = PointerEvent::Kind::Move,
+                                        .button = button,
+                                        .position = next,
+                                        .delta = next - at,
+                                        .touch = touch});
+        at = next;
+    }
+    Input::AddScriptedPointerEvent(
+        {.kind = PointerEvent::Kind::Up, .button = button, .position = command.to, .touch = touch});
 }
 
 bool InputScript::Finished() const { return next == commands.size() && framesToWait == 0; }

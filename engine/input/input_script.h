@@ -53,6 +53,9 @@ private:
         Axis,
         Click,
         Touch,
+        Drag,
+        Scroll,
+        Pinch,
         Screenshot,
         Expect,
         PadAxis,
@@ -60,13 +63,16 @@ private:
     };
     struct Command {
         Op op;
-        int target = -1;  // Input's control or axis
+        int target = -1;  // Input's control or axis; Drag: the button, 2 for a finger
         int frames = 0;
         float value = 0;
         Vector2 point{0.0f};
+        Vector2 to{0.0f};    // Drag: where it ends
         std::string file{};  // the screenshot's file, or the expectation's words
         int line = 0;
     };
+
+    static void Drag(const Command& command);
 
     std::vector<Command> commands;
     std::size_t next = 0;

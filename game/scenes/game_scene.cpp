@@ -13,6 +13,10 @@
 #include "game/scenes/code_island.h"
 #include "game/scenes/player_arena.h"
 #include "game/view_atmosphere.h"
+#include "game/screens/b_pause.h"
+#include "game/screens/game_gui.h"
+#include "game/screens/inventory_gui.h"
+#include "game/screens/pause_gui.h"
 #include "game/world_builder.h"
 #include "generation/generator_objects.h"
 #include "generation/island_generator.h"
@@ -46,6 +50,10 @@ void GameScene::Build(const AssetLibrary& library, GameSceneOptions options) {
         return options.arena ? CreateArenaMap(library) : CreateDefaultMap(library);
     };
     game->AddComponent<GameState>();
+    game->AddComponent<GameGUI>();
+    game->AddComponent<PauseGUI>()->SetEnabled(false);
+    game->AddComponent<bPause>();
+    engine::SceneObject::Create("Inventory")->AddComponent<InventoryGUI>();
 
     engine::SceneObject* player = engine::SceneObject::Create("Player");
     player->SetTag("Player");
@@ -103,6 +111,8 @@ Map* CreateMap(const AssetLibrary& library) {
     return map;
 }
 }  // namespace
+
+Map* GameScene::CreateEmptyMap(const AssetLibrary& library) { return CreateMap(library); }
 
 Map* GameScene::CreateDefaultMap(const AssetLibrary& library) {
     Map* map = CreateMap(library);

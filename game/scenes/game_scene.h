@@ -43,6 +43,9 @@ public:
     // scene, with a disabled WorldBuilder. Throws naming the archive and the reason; then the
     // previous map and catalogue stay current.
     static Map* CreateLoadedMap(const AssetLibrary& library, const std::filesystem::path& archive);
+    // A new map object with every block set of the library installed and a disabled
+    // WorldBuilder, holding nothing yet.
+    static Map* CreateEmptyMap(const AssetLibrary& library);
     // The same map object with the small island built in code instead, lit.
     static Map* CreateCodeIslandMap(const AssetLibrary& library);
     static Map* CreateArenaMap(const AssetLibrary& library);  // the player's test ground, lit

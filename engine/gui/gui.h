@@ -1,0 +1,142 @@
+#pragma once
+// Gui: the engine's immediate-mode GUI. Screens call its functions in order on every GUI pass;
+// a control draws itself in the drawing pass and reports in the pointer passes whether it was
+// clicked. Controls take a rectangle, or take the next rectangle of the open row or column of a
+// region, measured in the pass before (Sizing says how an entry may grow). Main thread only.
+//
+// Every control that reacts takes an id from NewId in call order, so ids match from pass to
+// pass; the control that holds the pointer between press and release is the captured one.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/gui/gui_draw_list.h"
+#include "engine/gui/gui_event.h"
+#include "engine/gui/gui_look.h"
+#include "engine/render/texture2d.h"
+
+namespace engine {
+
+// How an entry of a row or a column may be sized; unset fields leave it to the look.
+struct Sizing {
+    float width = -1, height = -1;                    // fixed, in pixels, when >= 0
+    std::optional<bool> stretchWidth, stretchHeight;  // takes a share of the room left
+    float aspect = 0;  // > 0: the height follows the width (width / height = aspect)
+
+    static Sizing Fixed(float w, float h) { return Sizing{}.Width(w).Height(h); }
+    static Sizing Wide(float w) { return Sizing{}.Width(w); }
+    static Sizing Tall(float h) { return Sizing{}.Height(h); }
+    static Sizing Stretch(bool w, bool h) { return Sizing{}.StretchWidth(w).StretchHeight(h); }
+    static Sizing Natural() { return Stretch(false, false); }
+    static Sizing Square() { return Sizing{}.StretchWidth(true).Aspect(1); }
+
+    Sizing& Width(float w) {
+        width = w;
+        return *this;
+    }
+    Sizing& Height(float h) {
+        height = h;
+        return *this;
+    }
+    Sizing& StretchWidth(bool on) {
+        stretchWidth = on;
+        return *this;
+    }
+    Sizing& StretchHeight(bool on) {
+        stretchHeight = on;
+        return *this;
+    }
+    Sizing& Aspect(float a) {
+        aspect = a;
+        return *this;
+    }
+};
+
+class Gui {
+public:
+    // --- Passes -------------------------------------------------------------------------------
+    // The runtime's GUI pass driver: one measuring pass and one event pass per pointer event of
+    // this frame (Input::PointerEvents), then a measuring pass and the drawing pass, after which
+    // the drawn controls' rectangles go to Input::SetGuiControlRects.
+    static void RunPasses(const std::function<void()>& pass);
+    static void RunEvent(const GuiEvent& event,
+                         const std::function<void()>& pass);   // measure, event
+    static void RunPaint(const std::function<void()>& pass);   // measure, then draw
+    static const GuiEvent& Event();                            // the current pass's event
+    static GuiEvent& MutableEvent();                           // for controls that take it
+    static const GuiDrawList& DrawList() { return drawList; }  // the last drawing pass
+    static const std::vector<Rect>& ControlRects();  // screen rectangles of the last drawing pass
+
+    static void SetScreenSize(Vector2 pixels);  // the frame's size
+    static Vector2 ScreenSize();
+    static void SetScale(float scale);  // the display's pixels per GUI unit; rebuilds the theme
+    static float Scale();
+    static const GuiTheme& Theme();
+    static void Reset();  // forgets the captured control, layout and scroll state (tests)
+
+    // --- State --------------------------------------------------------------------------------
+    static int NewId();           // the next control id of this pass (from 1)
+    static int Captured();        // the control that holds the pointer; 0 for none
+    static void Capture(int id);  // 0 releases
+    static bool Changed();        // a control changed a value in this pass
+    static void SetChanged(bool changed);
+    static Color Tint();  // multiplies every colour drawn; white each pass
+    static void SetTint(Color tint);
+
+    // --- Controls at a rectangle (in the coordinates of the open clip) -------------------------
+    static void Caption(Rect rect, std::string_view text, const GuiLook* look = nullptr);
+    static void Panel(Rect rect, std::string_view text, const GuiLook* look = nullptr);
+    static bool PushButton(Rect rect, std::string_view text, const GuiLook* look = nullptr);
+    static bool PictureButton(Rect rect, const Texture2D* picture, const GuiLook* look = nullptr);
+    static int Tabs(Rect rect, int selected, const std::vector<std::string>& labels);
+    static float Slider(Rect rect, float value, float min, float max);
+    static void Picture(Rect rect, const Texture2D* texture, Rect uv = {0, 0, 1, 1});
+    static void Segment(Vector2 from, Vector2 to, Color color, float width = 1);
+    static void FillRect(Rect rect, Color color);  // a plain rectangle
+    // A framed window with a title bar; `contents` runs inside a region over its client area
+    // with the given id. Presses inside it go no further.
+    static void Dialog(int id, Rect rect, const std::function<void(int)>& contents,
+                       std::string_view title);
+    // Contents positioned from rect's corner and clipped to it.
+    static void OpenClip(Rect rect);
+    static void CloseClip();
+
+    // --- Regions: rows and columns ------------------------------------------------------------
+    static void OpenRegion(Rect rect);  // a column filling rect
+    static void CloseRegion();
+    static void OpenRow(const GuiLook* look = nullptr, Sizing sizing = {});
+    static void CloseRow();
+    static void OpenColumn(const GuiLook* look = nullptr, Sizing sizing = {});
+    static void CloseColumn();
+    static void Spring();  // takes a share of the room left along the row or column
+    // A column that scrolls vertically: the wheel, a finger drag or its bar move it; returns
+    // the position, kept within the contents.
+    static Vector2 OpenScroller(Vector2 position, Sizing sizing = {});
+    static void CloseScroller();
+    // The next rectangle of the open row or column for an entry at least minSize big.
+    static Rect Reserve(Vector2 minSize, Sizing sizing = {}, const GuiLook* look = nullptr);
+    static Vector2 Measure(const GuiLook& look, std::string_view text);  // a control's natural size
+
+    static void Caption(std::string_view text, Sizing sizing = {}, const GuiLook* look = nullptr);
+    static void Panel(std::string_view text, Sizing sizing = {}, const GuiLook* look = nullptr);
+    static bool PushButton(std::string_view text, Sizing sizing = {},
+                           const GuiLook* look = nullptr);
+    static bool PictureButton(const Texture2D* picture, Sizing sizing = {});
+    static int Tabs(int selected, const std::vector<std::string>& labels, Sizing sizing = {});
+    static float Slider(float value, float min, float max, Sizing sizing = {});
+
+    // --- Drawing helpers for controls ----------------------------------------------------------
+    static void DrawFrame(Rect rect, Color fill, Color border);  // rounded, framed
+    static void DrawText(Rect rect, std::string_view text, const GuiLook& look);
+    static bool Hovered(Rect rect);    // the pointer is over rect and nothing is captured
+    static void MarkSolid(Rect rect);  // presses here belong to the GUI, not the world
+
+private:
+    static GuiDrawList drawList;
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "game/screens/b_pause.h"
+
+#include "engine/core/scenes.h"
+#include "game/ads/adverts.h"
+#include "game/game_state.h"
+
+namespace voxisle {
+
+void bPause::Pause() {
+    Adverts::Current().ShowFullScreen(AdvertKind::AnyFullScreen);
+    GameState::SetPause(false);
+    engine::Scenes::LoadAtEndOfFrame("Main Menu");
+}
+
+}  // namespace voxisle

@@ -1,0 +1,54 @@
+#include "game/screens/game_gui.h"
+
+#include <cmath>
+
+#include "engine/core/time.h"
+#include "engine/gui/gui.h"
+#include "game/game_state.h"
+#include "game/screens/inventory_gui.h"
+#include "game/screens/pause_gui.h"
+
+namespace voxisle {
+
+std::string GameGUI::FpsText(float frameSeconds) {
+    if (!(frameSeconds > 0) || !std::isfinite(frameSeconds)) return "FPS -";
+    return "FPS " + std::to_string(static_cast<long long>(1.0f / frameSeconds));
+}
+
+void GameGUI::OnFrame() {
+    if (GameState::IsPause()) SetScreen<PauseGUI>();
+}
+
+void GameGUI::OnGuiPass() {
+    using engine::Gui;
+    const engine::Vector2 screen = Gui::ScreenSize();
+    const engine::GuiTheme& theme = Gui::Theme();
+    const float margin = theme.spacing;
+    // Real seconds: the scaled delta creeps while paused.
+    const std::string fps = FpsText(engine::Time::UnscaledDelta());
+    engine::GuiLook box = theme.panel;
+    const engine::Vector2 size = Gui::Measure(box, "FPS 0000");
+    Gui::Panel({margin, margin, size.x, size.y}, fps, &box);
+
+    engine::GuiLook mark = theme.caption;
+    mark.align = engine::TextAlign::Center;
+    mark.padX = mark.padY = 0;
+    mark.minHeight = mark.minWidth = 0;
+    mark.fontSize = std::round(32 * Gui::Scale());
+    const engine::Vector2 plus = Gui::Measure(mark, "+");
+    const engine::Rect centre{(screen.x - plus.x) * 0.5f, (screen.y - plus.y) * 0.5f, plus.x,
+                              plus.y};
+    engine::GuiLook shadow = mark;
+    shadow.text = {0, 0, 0, 0.6f};
+    Gui::Caption({centre.x + 1, centre.y + 1, centre.width, centre.height}, "+", &shadow);
+    Gui::Caption(centre, "+", &mark);
+
+    // Fingers have no Escape or E key.
+    const float side = theme.button.minHeight * 1.25f;
+    engine::Rect button{screen.x - margin - side, screen.y * 0.25f, side, side};
+    if (Gui::PushButton(button, "II")) GameState::SetPause(true);
+    button.y += side + margin;
+    if (Gui::PushButton(button, "E")) InventoryGUI::Toggle();
+}
+
+}  // namespace voxisle

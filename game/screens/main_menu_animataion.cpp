@@ -1,0 +1,74 @@
+#include "game/screens/main_menu_animataion.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/random.h"
+#include "engine/core/transform.h"
+#include "engine/gui/gui.h"
+
+namespace voxisle {
+
+void MainMenuAnimataion::DoShake() {
+    if (isShakeRunning) return;
+    OriginalPos = GetTransform().LocalPosition();
+    OriginalRot = GetTransform().LocalRotation();
+    Shake();
+}
+
+void MainMenuAnimataion::Shake() {
+    if (isShakeRunning) return;
+    isShakeRunning = true;
+    StartRoutine(Shaking());
+}
+
+engine::Routine MainMenuAnimataion::Shaking() {
+    for (float intensity = shakeIntensity; intensity > 0; intensity -= shakeDecay) {
+        ShakeStep(intensity);
+        co_await engine::NextFrame{};
+    }
+    ShakeStep(0);
+}
+
+void MainMenuAnimataion::ShakeStep(float intensity) {
+    engine::Transform& transform = GetTransform();
+    if (intensity <= 0) {
+        transform.SetLocalPosition(OriginalPos);
+        transform.SetLocalRotation(glm::normalize(OriginalRot));
+        isShakeRunning = false;
+        return;
+    }
+    if (shakePos) {
+        transform.SetLocalPosition(OriginalPos + engine::Random::InsideUnitSphere() * intensity);
+    }
+    if (shakeRot) {
+        const auto jitter = [&] { return engine::Random::Range(-intensity, intensity) * 0.2f; };
+        const engine::Quaternion q(OriginalRot.w + jitter(), OriginalRot.x + jitter(),
+                                   OriginalRot.y + jitter(), OriginalRot.z + jitter());
+        transform.SetLocalRotation(glm::normalize(q));
+    }
+}
+
+void MainMenuAnimataion::OnGuiPass() {
+    const engine::Vector2 screen = engine::Gui::ScreenSize();
+    engine::GuiLook look = engine::Gui::Theme().caption;
+    look.fontSize = std::round(std::min(screen.y * 0.14f, 96 * engine::Gui::Scale()));
+    look.align = engine::TextAlign::Center;
+    look.text = {1.0f, 0.97f, 0.86f, 1.0f};
+    const engine::Vector3 offset = GetTransform().LocalPosition() * (40 * engine::Gui::Scale());
+    const engine::Rect rect{offset.x, screen.y * 0.12f - offset.y, screen.x, look.fontSize * 1.4f};
+    engine::GuiLook shadow = look;
+    shadow.text = {0, 0, 0, 0.5f};
+    const float drop = std::round(3 * engine::Gui::Scale());
+    engine::Gui::Caption({rect.x + drop, rect.y + drop, rect.width, rect.height}, "voxisle",
+                         &shadow);
+    engine::Gui::Caption(rect, "voxisle", &look);
+    const float width = engine::Gui::Measure(look, "voxisle").x;
+    const engine::Rect hit{(screen.x - width) * 0.5f, screen.y * 0.12f, width, rect.height};
+    engine::GuiEvent& event = engine::Gui::MutableEvent();
+    if (event.kind == engine::GuiEventKind::Press && hit.Contains(event.position)) {
+        event.Take();
+        DoShake();
+    }
+}
+
+}  // namespace voxisle

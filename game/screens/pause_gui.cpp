@@ -1,0 +1,121 @@
+#include "game/screens/pause_gui.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "engine/core/scenes.h"
+#include "engine/core/time.h"
+#include "engine/gui/gui.h"
+#include "engine/gui/gui_scopes.h"
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "game/game_state.h"
+#include "game/screens/game_gui.h"
+#include "game/screens/menu_layout.h"
+#include "game/screens/save_slots.h"
+#include "world/chunk.h"
+#include "world/chunk_grid.h"
+#include "world/map.h"
+
+namespace voxisle {
+namespace {
+float ambient = 1.0f;  // without a renderer (tests), the value it would have
+}
+
+float PauseGUI::Ambient() {
+    if (const engine::Renderer* renderer = engine::Renderer::Current()) {
+        return renderer->AmbientLight();
+    }
+    return ambient;
+}
+
+void PauseGUI::SetAmbient(float value) {
+    ambient = std::clamp(value, 0.0f, 1.0f);
+    if (engine::Renderer* renderer = engine::Renderer::Current()) renderer->SetAmbientLight(value);
+}
+
+void PauseGUI::OnWake() {
+    sunColor = Ambient();
+    SetAmbient(sunColor * sunLevel);
+}
+
+void PauseGUI::OnFrame() {
+    if (!GameState::IsPause()) SetScreen<GameGUI>();
+}
+
+void PauseGUI::OnGuiPass() { DrawMenu(); }
+
+void PauseGUI::DrawSunSlider() {
+    using engine::Gui;
+    {
+        engine::HorizontalLayout row(Gui::Theme().panel, engine::Sizing::Natural());
+        Gui::Caption("Sun", engine::Sizing::Natural());
+        const float width = Gui::ScreenSize().x / 3.0f;
+        sunLevel = Gui::Slider(sunLevel, MIN_SUN, 1.0f, engine::Sizing::Wide(width));
+    }
+    sunLevel = std::clamp(sunLevel, MIN_SUN, 1.0f);
+    SetAmbient(sunColor * sunLevel);
+}
+
+void PauseGUI::DrawMenu() {
+    using engine::Gui;
+    const engine::Sizing natural = engine::Sizing::Natural();
+    MenuLayout layout;
+    if (!message.empty() && engine::Time::RealTime() < messageUntil) Gui::Panel(message, natural);
+    if (Gui::PushButton("Resume", natural)) GameState::SetPause(false);
+    DrawSunSlider();
+    Gui::Panel(helpText, natural);
+    if (Gui::PushButton("Save")) {
+        const double start = engine::Time::RealTime();
+        const SaveSlots::Result result = SaveSlots::SaveCurrent();
+        std::ostringstream line;
+        line << "Time " << engine::Time::RealTime() - start;
+        engine::Log::Info(line.str());
+        message = result.message;
+        messageUntil = engine::Time::RealTime() + MESSAGE_SECONDS;
+    }
+    if (Gui::PushButton("Menu", natural)) {
+        GameState::SetPause(false);
+        engine::Input::SetCursorVisible(true);
+        engine::Scenes::LoadAtEndOfFrame(0);
+    }
+    if (Gui::PushButton("Test")) {
+        const double start = engine::Time::RealTime();
+        if (Map* map = Map::instance()) Test(*map);
+        std::ostringstream line;
+        line << engine::Time::RealTime() - start;
+        engine::Log::Info(line.str());
+    }
+}
+
+int PauseGUI::Test(Map& map) {
+    int count = 0;
+    for (int slot = 0; slot < ChunkGrid::ARRAY_SIZE; ++slot) {
+        const Chunk* chunk = map.GetChunk(slot);
+        if (chunk == nullptr) continue;
+        const Vector3i cell = static_cast<Vector3i>(chunk->position);
+        const Vector3i origin(cell.x * Chunk::X_SIZE, cell.y * Chunk::Y_SIZE,
+                              cell.z * Chunk::Z_SIZE);
+        for (int z = 0; z < Chunk::Z_SIZE; ++z) {
+            for (int x = 0; x < Chunk::X_SIZE; ++x) {
+                for (int y = 0; y < Chunk::Y_SIZE; ++y) {
+                    const Vector3i p = origin + Vector3i(x, y, z);
+                    if (!map.GetBlock(p.x, p.y, p.z).IsAlpha()) continue;
+                    static constexpr int STEPS[6][3] = {{1, 0, 0},  {-1, 0, 0}, {0, 0, 1},
+                                                        {0, 0, -1}, {0, 1, 0},  {0, -1, 0}};
+                    for (const auto& s : STEPS) {
+                        if (!map.GetBlock(p.x + s[0], p.y + s[1], p.z + s[2]).IsAlpha()) {
+                            ++count;
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    engine::Log::Info("Count " + std::to_string(count));
+    return count;
+}
+
+}  // namespace voxisle

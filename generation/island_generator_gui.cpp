@@ -1,0 +1,178 @@
+#include "generation/island_generator_gui.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/prefs.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/scenes.h"
+#include "engine/gui/gui.h"
+#include "engine/gui/gui_exts.h"
+#include "engine/gui/gui_scopes.h"
+#include "engine/gui/matrix_utils.h"
+#include "game/tasks.h"
+#include "generation/island_generator.h"
+#include "generation/terrain_generator.h"
+#include "world/map.h"
+#include "world/map_manager.h"
+
+namespace voxisle {
+namespace {
+
+struct Key {
+    float time;
+    engine::Color color;
+};
+constexpr engine::Color YELLOW{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+constexpr Key KEYS[] = {
+    {0.0f, {0, 0, 0.5f, 1}},
+    {0.46f, {0, 0, 1, 1}},
+    {0.5f, {0, 0.5f, 1, 1}},
+    {0.5f, YELLOW},
+    {0.52f, YELLOW},
+    {0.83f, {0, 1, 0, 1}},
+    {0.9f, {139.0f / 255, 90.0f / 255, 43.0f / 255, 1}},
+    {1.0f, {0, 0, 0, 1}},
+};
+
+engine::Color Lerp(engine::Color a, engine::Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+            a.a + (b.a - a.a) * t};
+}
+
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+}  // namespace
+
+engine::Color IslandGeneratorGUI::Gradient(float t) {
+    if (t <= KEYS[0].time) return KEYS[0].color;
+    // The last key at or before t starts the span, so two keys at one time make a sharp edge.
+    for (std::size_t i = 1; i < std::size(KEYS); ++i) {
+        if (t < KEYS[i].time) {
+            const Key& a = KEYS[i - 1];
+            const Key& b = KEYS[i];
+            return Lerp(a.color, b.color, (t - a.time) / (b.time - a.time));
+        }
+    }
+    return KEYS[std::size(KEYS) - 1].color;
+}
+
+std::array<engine::Color32, IslandGeneratorGUI::GRADIENT_SIZE> IslandGeneratorGUI::GradientTable() {
+    std::array<engine::Color32, GRADIENT_SIZE> table{};
+    for (int i = 0; i < GRADIENT_SIZE; ++i) {
+        const engine::Color c = Gradient(static_cast<float>(i) / GRADIENT_SIZE);
+        table[static_cast<std::size_t>(i)] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), 255};
+    }
+    return table;
+}
+
+void IslandGeneratorGUI::OnStart() {
+    terrain = Object().GetComponent<TerrainGenerator>();
+    island = Object().GetComponent<IslandGenerator>();
+    if (terrain == nullptr || island == nullptr) {
+        throw std::logic_error(
+            "IslandGeneratorGUI needs a TerrainGenerator and an IslandGenerator");
+    }
+    // The preview must show the generator's area from the first frame, whichever starts first.
+    island->SetWorldSize(engine::Prefs::GetInt(IslandGenerator::WORLD_SIZE_KEY, 0));
+    ClampNoise(terrain->noise);
+    gradientTable = GradientTable();
+    pixels.assign(static_cast<std::size_t>(PREVIEW_SIZE) * PREVIEW_SIZE, {});
+    texture.name = "island preview";
+    texture.width = texture.height = PREVIEW_SIZE;
+    UpdatePreview();
+}
+
+int IslandGeneratorGUI::PreviewWidth() const { return std::min(island->sizeX, Map::X_SIZE); }
+int IslandGeneratorGUI::PreviewHeight() const { return std::min(island->sizeZ, Map::Z_SIZE); }
+
+void IslandGeneratorGUI::UpdatePreview() {
+    Tasks::ParallelFor([this](int from, int to) { UpdatePreview(from, to); }, PREVIEW_SIZE);
+    texture.pixels = pixels;  // row 0 is z = 0, the bottom of the picture
+    ++texture.version;
+}
+
+void IslandGeneratorGUI::UpdatePreview(int y, int maxY) {
+    const float fx = static_cast<float>(PreviewWidth()) * (1.0f / PREVIEW_SIZE);
+    const float fz = static_cast<float>(PreviewHeight()) * (1.0f / PREVIEW_SIZE);
+    for (int r = y; r < maxY; ++r) {
+        for (int c = 0; c < PREVIEW_SIZE; ++c) {
+            const int v = terrain->GetNoise(static_cast<float>(c) * fx, static_cast<float>(r) * fz,
+                                            GRADIENT_SIZE - 1);
+            pixels[static_cast<std::size_t>(PREVIEW_SIZE * r + c)] =
+                gradientTable[static_cast<std::size_t>(v)];
+        }
+    }
+}
+
+void IslandGeneratorGUI::ClampNoise(FastPerlinNoise2D& noise) {
+    if (!std::isfinite(noise.scale)) noise.scale = MIN_NOISE_SCALE;
+    noise.scale = std::clamp(noise.scale, MIN_NOISE_SCALE, MAX_NOISE_SCALE);
+    for (int axis = 0; axis < 2; ++axis) {
+        float& o = noise.offset[axis];
+        if (!std::isfinite(o)) o = 0;
+        o = std::clamp(o, -MAX_NOISE_OFFSET, MAX_NOISE_OFFSET);
+    }
+}
+
+bool IslandGeneratorGUI::DrawNoise(engine::Rect rect, const engine::Texture2D* preview,
+                                   FastPerlinNoise2D& noise, int noiseWidth, int noiseHeight) {
+    noiseWidth = std::max(noiseWidth, 1);
+    noiseHeight = std::max(noiseHeight, 1);
+    const engine::Vector2 before = -noise.offset / noise.scale;
+    const float beforeScale = 1.0f / noise.scale;
+    engine::Vector2 offset = before;
+    float scale = beforeScale;
+    {
+        engine::Group group(rect);
+        const engine::Rect local{0, 0, rect.width, rect.height};
+        const engine::Matrix4x4 coordSystem = engine::MatrixUtils::Create(
+            0, local.height, local.width / static_cast<float>(noiseWidth),
+            -local.height / static_cast<float>(noiseHeight));
+        engine::GUIExts::DrawTexture(local, local, preview, coordSystem, offset, scale);
+        engine::GUIExts::DrawRect(local, {1, 1, 1, 0.35f});
+    }
+    // Only a real move is written back: the round trip through 1 / scale is not exact.
+    if (offset == before && scale == beforeScale) return false;
+    if (!(scale > 0) || !std::isfinite(scale)) return false;
+    noise.offset = -offset / scale;
+    noise.scale = 1.0f / scale;
+    ClampNoise(noise);
+    return true;
+}
+
+void IslandGeneratorGUI::StartGame() {
+    Map* map = Map::instance();
+    MapManager* manager = MapManager::instance();
+    if (map == nullptr || manager == nullptr) {
+        throw std::logic_error("IslandGeneratorGUI: no map to generate into");
+    }
+    island->Generate(*manager, *map);
+    engine::KeepAcrossSceneChange(&map->Object());
+    engine::Scenes::LoadAtEndOfFrame("Game");
+}
+
+void IslandGeneratorGUI::OnGuiPass() {
+    if (terrain == nullptr) return;  // not started yet
+    using engine::Gui;
+    const engine::Vector2 screen = Gui::ScreenSize();
+    engine::AreaLayout area({0, 0, screen.x, screen.y});
+    engine::HorizontalLayout row(1, 1);
+    engine::VerticalLayout column(2, 1);
+    const float side = std::round(std::min(screen.y * 0.7f, screen.x * 0.9f));
+    const engine::Rect square = Gui::Reserve({side, side}, engine::Sizing::Fixed(side, side));
+    if (DrawNoise(square, &texture, terrain->noise, PreviewWidth(), PreviewHeight())) {
+        UpdatePreview();
+    }
+    engine::HorizontalLayout buttons(1, 1);
+    const engine::Texture2D* picture = tex;
+    if (picture != nullptr) {
+        if (Gui::PictureButton(picture, engine::Sizing::Natural())) StartGame();
+    }
+    if (Gui::PushButton("Generate", engine::Sizing::Natural())) StartGame();
+}
+
+}  // namespace voxisle
