@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/scenes.h"
+#include "engine/gui/gui.h"
+#include "engine/input/input.h"
+#include "engine/input/input_script.h"
+#include "game/ads/my_ads.h"
+#include "game/game_state.h"
+#include "game/screens/b_pause.h"
+#include "game/screens/game_gui.h"
+#include "game/screens/inventory_gui.h"
+#include "game/screens/load_map_gui.h"
+#include "game/screens/main_menu.h"
+#include "game/screens/main_menu_animataion.h"
+#include "game/screens/pause_gui.h"
+
+namespace voxisle {
+namespace {
+
+class ScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Scenes::ClearRegistry();
+        engine::Scenes::Register("Main Menu", [] {});
+        engine::Input::Reset();
+        engine::Gui::Reset();
+        runtime.SetGuiPassDriver(engine::Gui::RunPasses);
+    }
+    void TearDown() override {
+        engine::Scenes::ClearRegistry();
+        engine::Input::Reset();
+    }
+    void Frame(const char* script = nullptr) {
+        if (script != nullptr) engine::InputScript::Parse(script, "test").Step();
+        engine::Input::BeginFrame(1.0f / 60);
+        runtime.RunFrame(1.0f / 60);
+    }
+
+    engine::Runtime runtime;
+};
+
+TEST_F(ScreensTest, SetScreenEnablesExactlyTheChosenScreen) {
+    engine::SceneObject* game = engine::SceneObject::Create("Game");
+    auto* overlay = game->AddComponent<GameGUI>();
+    auto* pause = game->AddComponent<PauseGUI>();
+    overlay->SetScreen<PauseGUI>();
+    EXPECT_FALSE(overlay->IsEnabled());
+    EXPECT_TRUE(pause->IsEnabled());
+}
+
+TEST_F(ScreensTest, PausingSwitchesToThePauseScreenAndResumingBack) {
+    engine::SceneObject* game = engine::SceneObject::Create("Game");
+    game->AddComponent<GameState>();
+    auto* overlay = game->AddComponent<GameGUI>();
+    auto* pause = game->AddComponent<PauseGUI>();
+    pause->SetEnabled(false);
+    Frame();
+    Frame("press escape");
+    Frame();
+    EXPECT_TRUE(GameState::IsPause());
+    EXPECT_TRUE(pause->IsEnabled());
+    EXPECT_FALSE(overlay->IsEnabled());
+    GameState::SetPause(false);
+    Frame();
+    EXPECT_TRUE(overlay->IsEnabled());
+}
+
+TEST_F(ScreensTest, TheInventoryOpensWithEOnlyWhilePlayingAndPausingClosesIt) {
+    engine::SceneObject::Create("Game")->AddComponent<GameState>();
+    auto* inventory = engine::SceneObject::Create("Inventory")->AddComponent<InventoryGUI>();
+    Frame();
+    Frame("press e");
+    EXPECT_TRUE(inventory->show);
+    GameState::SetPause(true);
+    Frame();
+    EXPECT_FALSE(inventory->show) << "pausing closes it";
+    Frame("press e");
+    EXPECT_FALSE(inventory->show) << "E while paused does nothing";
+}
+
+TEST_F(ScreensTest, TheSunSliderStopsAtOneFifteenthOfTheCapturedLight) {
+    PauseGUI::SetAmbient(0.9f);
+    auto* pause = engine::SceneObject::Create("Game")->AddComponent<PauseGUI>();
+    EXPECT_FLOAT_EQ(pause->sunColor, 0.9f);
+    EXPECT_FLOAT_EQ(PauseGUI::Ambient(), 0.9f * 0.6f);
+    pause->sunLevel = 0;
+    engine::Gui::RunPaint([&] { pause->DrawSunSlider(); });
+    EXPECT_FLOAT_EQ(pause->sunLevel, 1.0f / 15);
+    EXPECT_FLOAT_EQ(PauseGUI::Ambient(), 0.9f / 15);
+    PauseGUI::SetAmbient(1);
+}
+
+TEST_F(ScreensTest, LeavingForTheMenuUnpauses) {
+    auto* handler = engine::SceneObject::Create("Game")->AddComponent<bPause>();
+    GameState::SetPause(true);
+    handler->Pause();
+    EXPECT_FALSE(GameState::IsPause());
+    EXPECT_EQ(engine::Scenes::ActiveName(), "Main Menu");
+}
+
+TEST_F(ScreensTest, SaveCaptionsCountFromOne) {
+    EXPECT_EQ(LoadMapGUI::Caption(0), "Map 1");
+    EXPECT_EQ(LoadMapGUI::Caption(2), "Map 3");
+}
+
+TEST_F(ScreensTest, TheFrameRateSurvivesAFrameOfNoTime) {
+    EXPECT_EQ(GameGUI::FpsText(0.25f), "FPS 4");
+    EXPECT_EQ(GameGUI::FpsText(0), "FPS -");
+    EXPECT_EQ(GameGUI::FpsText(-1), "FPS -");
+}
+
+TEST_F(ScreensTest, OnlyOneAdvertStarterRunsAcrossMenuVisits) {
+    auto* first = engine::SceneObject::Create("Adverts")->AddComponent<myAds>();
+    Frame();
+    engine::SceneObject::Create("Adverts")->AddComponent<myAds>();
+    Frame();
+    Frame();
+    EXPECT_EQ(myAds::Running(), first);
+    EXPECT_EQ(engine::SceneObject::FindFirst<myAds>(), first);
+}
+
+TEST_F(ScreensTest, AShakeRunsOnePassPerFrameAndEndsWhereItBegan) {
+    engine::SceneObject* title = engine::SceneObject::Create("Title");
+    title->GetTransform().SetLocalPosition({1, 2, 3});
+    auto* shake = title->AddComponent<MainMenuAnimataion>();
+    shake->shakeRot = true;
+    Frame();
+    shake->DoShake();
+    EXPECT_TRUE(shake->isShakeRunning);
+    EXPECT_NE(title->GetTransform().LocalPosition(), engine::Vector3(1, 2, 3));
+    for (int i = 0; i < 40 && shake->isShakeRunning; ++i) Frame();
+    EXPECT_FALSE(shake->isShakeRunning);
+    EXPECT_EQ(title->GetTransform().LocalPosition(), engine::Vector3(1, 2, 3));
+    const engine::Quaternion q = title->GetTransform().LocalRotation();
+    EXPECT_NEAR(q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z, 1.0f, 1e-5);
+}
+
+TEST_F(ScreensTest, TheStoreIdentifierIsEscapedAndEmptyAddressesOpenNothing) {
+    auto* menu = engine::SceneObject::Create("Menu")->AddComponent<MainMenu>();
+    EXPECT_EQ(menu->RateAddress(), "") << "nothing set, no rate button";
+    menu->storeHost = "https://store.example";
+    menu->rate = "a b&c=d";
+    EXPECT_EQ(menu->RateAddress(), "https://store.example/store/apps/details?id=a%20b%26c%3Dd");
+}
+
+TEST_F(ScreensTest, EmptyListsAndIndicesOffTheEndGiveNoKind) {
+    const std::vector<Block*> none;
+    EXPECT_EQ(InventoryGUI::SafeGetBlock(none, 0), nullptr);
+    EXPECT_EQ(InventoryGUI::SafeGetBlock(none, -1), nullptr);
+    engine::Vector2 scroll(0.0f);
+    engine::Gui::RunPaint([&] {
+        engine::Gui::OpenRegion({0, 0, 400, 400});
+        EXPECT_EQ(InventoryGUI::DrawBlockSet(none, scroll, nullptr), nullptr);
+        engine::Gui::CloseRegion();
+    });
+}
+
+}  // namespace
+}  // namespace voxisle
