@@ -7,11 +7,11 @@
 #include "engine/core/prefs.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scenes.h"
+#include "engine/core/tasks.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/gui_exts.h"
 #include "engine/gui/gui_scopes.h"
 #include "engine/gui/matrix_utils.h"
-#include "game/tasks.h"
 #include "generation/island_generator.h"
 #include "generation/terrain_generator.h"
 #include "world/map.h"
@@ -90,7 +90,7 @@ int IslandGeneratorGUI::PreviewWidth() const { return std::min(island->sizeX, Ma
 int IslandGeneratorGUI::PreviewHeight() const { return std::min(island->sizeZ, Map::Z_SIZE); }
 
 void IslandGeneratorGUI::UpdatePreview() {
-    Tasks::ParallelFor([this](int from, int to) { UpdatePreview(from, to); }, PREVIEW_SIZE);
+    engine::Tasks::ParallelFor([this](int from, int to) { UpdatePreview(from, to); }, PREVIEW_SIZE);
     texture.pixels = pixels;  // row 0 is z = 0, the bottom of the picture
     ++texture.version;
 }
@@ -146,11 +146,10 @@ bool IslandGeneratorGUI::DrawNoise(engine::Rect rect, const engine::Texture2D* p
 
 void IslandGeneratorGUI::StartGame() {
     Map* map = Map::instance();
-    MapManager* manager = MapManager::instance();
-    if (map == nullptr || manager == nullptr) {
+    if (map == nullptr || MapManager::instance() == nullptr) {
         throw std::logic_error("IslandGeneratorGUI: no map to generate into");
     }
-    island->Generate(*manager, *map);
+    island->Generate(*map);
     engine::KeepAcrossSceneChange(&map->Object());
     engine::Scenes::LoadAtEndOfFrame("Game");
 }

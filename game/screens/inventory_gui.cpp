@@ -90,16 +90,15 @@ void InventoryGUI::DoInventoryWindow(int) {
     const int tab = Gui::Tabs(selectedBlockSet + 1, tabs);
     if (tab != selectedBlockSet + 1) scrollPosition = {0, 0};
     selectedBlockSet = tab - 1;
-    static const std::vector<Block*> none;
-    const std::vector<Block*>* kinds = &MapManager::blocks;
+    std::span<Block* const> kinds = MapManager::blocks;
     if (selectedBlockSet >= 0) {
         const BlockSet* set = (*InstalledSets())[static_cast<std::size_t>(selectedBlockSet)];
-        kinds = set ? &set->GetBlocks() : &none;
+        kinds = set ? std::span<Block* const>(set->GetBlocks()) : std::span<Block* const>();
     }
-    *selectedBlock = DrawBlockSet(*kinds, scrollPosition, *selectedBlock);
+    *selectedBlock = DrawBlockSet(kinds, scrollPosition, *selectedBlock);
 }
 
-const Block* InventoryGUI::DrawBlockSet(const std::vector<Block*>& blocks,
+const Block* InventoryGUI::DrawBlockSet(std::span<Block* const> blocks,
                                         engine::Vector2& scrollPosition, const Block* selected) {
     engine::ScrollView scroll(scrollPosition);
     if (blocks.empty()) return selected;
@@ -115,7 +114,7 @@ const Block* InventoryGUI::DrawBlockSet(const std::vector<Block*>& blocks,
     return selected;
 }
 
-const Block* InventoryGUI::SafeGetBlock(const std::vector<Block*>& blocks, int index) {
+const Block* InventoryGUI::SafeGetBlock(std::span<Block* const> blocks, int index) {
     if (index < 0 || index >= static_cast<int>(blocks.size())) return nullptr;
     return blocks[static_cast<std::size_t>(index)];
 }

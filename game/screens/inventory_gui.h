@@ -3,6 +3,7 @@
 // for all kinds and one per block set, a scrolling grid of previews in rows of 10, and above it
 // the chosen kind. Pausing closes it.
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,9 @@ public:
     static void Toggle();             // what E does, for a touch button
 
     void DoInventoryWindow(int windowID);
-    static const Block* DrawBlockSet(const std::vector<Block*>& blocks,
+    static const Block* DrawBlockSet(std::span<Block* const> blocks,
                                      engine::Vector2& scrollPosition, const Block* selected);
-    static const Block* SafeGetBlock(const std::vector<Block*>& blocks, int index);
+    static const Block* SafeGetBlock(std::span<Block* const> blocks, int index);
     static bool DrawBlockItem(const Block* block, bool selected);
     static std::vector<std::string> TabNames();  // "All", then each installed set
 
