@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
@@ -59,16 +60,39 @@ TerrainGenerator& IslandGenerator::Terrain() const {
     return *terrain;
 }
 
+const char* IslandGenerator::StepName(int step) {
+    static constexpr const char* NAMES[STEP_COUNT] = {"Terrain", "Trees", "Light", "Plants"};
+    return step >= 0 && step < STEP_COUNT ? NAMES[step] : "";
+}
+
 void IslandGenerator::Generate(Map& map) {
-    MapSetup::Clear(map);
-    const double start = engine::Time::RealTime();
-    GenerateTerrain(map);
-    GenerateTrees(map);
-    MapSetup::ComputeLight();  // plants need the sky light
-    GeneratePlants(map);
-    std::ostringstream line;
-    line << "Generation time: " << static_cast<float>(engine::Time::RealTime() - start);
-    engine::Log::Info(line.str());
+    for (int step = 0; step < STEP_COUNT; ++step) GenerateStep(map, step);
+}
+
+void IslandGenerator::GenerateStep(Map& map, int step) {
+    switch (step) {
+        case 0:
+            MapSetup::Clear(map);
+            generationStart = engine::Time::RealTime();
+            GenerateTerrain(map);
+            break;
+        case 1:
+            GenerateTrees(map);
+            break;
+        case 2:
+            MapSetup::ComputeLight();  // plants need the sky light
+            break;
+        case 3: {
+            GeneratePlants(map);
+            std::ostringstream line;
+            line << "Generation time: "
+                 << static_cast<float>(engine::Time::RealTime() - generationStart);
+            engine::Log::Info(line.str());
+            break;
+        }
+        default:
+            throw std::out_of_range("IslandGenerator: no generation step " + std::to_string(step));
+    }
 }
 
 const Block* IslandGenerator::GetBlock(int y) const {

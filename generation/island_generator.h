@@ -46,8 +46,14 @@ public:
     static int WorldSizeFor(int choice);
     void SetWorldSize(int choice);  // WorldSize, sizeX, sizeZ and the terrain's area
 
+    static constexpr int STEP_COUNT = 4;
+    static const char* StepName(int step);  // "Terrain", "Trees", "Light", "Plants"
+
     // Clears the map, then terrain, trees, the whole map's light and plants; logs the time.
     void Generate(Map& map);
+    // One of Generate's steps, so a screen can show progress between them: step 0 clears the
+    // map first; the last step logs the time since step 0 began.
+    void GenerateStep(Map& map, int step);
     void GenerateTerrain(Map& map);
     void GenerateTrees(Map& map);
     void GenerateTest(Map& map) { GenerateTrees(map); }
@@ -71,7 +77,8 @@ private:
     };
     ColumnLayers Layers() const;
     static void WriteColumn(Map& map, const ColumnLayers& layers, int x, int z, int height);
-    TerrainGenerator& Terrain() const;  // the one on this object; std::logic_error without one
+    TerrainGenerator& Terrain() const;
+    double generationStart = 0;  // the one on this object; std::logic_error without one
 };
 
 }  // namespace voxisle

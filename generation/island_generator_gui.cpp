@@ -150,8 +150,46 @@ void IslandGeneratorGUI::StartGame() {
         throw std::logic_error("IslandGeneratorGUI: no map to generate into");
     }
     island->Generate(*map);
-    engine::KeepAcrossSceneChange(&map->Object());
+    EnterGame();
+}
+
+void IslandGeneratorGUI::EnterGame() {
+    engine::KeepAcrossSceneChange(&Map::instance()->Object());
     engine::Scenes::LoadAtEndOfFrame("Game");
+}
+
+void IslandGeneratorGUI::StartGameInSteps() {
+    if (Generating()) return;
+    if (Map::instance() == nullptr || MapManager::instance() == nullptr) {
+        throw std::logic_error("IslandGeneratorGUI: no map to generate into");
+    }
+    step = 0;
+    StartRoutine(GenerateInSteps());
+}
+
+engine::Routine IslandGeneratorGUI::GenerateInSteps() {
+    for (; step < IslandGenerator::STEP_COUNT; ++step) {
+        co_await engine::NextFrame{};  // this step's name is drawn first
+        Map* map = Map::instance();
+        if (map == nullptr) break;
+        island->GenerateStep(*map, step);
+    }
+    co_await engine::NextFrame{};
+    if (Map::instance() != nullptr) EnterGame();
+}
+
+void IslandGeneratorGUI::DrawProgress(engine::Rect rect, const char* stepName, float done) {
+    using engine::Gui;
+    const engine::GuiTheme& theme = Gui::Theme();
+    Gui::Panel(rect, stepName);
+    const float inset = theme.spacing;
+    const float height = std::round(rect.height * 0.22f);
+    const engine::Rect track{rect.x + inset, rect.YMax() - inset - height, rect.width - 2 * inset,
+                             height};
+    Gui::DrawFrame(track, theme.slider.fill, theme.slider.border);
+    engine::Rect bar = track;
+    bar.width = std::max(height, track.width * std::clamp(done, 0.0f, 1.0f));
+    Gui::DrawFrame(bar, theme.button.pressedFill, {0, 0, 0, 0});
 }
 
 void IslandGeneratorGUI::OnGuiPass() {
@@ -160,18 +198,31 @@ void IslandGeneratorGUI::OnGuiPass() {
     const engine::Vector2 screen = Gui::ScreenSize();
     engine::AreaLayout area({0, 0, screen.x, screen.y});
     engine::HorizontalLayout row(1, 1);
-    engine::VerticalLayout column(2, 1);
+    engine::VerticalLayout column(2, 1, engine::Sizing{}.StretchWidth(false));
     const float side = std::round(std::min(screen.y * 0.7f, screen.x * 0.9f));
     const engine::Rect square = Gui::Reserve({side, side}, engine::Sizing::Fixed(side, side));
-    if (DrawNoise(square, &texture, terrain->noise, PreviewWidth(), PreviewHeight())) {
+    if (Generating()) {
+        Gui::Picture(square, &texture);  // the island being made holds still
+    } else if (DrawNoise(square, &texture, terrain->noise, PreviewWidth(), PreviewHeight())) {
         UpdatePreview();
     }
     engine::HorizontalLayout buttons(1, 1);
-    const engine::Texture2D* picture = tex;
-    if (picture != nullptr) {
-        if (Gui::PictureButton(picture, engine::Sizing::Natural())) StartGame();
+    const float height = Gui::Theme().button.minHeight;
+    if (Generating()) {
+        const engine::Rect rect =
+            Gui::Reserve({side, height * 1.5f}, engine::Sizing::Fixed(side, height * 1.5f));
+        DrawProgress(rect,
+                     IslandGenerator::StepName(std::min(step, IslandGenerator::STEP_COUNT - 1)),
+                     static_cast<float>(step) / IslandGenerator::STEP_COUNT);
+        return;
     }
-    if (Gui::PushButton("Generate", engine::Sizing::Natural())) StartGame();
+    if (tex != nullptr &&
+        Gui::PictureButton(tex, engine::Sizing::Fixed(height * 1.5f, height * 1.5f))) {
+        StartGameInSteps();
+    }
+    if (Gui::PushButton("Generate", engine::Sizing::Tall(height * 1.5f).StretchWidth(false))) {
+        StartGameInSteps();
+    }
 }
 
 }  // namespace voxisle

@@ -38,7 +38,12 @@ public:
     static bool DrawNoise(engine::Rect rect, const engine::Texture2D* texture,
                           FastPerlinNoise2D& noise, int noiseWidth, int noiseHeight);
     static void ClampNoise(FastPerlinNoise2D& noise);
-    void StartGame();          // generates the island into the map and enters the game
+    void StartGame();  // generates the island into the map at once and enters the game
+    // The button's way: one generation step per frame with the step's name and a progress bar
+    // drawn between them, then the game.
+    void StartGameInSteps();
+    bool Generating() const { return step >= 0; }
+    static void DrawProgress(engine::Rect rect, const char* stepName, float done);
     int PreviewWidth() const;  // the columns the map will hold of the island
     int PreviewHeight() const;
     const engine::Texture2D& Texture() const { return texture; }
@@ -48,6 +53,10 @@ protected:
     void OnGuiPass() override;
 
 private:
+    engine::Routine GenerateInSteps();
+    void EnterGame();
+
+    int step = -1;  // the generation step under way; -1 when none
     TerrainGenerator* terrain = nullptr;
     IslandGenerator* island = nullptr;
     std::array<engine::Color32, GRADIENT_SIZE> gradientTable{};

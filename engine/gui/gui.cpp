@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <unordered_map>
 
 #include "engine/gui/font.h"
@@ -871,12 +872,11 @@ bool Gui::PictureButton(const Texture2D* picture, Sizing sizing) {
 
 int Gui::Tabs(int selected, const std::vector<std::string>& labels, Sizing sizing) {
     const GuiLook& l = S().theme.tab;
-    Vector2 size(0.0f);
-    for (const std::string& label : labels) {
-        const Vector2 one = Measure(l, label);
-        size.x += one.x + S().theme.spacing * 0.5f;
-        size.y = std::max(size.y, one.y);
-    }
+    // Equal cells, each as wide as the widest label needs.
+    Vector2 cell(0.0f);
+    for (const std::string& label : labels) cell = glm::max(cell, Measure(l, label));
+    const float count = static_cast<float>(labels.size());
+    const Vector2 size(cell.x * count + std::round(S().theme.spacing * 0.5f) * (count - 1), cell.y);
     if (!sizing.stretchWidth) sizing.stretchWidth = true;
     return Tabs(Reserve(size, sizing, &l), selected, labels);
 }

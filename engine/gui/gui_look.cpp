@@ -40,6 +40,11 @@ std::shared_ptr<Texture2D> RoundMask(int r, bool rim) {
 
 }  // namespace
 
+float GuiTheme::FitScale(float wanted, float screenHeight) {
+    const float fits = screenHeight / (CONTROL_HEIGHT * ROWS_THAT_FIT);
+    return std::max(1.0f, std::min(wanted, std::floor(fits * 4.0f) / 4.0f));
+}
+
 GuiTheme GuiTheme::Default(float scale) {
     scale = std::max(scale, 0.25f);
     GuiTheme theme;

@@ -40,7 +40,12 @@ struct GuiTheme {
     // Masks of a rounded frame's fill and of its one-pixel rim, drawn in nine slices.
     std::shared_ptr<Texture2D> roundFill, roundRim;
 
+    static constexpr float ROWS_THAT_FIT = 11;  // control rows a screen's height holds at least
+
     static GuiTheme Default(float scale);  // every length multiplied by scale
+    // The display's scale, lowered (never below 1) so that a short screen still holds
+    // ROWS_THAT_FIT rows of controls: the menus then fit a phone held sideways.
+    static float FitScale(float wanted, float screenHeight);
 };
 
 }  // namespace engine

@@ -40,7 +40,8 @@ class HorizontalLayout {
 public:
     int right = 0;  // springs added when it closes
 
-    HorizontalLayout(int left, int trailing) : HorizontalLayout(nullptr, left, trailing, {}) {}
+    HorizontalLayout(int left, int trailing, Sizing sizing = {})
+        : HorizontalLayout(nullptr, left, trailing, sizing) {}
     explicit HorizontalLayout(Sizing sizing) : HorizontalLayout(nullptr, 0, 0, sizing) {}
     HorizontalLayout(const GuiLook& look, Sizing sizing) : HorizontalLayout(&look, 0, 0, sizing) {}
     HorizontalLayout(const GuiLook& look, int left, int trailing, Sizing sizing = {})
@@ -64,7 +65,8 @@ class VerticalLayout {
 public:
     int bottom = 0;  // springs added when it closes
 
-    VerticalLayout(int top, int trailing) : VerticalLayout(nullptr, top, trailing, {}) {}
+    VerticalLayout(int top, int trailing, Sizing sizing = {})
+        : VerticalLayout(nullptr, top, trailing, sizing) {}
     explicit VerticalLayout(Sizing sizing) : VerticalLayout(nullptr, 0, 0, sizing) {}
     VerticalLayout(const GuiLook& look, Sizing sizing) : VerticalLayout(&look, 0, 0, sizing) {}
     VerticalLayout(const GuiLook& look, int top, int trailing, Sizing sizing = {})

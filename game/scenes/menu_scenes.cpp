@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "game/ads/my_ads.h"
 #include "game/scenes/game_scene.h"
+#include "game/screens/gui_pictures.h"
 #include "game/screens/load_map_gui.h"
 #include "game/screens/main_menu.h"
 #include "game/screens/main_menu_animataion.h"
@@ -43,7 +44,7 @@ void MenuScenes::BuildMapGenerator(const AssetLibrary& library) {
     MenuCamera({0.05f, 0.09f, 0.16f, 1.0f});
     GameScene::CreateEmptyMap(library);
     engine::SceneObject* generator = GeneratorObjects::CreateIsland();
-    generator->AddComponent<IslandGeneratorGUI>();
+    generator->AddComponent<IslandGeneratorGUI>()->tex = &GuiPictures::GenerateButton();
 }
 
 }  // namespace voxisle

@@ -6,6 +6,7 @@
 #include "engine/core/prefs.h"
 #include "engine/core/scenes.h"
 #include "engine/gui/gui.h"
+#include "engine/gui/gui_scopes.h"
 #include "game/screens/load_map_gui.h"
 #include "game/screens/menu_layout.h"
 #include "generation/island_generator.h"
@@ -21,11 +22,14 @@ const std::vector<std::string>& MainMenuGUI::WorldSizeLabels() {
 
 void MainMenuGUI::OnGuiPass() {
     MenuLayout layout;
-    engine::Gui::Caption("World size");
-    const int stored = engine::Prefs::GetInt(IslandGenerator::WORLD_SIZE_KEY, 0);
-    const int choice = std::clamp(stored, 0, 2);
-    const int chosen = engine::Gui::Tabs(choice, WorldSizeLabels());
-    if (chosen != stored) engine::Prefs::SetInt(IslandGenerator::WORLD_SIZE_KEY, chosen);
+    {
+        engine::HorizontalLayout row(0, 0);
+        engine::Gui::Caption("World size", engine::Sizing::Natural());
+        const int stored = engine::Prefs::GetInt(IslandGenerator::WORLD_SIZE_KEY, 0);
+        const int choice = std::clamp(stored, 0, 2);
+        const int chosen = engine::Gui::Tabs(choice, WorldSizeLabels());
+        if (chosen != stored) engine::Prefs::SetInt(IslandGenerator::WORLD_SIZE_KEY, chosen);
+    }
     if (engine::Gui::PushButton("Map Generator")) {
         engine::Scenes::LoadAtEndOfFrame("Map Generator");
     }

@@ -17,7 +17,8 @@ public:
 private:
     engine::AreaLayout area{Area()};
     engine::HorizontalLayout row{0, 1};
-    engine::VerticalLayout column{1, 0};
+    // As wide as its widest control, so the menu keeps to the left of the screen.
+    engine::VerticalLayout column{1, 0, engine::Sizing{}.StretchWidth(false)};
 };
 
 }  // namespace voxisle
