@@ -29,6 +29,9 @@ bool Block::DrawPreview(engine::Rect rect) {
         }
     }
     engine::Gui::MarkSolid(rect);
+    const int slot = engine::Gui::FocusSlot();
+    engine::Gui::DrawFocus(rect, slot);
+    if (engine::Gui::Activated(slot)) return true;
     engine::GuiEvent& event = engine::Gui::MutableEvent();
     if (engine::EventExts::IsMouseDown(event) && rect.Contains(event.position)) {
         event.Take();

@@ -60,6 +60,8 @@ struct State {
     std::vector<OpenGroup> open;
     std::unordered_map<int, ScrollState> scrolls;
     int heldButton = -1;  // the pointer button held, as the events tell
+    int focus = 0, focusSlots = 0, lastFocusSlots = 0;
+    bool focusShown = false;
 };
 
 State& S() {
@@ -326,6 +328,7 @@ Color StateFill(const GuiLook& look, bool hover, bool pressed) {
 
 void Reset(State& s) {
     s.nextId = 0;
+    s.focusSlots = 0;
     s.changed = false;
     s.tint = {1, 1, 1, 1};
     s.clips.assign(1, {{0, 0, s.screen.x, s.screen.y}, {0, 0}});
@@ -391,10 +394,77 @@ std::vector<GuiEvent> FrameEvents() {
 
 // --- Passes ----------------------------------------------------------------------------------
 
+namespace {
+void MoveFocus(int step) {
+    State& s = S();
+    const int count = std::max(s.lastFocusSlots, 1);
+    if (!s.focusShown) {
+        s.focusShown = true;  // the first move shows where the focus is
+        s.focus = std::clamp(s.focus, 0, count - 1);
+        return;
+    }
+    s.focus = ((s.focus + step) % count + count) % count;
+}
+}  // namespace
+
 void Gui::RunPasses(const std::function<void()>& pass) {
-    for (const GuiEvent& event : FrameEvents()) RunEvent(event, pass);
+    State& s = S();
+    for (const GuiEvent& event : FrameEvents()) {
+        if (event.kind == GuiEventKind::Press) s.focusShown = false;  // pointing again
+        RunEvent(event, pass);
+    }
+    for (const FocusMove move : Input::FocusMoves()) {
+        switch (move) {
+            case FocusMove::Up:
+                MoveFocus(-1);
+                break;
+            case FocusMove::Down:
+                MoveFocus(1);
+                break;
+            case FocusMove::Left:
+            case FocusMove::Right: {
+                const float way = move == FocusMove::Left ? -1.0f : 1.0f;
+                if (s.focusShown) {
+                    RunEvent({.kind = GuiEventKind::Nudge, .delta = {way, 0}}, pass);
+                    if (s.event.kind == GuiEventKind::Taken) break;  // a slider took it
+                }
+                MoveFocus(static_cast<int>(way));
+                break;
+            }
+            case FocusMove::Press:
+                if (s.focusShown) {
+                    RunEvent({.kind = GuiEventKind::Activate}, pass);
+                } else {
+                    MoveFocus(0);
+                }
+                break;
+        }
+    }
     RunPaint(pass);
-    Input::SetGuiControlRects(S().lastSolid);
+    s.lastFocusSlots = s.focusSlots;
+    if (s.focus >= s.lastFocusSlots) s.focus = std::max(0, s.lastFocusSlots - 1);
+    Input::SetGuiControlRects(s.lastSolid);
+}
+
+int Gui::FocusSlot() { return S().focusSlots++; }
+bool Gui::IsFocused(int slot) { return S().focusShown && slot == S().focus; }
+int Gui::Focus() { return S().focusShown ? S().focus : -1; }
+
+bool Gui::Activated(int slot) {
+    GuiEvent& e = S().event;
+    if (e.kind != GuiEventKind::Activate || !IsFocused(slot)) return false;
+    e.Take();
+    return true;
+}
+
+void Gui::DrawFocus(Rect rect, int slot) {
+    if (!Painting() || !IsFocused(slot)) return;
+    const float grow = std::round(3 * S().theme.scale);
+    DrawFrame({rect.x - grow, rect.y - grow, rect.width + 2 * grow, rect.height + 2 * grow},
+              {0, 0, 0, 0}, {1.0f, 0.82f, 0.25f, 1});
+    DrawFrame({rect.x - grow + 1, rect.y - grow + 1, rect.width + 2 * grow - 2,
+               rect.height + 2 * grow - 2},
+              {0, 0, 0, 0}, {1.0f, 0.82f, 0.25f, 1});
 }
 
 void Gui::RunEvent(const GuiEvent& event, const std::function<void()>& pass) {
@@ -434,6 +504,9 @@ void Gui::Reset() {
     s.captured = 0;
     s.heldButton = -1;
     s.scrolls.clear();
+    s.focus = 0;
+    s.focusShown = false;
+    s.lastFocusSlots = 0;
     s.nodes.clear();
     s.roots.clear();
     s.solid.clear();
@@ -536,9 +609,10 @@ void Gui::Panel(Rect rect, std::string_view text, const GuiLook* look) {
 
 namespace {
 // Press inside, release inside: a click. Returns whether this event completed one.
-bool ClickLogic(int id, Rect rect) {
+bool ClickLogic(int id, Rect rect, int slot) {
     State& s = S();
     GuiEvent& e = s.event;
+    if (Gui::Activated(slot)) return true;
     switch (e.kind) {
         case GuiEventKind::Press:
             if (e.button == 0 && Inside(rect)) {
@@ -559,11 +633,12 @@ bool ClickLogic(int id, Rect rect) {
     }
 }
 
-void PaintButtonFrame(int id, Rect rect, const GuiLook& look) {
+void PaintButtonFrame(int id, Rect rect, const GuiLook& look, int slot) {
     if (!Painting()) return;
     const bool pressed = S().captured == id && Inside(rect);
-    const bool hover = Gui::Hovered(rect);
+    const bool hover = Gui::Hovered(rect) || Gui::IsFocused(slot);
     Gui::DrawFrame(rect, StateFill(look, hover, pressed), look.border);
+    Gui::DrawFocus(rect, slot);
     Gui::MarkSolid(rect);
 }
 }  // namespace
@@ -571,8 +646,9 @@ void PaintButtonFrame(int id, Rect rect, const GuiLook& look) {
 bool Gui::PushButton(Rect rect, std::string_view text, const GuiLook* look) {
     const GuiLook& l = look ? *look : S().theme.button;
     const int id = NewId();
-    const bool clicked = ClickLogic(id, rect);
-    PaintButtonFrame(id, rect, l);
+    const int slot = FocusSlot();
+    const bool clicked = ClickLogic(id, rect, slot);
+    PaintButtonFrame(id, rect, l, slot);
     DrawText(rect, text, l);
     return clicked;
 }
@@ -580,8 +656,9 @@ bool Gui::PushButton(Rect rect, std::string_view text, const GuiLook* look) {
 bool Gui::PictureButton(Rect rect, const Texture2D* picture, const GuiLook* look) {
     const GuiLook& l = look ? *look : S().theme.button;
     const int id = NewId();
-    const bool clicked = ClickLogic(id, rect);
-    PaintButtonFrame(id, rect, l);
+    const int slot = FocusSlot();
+    const bool clicked = ClickLogic(id, rect, slot);
+    PaintButtonFrame(id, rect, l, slot);
     if (picture != nullptr) {
         const float inset = std::min({l.padY, rect.width * 0.25f, rect.height * 0.25f});
         Picture({rect.x + inset, rect.y + inset, rect.width - 2 * inset, rect.height - 2 * inset},
@@ -620,7 +697,11 @@ float Gui::Slider(Rect rect, float value, float min, float max) {
     };
     GuiEvent& e = s.event;
     float result = value;
-    if (e.kind == GuiEventKind::Press && e.button == 0 && Inside(rect)) {
+    const int slot = FocusSlot();
+    if (e.kind == GuiEventKind::Nudge && IsFocused(slot)) {
+        result += e.delta.x * span * 0.05f;
+        e.Take();
+    } else if (e.kind == GuiEventKind::Press && e.button == 0 && Inside(rect)) {
         s.captured = id;
         result = fromPointer(e.position.x);
         e.Take();
@@ -645,6 +726,7 @@ float Gui::Slider(Rect rect, float value, float min, float max) {
         const Rect thumb{rect.x + t * travel, rect.y, thumbWidth, rect.height};
         DrawFrame(thumb, StateFill(theme.thumb, Hovered(rect), s.captured == id),
                   theme.thumb.border);
+        DrawFocus(rect, slot);
         MarkSolid(rect);
     }
     return result;

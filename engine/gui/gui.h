@@ -135,6 +135,13 @@ public:
     static bool Hovered(Rect rect);    // the pointer is over rect and nothing is captured
     static void MarkSolid(Rect rect);  // presses here belong to the GUI, not the world
 
+    // --- Controller focus: the reacting controls of a pass in call order are slots 0, 1, ... --
+    static int FocusSlot();                      // this control's slot
+    static bool IsFocused(int slot);             // shown focused (a controller moved the focus)
+    static bool Activated(int slot);             // this event presses the focused slot; takes it
+    static void DrawFocus(Rect rect, int slot);  // the focus ring, in the drawing pass
+    static int Focus();                          // the focused slot; -1 while the focus is hidden
+
 private:
     static GuiDrawList drawList;
 };

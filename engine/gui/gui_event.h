@@ -8,14 +8,16 @@
 namespace engine {
 
 enum class GuiEventKind {
-    Measure,  // the layout pass: controls report their sizes
-    Paint,    // the drawing pass
-    Press,    // a mouse button or a finger went down
-    Drag,     // it moved while held
-    Release,  // it went up
-    Wheel,    // the scroll wheel turned; delta.y > 0 towards the user
-    Pinch,    // two fingers moved apart (factor > 1) or together
-    Taken,    // a control has used the event; the others let it pass
+    Measure,   // the layout pass: controls report their sizes
+    Paint,     // the drawing pass
+    Press,     // a mouse button or a finger went down
+    Drag,      // it moved while held
+    Release,   // it went up
+    Wheel,     // the scroll wheel turned; delta.y > 0 towards the user
+    Pinch,     // two fingers moved apart (factor > 1) or together
+    Activate,  // a controller pressed the focused control
+    Nudge,     // a controller pushed left (delta.x < 0) or right on the focused control
+    Taken,     // a control has used the event; the others let it pass
 };
 
 struct GuiEvent {

@@ -48,7 +48,8 @@ struct State {
     int scriptedFingerFrames = 1;  // how long it stays down
     double clock = 0;  // the sum of the frames' dt: the touch gestures' timer
     std::vector<PointerEvent> pendingPointer, framePointer;  // since the last frame; this frame's
-    std::vector<Rect> guiRects;                              // what the last GUI pass drew
+    std::vector<FocusMove> pendingFocus, frameFocus;
+    std::vector<Rect> guiRects;   // what the last GUI pass drew
     Vector2 pressPosition{0.0f};  // where the latest mouse press happened
     bool pressSeen = false;       // a press came in since the previous frame
     bool pressTakenByGui = false;
@@ -330,11 +331,36 @@ void Input::HandleEvent(const SDL_Event& event) {
             HandleControllerAxis(event.caxis);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERBUTTONUP: {
+            const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
+            // Unlocked, the controller points at the GUI instead of playing.
+            if (down && !state.cursorLocked) {
+                switch (event.cbutton.button) {
+                    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+                        state.pendingFocus.push_back(FocusMove::Up);
+                        break;
+                    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+                        state.pendingFocus.push_back(FocusMove::Down);
+                        break;
+                    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+                        state.pendingFocus.push_back(FocusMove::Left);
+                        break;
+                    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+                        state.pendingFocus.push_back(FocusMove::Right);
+                        break;
+                    case SDL_CONTROLLER_BUTTON_A:
+                        state.pendingFocus.push_back(FocusMove::Press);
+                        break;
+                    default:
+                        break;
+                }
+                if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) break;
+            }
             if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) {
-                Control(JUMP).Set(InputSource::Controller, event.type == SDL_CONTROLLERBUTTONDOWN);
+                Control(JUMP).Set(InputSource::Controller, down);
             }
             break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
@@ -357,6 +383,8 @@ void Input::BeginFrame(float dt) {
     }
     state.framePointer.swap(state.pendingPointer);
     state.pendingPointer.clear();
+    state.frameFocus.swap(state.pendingFocus);
+    state.pendingFocus.clear();
     state.pressTakenByGui = false;
     if (state.pressSeen) {
         for (const Rect& rect : state.guiRects) {
@@ -436,6 +464,7 @@ Vector2 Input::MousePosition() { return state.mousePosition; }
 int Input::WheelSteps() { return state.wheelSteps; }
 
 const std::vector<PointerEvent>& Input::PointerEvents() { return state.framePointer; }
+const std::vector<FocusMove>& Input::FocusMoves() { return state.frameFocus; }
 
 void Input::SetGuiControlRects(std::vector<Rect> rects) { state.guiRects = std::move(rects); }
 
@@ -504,6 +533,8 @@ void Input::SetScriptedFinger(Vector2 position, int frames) {
     state.scriptedFinger = 1;
     state.touchInUse = true;
 }
+
+void Input::AddScriptedFocusMove(FocusMove move) { state.pendingFocus.push_back(move); }
 
 void Input::AddScriptedPointerEvent(const PointerEvent& event) {
     state.mousePosition = event.position;

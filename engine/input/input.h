@@ -70,6 +70,7 @@ public:
     // What the mouse, the fingers (while the cursor is unlocked) and the script did between
     // the previous frame and this one, in order: the GUI's events are made from these.
     static const std::vector<PointerEvent>& PointerEvents();
+    static const std::vector<FocusMove>& FocusMoves();  // this frame's, in order
 
     // The GUI's side of "clicks on a control never reach the world": after each drawing pass it
     // hands over the screen rectangles of what it drew, and PressTakenByGui then answers whether
@@ -97,6 +98,7 @@ private:
     // A finger that lands at `position` (GUI pixels) and stays down for `frames` frames.
     static void SetScriptedFinger(Vector2 position, int frames);
     static void AddScriptedPointerEvent(const PointerEvent& event);
+    static void AddScriptedFocusMove(FocusMove move);
 };
 
 }  // namespace engine

@@ -171,6 +171,14 @@ InputScript InputScript::Parse(std::string_view text, const std::string& fileNam
             command = Command{.op = Op::Pinch,
                               .value = factor,
                               .point = Vector2(number(words[1]), number(words[2]))};
+        } else if (op == "focus") {
+            expectWords(2, "focus up|down|left|right|press");
+            static constexpr std::string_view MOVES[] = {"up", "down", "left", "right", "press"};
+            const auto found = std::find(std::begin(MOVES), std::end(MOVES), words[1]);
+            if (found == std::end(MOVES))
+                fail("unknown focus move \"" + std::string(words[1]) + "\"");
+            command =
+                Command{.op = Op::Focus, .target = static_cast<int>(found - std::begin(MOVES))};
         } else if (op == "screenshot") {
             expectWords(2, "screenshot FILE");
             command = Command{.op = Op::Screenshot, .file = std::string(words[1])};
@@ -274,6 +282,9 @@ void InputScript::Run(bool apply) {
                                                 .position = command.point,
                                                 .factor = command.value,
                                                 .touch = true});
+                break;
+            case Op::Focus:
+                Input::AddScriptedFocusMove(static_cast<FocusMove>(command.target));
                 break;
             case Op::Screenshot:
                 // The picture shows what the commands before it did: the rest run next frame.

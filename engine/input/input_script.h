@@ -56,6 +56,7 @@ private:
         Drag,
         Scroll,
         Pinch,
+        Focus,
         Screenshot,
         Expect,
         PadAxis,

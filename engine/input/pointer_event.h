@@ -17,4 +17,8 @@ struct PointerEvent {
     bool touch = false;      // came from a finger
 };
 
+// A controller's way through the GUI: the d-pad moves the focus from control to control and A
+// presses the focused one (while the cursor is unlocked; locked, A is "Jump").
+enum class FocusMove { Up, Down, Left, Right, Press };
+
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/gui/gui.h"
+#include "engine/input/input.h"
+#include "engine/input/input_script.h"
 
 namespace engine {
 namespace {
@@ -82,6 +84,32 @@ TEST_F(GuiControlsTest, ControlsAreAtLeastTheFingerHeightTimesTheScale) {
         Gui::SetScale(scale);
         EXPECT_GE(Gui::Measure(Gui::Theme().button, "Ok").y, 48 * scale);
     }
+}
+
+TEST_F(GuiControlsTest, AControllerMovesTheFocusAndPressesTheFocusedButton) {
+    Input::Reset();
+    int clicked = -1;
+    const auto frame = [&](const char* script) {
+        InputScript::Parse(script, "test").Step();
+        Input::BeginFrame(1.0f / 60);
+        Gui::RunPasses([&] {
+            for (int i = 0; i < 3; ++i) {
+                if (Gui::PushButton({0, 60.0f * static_cast<float>(i), 200, 50}, "b")) clicked = i;
+            }
+        });
+    };
+    frame("wait 0");  // a first pass counts the controls
+    EXPECT_EQ(Gui::Focus(), -1) << "hidden until a controller moves it";
+    frame("focus down");
+    EXPECT_EQ(Gui::Focus(), 0);
+    frame("focus down\nfocus down\nfocus down");
+    EXPECT_EQ(Gui::Focus(), 0) << "wraps around the three buttons";
+    frame("focus up\nfocus press");
+    EXPECT_EQ(clicked, 2);
+    frame("click 100 25");
+    EXPECT_EQ(Gui::Focus(), -1) << "pointing hides the focus";
+    EXPECT_EQ(clicked, 0);
+    Input::Reset();
 }
 
 }  // namespace
