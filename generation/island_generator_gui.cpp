@@ -69,7 +69,9 @@ std::array<engine::Color32, IslandGeneratorGUI::GRADIENT_SIZE> IslandGeneratorGU
     return table;
 }
 
-void IslandGeneratorGUI::OnStart() {
+void IslandGeneratorGUI::OnStart() { Prepare(); }
+
+void IslandGeneratorGUI::Prepare() {
     terrain = Object().GetComponent<TerrainGenerator>();
     island = Object().GetComponent<IslandGenerator>();
     if (terrain == nullptr || island == nullptr) {
@@ -90,7 +92,12 @@ int IslandGeneratorGUI::PreviewWidth() const { return std::min(island->sizeX, Ma
 int IslandGeneratorGUI::PreviewHeight() const { return std::min(island->sizeZ, Map::Z_SIZE); }
 
 void IslandGeneratorGUI::UpdatePreview() {
-    engine::Tasks::ParallelFor([this](int from, int to) { UpdatePreview(from, to); }, PREVIEW_SIZE);
+    const auto rows = [this](int from, int to) { UpdatePreview(from, to); };
+    if (previewProcessors > 0) {
+        engine::Tasks::ParallelFor(rows, PREVIEW_SIZE, previewProcessors);
+    } else {
+        engine::Tasks::ParallelFor(rows, PREVIEW_SIZE);
+    }
     texture.pixels = pixels;  // row 0 is z = 0, the bottom of the picture
     ++texture.version;
 }

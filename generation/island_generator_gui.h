@@ -26,6 +26,11 @@ public:
     static constexpr float MAX_NOISE_OFFSET = 16000.0f;
 
     const engine::Texture2D* tex = nullptr;  // the generate button's picture
+    int previewProcessors = 0;  // pieces a preview update is split into; 0: one per processor
+
+    // What the screen does when it starts: its generators, the size, the table, a first preview.
+    // Throws std::logic_error without the generators on its object.
+    void Prepare();
 
     // The height colours: sea blues to 0.5, sand to 0.52, green at 0.83, brown at 0.9, black.
     static engine::Color Gradient(float t);
