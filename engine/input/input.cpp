@@ -223,7 +223,19 @@ void HandleGuiFinger(const SDL_TouchFingerEvent& event, Vector2 at) {
 void HandleFinger(const SDL_TouchFingerEvent& event) {
     if (event.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse pretending to be a finger
     const Vector2 at = Vector2(event.x, event.y) * state.screen;
-    if (!state.cursorLocked || !state.guiFingers.empty()) HandleGuiFinger(event, at);
+    // Unlocked, every finger points at the GUI. Locked, one that lands on a GUI control (the
+    // overlay's buttons) does too, and stays the GUI's until it lifts; the rest play.
+    const bool tracked = std::any_of(state.guiFingers.begin(), state.guiFingers.end(),
+                                     [&](const auto& f) { return f.id == event.fingerId; });
+    bool forGui = !state.cursorLocked || tracked;
+    if (!forGui && event.type == SDL_FINGERDOWN) {
+        forGui = std::any_of(state.guiRects.begin(), state.guiRects.end(),
+                             [&](const Rect& r) { return r.Contains(at); });
+    }
+    if (forGui) {
+        HandleGuiFinger(event, at);
+        return;
+    }
     if (event.type == SDL_FINGERDOWN)
         state.touch.Down(event.fingerId, at, state.screen, state.clock);
     if (event.type == SDL_FINGERMOTION) state.touch.Move(event.fingerId, at);
@@ -333,7 +345,8 @@ void Input::HandleEvent(const SDL_Event& event) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
-            // Unlocked, the controller points at the GUI instead of playing.
+            // Unlocked, the d-pad and A also move and press the GUI's focus (A still holds
+            // "Jump", which nothing reads in a menu).
             if (down && !state.cursorLocked) {
                 switch (event.cbutton.button) {
                     case SDL_CONTROLLER_BUTTON_DPAD_UP:
@@ -354,7 +367,6 @@ void Input::HandleEvent(const SDL_Event& event) {
                     default:
                         break;
                 }
-                if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) break;
             }
             if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) {
                 Control(JUMP).Set(InputSource::Controller, down);
