@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "game/screens/gui_screen.h"
 
 namespace voxisle {
@@ -14,6 +15,7 @@ class LoadMapGUI : public GUIScreen {
 public:
     std::vector<std::filesystem::path> saves;  // found when the screen starts
     std::string message;                       // why the last load failed, shown until Back
+    engine::Vector2 scroll{0.0f};              // of the list, when it is longer than the room
 
     static std::string Caption(int index);  // "Map {0}" with the 0-based index + 1
     // Loads the save and switches to the game; on failure returns why, and nothing changes.

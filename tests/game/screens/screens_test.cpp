@@ -161,3 +161,25 @@ TEST_F(ScreensTest, EmptyListsAndIndicesOffTheEndGiveNoKind) {
 
 }  // namespace
 }  // namespace voxisle
+
+namespace voxisle {
+namespace {
+
+TEST_F(ScreensTest, ThreeSavesGiveThreeButtonsInTheirOrderAndNoneSaysSo) {
+    engine::Gui::SetScale(1);
+    engine::Gui::SetScreenSize({1280, 720});
+    auto* load = engine::SceneObject::Create("Menu")->AddComponent<LoadMapGUI>();
+    load->saves = {"Saves/1.7z", "Saves/2.7z", "Saves/10.7z"};
+    Frame();
+    // Three save buttons in a scrolling list, then "Back": four controls and the list.
+    EXPECT_EQ(engine::Gui::ControlRects().size(), 5u);
+    const std::vector<engine::Rect> drawn = engine::Gui::ControlRects();
+    EXPECT_LT(drawn[1].y, drawn[2].y);
+    EXPECT_LT(drawn[2].y, drawn[3].y);
+    load->saves.clear();
+    Frame();
+    EXPECT_EQ(engine::Gui::ControlRects().size(), 1u) << "only Back";
+}
+
+}  // namespace
+}  // namespace voxisle
