@@ -40,6 +40,8 @@ void PauseGUI::OnWake() {
     SetAmbient(sunColor * sunLevel);
 }
 
+void PauseGUI::OnDestroy() { SetAmbient(sunColor); }
+
 void PauseGUI::OnFrame() {
     if (!GameState::IsPause()) SetScreen<GameGUI>();
 }

@@ -32,6 +32,7 @@ protected:
     void OnWake() override;
     void OnFrame() override;
     void OnGuiPass() override;
+    void OnDestroy() override;  // gives the light back, so the next game captures it undimmed
 };
 
 }  // namespace voxisle

@@ -94,6 +94,17 @@ TEST_F(ScreensTest, TheSunSliderStopsAtOneFifteenthOfTheCapturedLight) {
     PauseGUI::SetAmbient(1);
 }
 
+TEST_F(ScreensTest, EachGameCapturesTheSameLightNotTheLastGamesDimmedOne) {
+    PauseGUI::SetAmbient(1);
+    for (int game = 0; game < 3; ++game) {
+        engine::SceneObject* obj = engine::SceneObject::Create("Game");
+        auto* pause = obj->AddComponent<PauseGUI>();
+        EXPECT_FLOAT_EQ(pause->sunColor, 1.0f) << "game " << game;
+        engine::DestroyNow(obj);
+    }
+    EXPECT_FLOAT_EQ(PauseGUI::Ambient(), 1.0f);
+}
+
 TEST_F(ScreensTest, LeavingForTheMenuUnpauses) {
     auto* handler = engine::SceneObject::Create("Game")->AddComponent<bPause>();
     GameState::SetPause(true);
