@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scenes.h"
+#include "engine/core/time.h"
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
@@ -103,6 +104,21 @@ TEST_F(ScreensTest, EachGameCapturesTheSameLightNotTheLastGamesDimmedOne) {
         engine::DestroyNow(obj);
     }
     EXPECT_FLOAT_EQ(PauseGUI::Ambient(), 1.0f);
+}
+
+TEST_F(ScreensTest, ThePauseScreensMenuButtonUnpausesAndOpensSceneZero) {
+    engine::SceneObject* game = engine::SceneObject::Create("Game");
+    game->AddComponent<GameState>();
+    game->AddComponent<GameGUI>()->SetEnabled(false);
+    game->AddComponent<PauseGUI>();
+    Frame();
+    GameState::SetPause(true);
+    Frame();
+    // Resume, the slider, Save, then Menu: the fourth control.
+    Frame("focus down\nfocus down\nfocus down\nfocus down\nfocus press");
+    EXPECT_FALSE(GameState::IsPause());
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(engine::Scenes::ActiveIndex(), 0);
 }
 
 TEST_F(ScreensTest, LeavingForTheMenuUnpauses) {
