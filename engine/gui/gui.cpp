@@ -59,7 +59,8 @@ struct State {
     std::size_t nextRoot = 0;
     std::vector<OpenGroup> open;
     std::unordered_map<int, ScrollState> scrolls;
-    int heldButton = -1;  // the pointer button held, as the events tell
+    int heldButton = -1;     // the pointer button held, as the events tell
+    bool lastTouch = false;  // the last pointer event came from a finger: nothing hovers
     int focus = 0, focusSlots = 0, lastFocusSlots = 0;
     bool focusShown = false;
 };
@@ -354,6 +355,7 @@ std::vector<GuiEvent> FrameEvents() {
         GuiEvent e;
         e.position = p.position;
         e.touch = p.touch;
+        s.lastTouch = p.touch;
         e.button = p.button;
         switch (p.kind) {
             case PointerEvent::Kind::Down:
@@ -480,7 +482,7 @@ void Gui::RunPaint(const std::function<void()>& pass) {
     pass();
     drawList.Clear();
     S().solid.clear();
-    BeginPass({.kind = GuiEventKind::Paint, .position = pointer});
+    BeginPass({.kind = GuiEventKind::Paint, .position = pointer, .touch = S().lastTouch});
     pass();
     S().lastSolid = S().solid;
 }

@@ -25,7 +25,6 @@ struct GuiLook {
     float minWidth = 0;
     bool stretchWidth = false;  // in a column: as wide as the column
     TextAlign align = TextAlign::Left;
-    bool wrap = false;
 };
 
 struct GuiTheme {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/gui/gui.h"
 #include "generation/fast_perlin_noise_2d.h"
 
@@ -40,6 +42,19 @@ TEST(IslandGeneratorGUITest, AnIdlePassLeavesTheNoiseAlone) {
     EXPECT_FALSE(changed);
     EXPECT_EQ(noise.scale, 0.05f);
     EXPECT_EQ(noise.offset, engine::Vector2(0.3f, 0.7f));
+}
+
+TEST(IslandGeneratorGUITest, AnAreaOfNoSizeNeverMakesTheViewInfinite) {
+    engine::Gui::Reset();
+    FastPerlinNoise2D noise(0.05f, 5);
+    const engine::Texture2D texture;
+    engine::Gui::RunEvent(
+        {.kind = engine::GuiEventKind::Wheel, .position = {10, 10}, .delta = {0, -1}}, [&] {
+            IslandGeneratorGUI::DrawNoise({0, 0, 512, 512}, &texture, noise, 0, 0);
+        });
+    EXPECT_TRUE(std::isfinite(noise.scale));
+    EXPECT_TRUE(std::isfinite(noise.offset.x));
+    EXPECT_TRUE(std::isfinite(noise.offset.y));
 }
 
 TEST(IslandGeneratorGUITest, ZoomingFarKeepsTheNoiseDefined) {
