@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -21,12 +22,20 @@ void Block::OnBlockDestroy(Vector3i, DataBlock) {}
 void Block::OnNeighborBlockChanged(Vector3i, Vector3i) {}
 
 bool Block::DrawPreview(engine::Rect rect) {
+    const Face* face = icon == nullptr ? Face::GetPreviewFace(*this) : nullptr;
+    const engine::Texture2D* texture = face != nullptr ? face->GetTexture() : nullptr;
     if (icon != nullptr) {
         engine::Gui::Picture(rect, icon);
-    } else if (const Face* face = Face::GetPreviewFace(*this)) {
-        if (const engine::Texture2D* texture = face->GetTexture()) {
-            engine::Gui::Picture(rect, texture, face->rect);
-        }
+    } else if (texture != nullptr) {
+        engine::Gui::Picture(rect, texture, face->rect);
+    } else {
+        // A kind with nothing to show (a prop without faces) still needs to be found: its name.
+        engine::GuiLook look = engine::Gui::Theme().caption;
+        look.align = engine::TextAlign::Center;
+        look.fontSize = std::round(look.fontSize * 0.6f);
+        look.padX = look.padY = 2;
+        engine::Gui::DrawFrame(rect, {1, 1, 1, 0.06f}, {1, 1, 1, 0.25f});
+        engine::Gui::Caption(rect, name, &look);
     }
     engine::Gui::MarkSolid(rect);
     const int slot = engine::Gui::FocusSlot();
