@@ -76,7 +76,10 @@ void InventoryGUI::OnGuiPass() {
         0, window, [this](int id) { DoInventoryWindow(id); }, "Inventory");
     const float side = 60 * Gui::Scale();
     const engine::Texture2D* picture = btn_Texture ? btn_Texture : &GuiPictures::CloseButton();
-    if (Gui::PictureButton({screen.x - 80 * Gui::Scale(), 0, side, side}, picture)) show = false;
+    // Closing hides the cursor again, as E does: a visible cursor would leave the view stuck.
+    if (Gui::PictureButton({screen.x - 80 * Gui::Scale(), 0, side, side}, picture)) {
+        SetShow(false);
+    }
 }
 
 void InventoryGUI::DoInventoryWindow(int) {
