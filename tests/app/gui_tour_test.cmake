@@ -1,0 +1,35 @@
+# Plays a tour script through the screens headless and checks that the run ends well, in the
+# scene the tour ends in, having written every screenshot the script asks for. Called by ctest
+# with VOXISLE, WORK_DIR, SCRIPT, END_SCENE and (optionally) ARGS set. Leaks are not checked, for
+# the reason voxisle_smoke_test.cmake gives; memory errors still are.
+if(DEFINED ENV{ASAN_OPTIONS})
+    set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
+else()
+    set(ENV{ASAN_OPTIONS} "detect_leaks=0")
+endif()
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+separate_arguments(extra UNIX_COMMAND "${ARGS}")
+execute_process(
+    COMMAND "${VOXISLE}" --headless --data-dir "${WORK_DIR}/data" --script "${SCRIPT}" ${extra}
+    WORKING_DIRECTORY "${WORK_DIR}"
+    RESULT_VARIABLE result
+    OUTPUT_VARIABLE output
+    ERROR_VARIABLE output
+    TIMEOUT 240)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "voxisle ended with ${result}:\n${output}")
+endif()
+if(NOT output MATCHES "ran scene \"${END_SCENE}\"")
+    message(FATAL_ERROR "the tour did not end in \"${END_SCENE}\":\n${output}")
+endif()
+if(output MATCHES "error: ")
+    message(FATAL_ERROR "the tour logged an error:\n${output}")
+endif()
+file(STRINGS "${SCRIPT}" shots REGEX "^screenshot ")
+foreach(line IN LISTS shots)
+    string(REGEX REPLACE "^screenshot +([^ #]+).*" "\\1" picture "${line}")
+    if(NOT EXISTS "${WORK_DIR}/${picture}")
+        message(FATAL_ERROR "the tour did not write ${picture}:\n${output}")
+    endif()
+endforeach()
