@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <stdexcept>
+#include <string>
 #include <unordered_map>
 
+#include "engine/core/log.h"
 #include "engine/gui/font.h"
 #include "engine/input/input.h"
 
@@ -323,6 +326,19 @@ int OpenGroupNode(NodeType type, const GuiLook* look, Sizing sizing) {
 
 // --- Painting helpers ------------------------------------------------------------------------
 
+// Without the font the GUI still works, wordless; the reason is logged once.
+const Font* FontOrNothing(float size) {
+    static bool failed = false;
+    if (failed) return nullptr;
+    try {
+        return &Font::Sized(static_cast<int>(size));
+    } catch (const std::exception& error) {
+        failed = true;
+        Log::Error(std::string("gui: no text: ") + error.what());
+        return nullptr;
+    }
+}
+
 Color StateFill(const GuiLook& look, bool hover, bool pressed) {
     return pressed ? look.pressedFill : hover ? look.hoverFill : look.fill;
 }
@@ -562,7 +578,9 @@ void Gui::DrawFrame(Rect rect, Color fill, Color border) {
 
 void Gui::DrawText(Rect rect, std::string_view text, const GuiLook& look) {
     if (!Painting() || text.empty()) return;
-    const Font& font = Font::Sized(static_cast<int>(look.fontSize));
+    const Font* found = FontOrNothing(look.fontSize);
+    if (found == nullptr) return;
+    const Font& font = *found;
     const Vector2 size = font.Measure(text);
     float y = std::round(rect.y + std::max(look.padY, (rect.height - size.y) * 0.5f));
     while (true) {
@@ -591,7 +609,8 @@ void Gui::DrawText(Rect rect, std::string_view text, const GuiLook& look) {
 
 Vector2 Gui::Measure(const GuiLook& look, std::string_view text) {
     Vector2 size(0.0f);
-    if (!text.empty()) size = Font::Sized(static_cast<int>(look.fontSize)).Measure(text);
+    const Font* font = text.empty() ? nullptr : FontOrNothing(look.fontSize);
+    if (font != nullptr) size = font->Measure(text);
     size += Vector2(2 * look.padX, 2 * look.padY);
     return {std::ceil(std::max(size.x, look.minWidth)),
             std::ceil(std::max(size.y, look.minHeight))};
