@@ -1,6 +1,10 @@
 #include "game/screens/inventory_gui.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <typeinfo>
 
 #include "engine/gui/gui.h"
@@ -16,15 +20,14 @@
 namespace voxisle {
 namespace {
 
-// The kind's class as written in the block-set files ("CubeBlock").
+// The kind's class as written in the block-set files ("CubeBlock"): its name without namespace.
 std::string ClassName(const Block& block) {
-    std::string name = typeid(block).name();
-    // Mangled names end in the class name after its length prefix; keep the trailing letters.
-    std::size_t end = name.size();
-    if (!name.empty() && name.back() == 'E') --end;
-    std::size_t start = end;
-    while (start > 0 && std::isalpha(static_cast<unsigned char>(name[start - 1])) != 0) --start;
-    return name.substr(start, end - start);
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(typeid(block).name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : typeid(block).name();
+    const std::size_t colons = name.rfind("::");
+    return colons == std::string::npos ? name : name.substr(colons + 2);
 }
 
 const std::vector<BlockSet*>* InstalledSets() {

@@ -115,6 +115,13 @@ TEST_F(PanZoomTest, APinchZoomsAboutItsMiddle) {
     EXPECT_NEAR(((middle - offset) / scale).x, under.x, 1e-4);
 }
 
+TEST_F(PanZoomTest, TheMatrixFormKeepsTheViewInOneMatrix) {
+    Matrix4x4 view = MatrixUtils::Create(10, 5, 2, 2);
+    Gui::RunEvent(Wheel({120, 40}, -1), [&] { GUIExts::DrawTexture(AREA, AREA, nullptr, view); });
+    Send(Wheel({120, 40}, -1));  // the same notch through the first form
+    EXPECT_EQ(view, MatrixUtils::Create(offset.x, offset.y, scale, scale));
+}
+
 TEST(EventExtsTest, KindsAndButtons) {
     const GuiEvent down{.kind = GuiEventKind::Press, .button = 1};
     EXPECT_TRUE(EventExts::IsMouseDown(down));
