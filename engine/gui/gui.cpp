@@ -13,8 +13,6 @@
 
 namespace engine {
 
-GuiDrawList Gui::drawList;
-
 namespace {
 
 enum class NodeType { Entry, Spring, Row, Column, Scroller };
@@ -49,6 +47,7 @@ struct ScrollState {
 
 struct State {
     GuiEvent event;
+    GuiDrawList drawList;  // what the last drawing pass drew
     Vector2 screen{1280.0f, 720.0f};
     GuiTheme theme = GuiTheme::Default(1.0f);
     std::vector<Rect> solid, lastSolid;
@@ -99,11 +98,9 @@ Rect Intersect(Rect a, Rect b) {
 
 void Quad(Rect local, Rect uv, Color color, const Texture2D* texture) {
     if (!Painting()) return;
-    Gui::MutableEvent();
     const Rect r = ToScreen(local);
     if (r.width <= 0 || r.height <= 0) return;
-    // Gui::DrawList is const for readers; the pass writes through this one door.
-    const_cast<GuiDrawList&>(Gui::DrawList()).Quad(r, uv, ToColor32(color), texture, Frame().clip);
+    S().drawList.Quad(r, uv, ToColor32(color), texture, Frame().clip);
 }
 
 bool Inside(Rect rect) {
@@ -113,7 +110,7 @@ bool Inside(Rect rect) {
 
 // --- Layout ----------------------------------------------------------------------------------
 
-int AddNode(NodeType type, Sizing sizing, Vector2 min, const GuiLook* look) {
+int AddNode(NodeType type, Sizing sizing, Vector2 min, const GuiLook* look, bool attach = true) {
     State& s = S();
     Node node;
     node.type = type;
@@ -131,7 +128,7 @@ int AddNode(NodeType type, Sizing sizing, Vector2 min, const GuiLook* look) {
     }
     const int index = static_cast<int>(s.nodes.size());
     s.nodes.push_back(std::move(node));
-    if (!s.open.empty() && s.open.back().node >= 0) {
+    if (attach && !s.open.empty() && s.open.back().node >= 0) {
         s.nodes[static_cast<std::size_t>(s.open.back().node)].children.push_back(index);
     }
     return index;
@@ -496,7 +493,7 @@ void Gui::RunPaint(const std::function<void()>& pass) {
     const Vector2 pointer = Input::MousePosition();
     BeginPass({.kind = GuiEventKind::Measure, .position = pointer});
     pass();
-    drawList.Clear();
+    S().drawList.Clear();
     S().solid.clear();
     BeginPass({.kind = GuiEventKind::Paint, .position = pointer, .touch = S().lastTouch});
     pass();
@@ -504,6 +501,7 @@ void Gui::RunPaint(const std::function<void()>& pass) {
 }
 
 const GuiEvent& Gui::Event() { return S().event; }
+const GuiDrawList& Gui::DrawList() { return S().drawList; }
 GuiEvent& Gui::MutableEvent() { return S().event; }
 const std::vector<Rect>& Gui::ControlRects() { return S().lastSolid; }
 
@@ -529,7 +527,7 @@ void Gui::Reset() {
     s.roots.clear();
     s.solid.clear();
     s.lastSolid.clear();
-    drawList.Clear();
+    s.drawList.Clear();
 }
 
 // --- State -----------------------------------------------------------------------------------
@@ -766,8 +764,7 @@ void Gui::Segment(Vector2 from, Vector2 to, Color color, float width) {
     const Vector2 n = Vector2(-d.y, d.x) * (0.5f * width / length);
     const Vector2 o = Frame().origin;
     const Vector2 corners[4] = {from + n + o, to + n + o, to - n + o, from - n + o};
-    const_cast<GuiDrawList&>(DrawList())
-        .Quad4(corners, {0, 0, 1, 1}, ToColor32(color), nullptr, Frame().clip);
+    S().drawList.Quad4(corners, {0, 0, 1, 1}, ToColor32(color), nullptr, Frame().clip);
 }
 
 void Gui::Dialog(int id, Rect rect, const std::function<void(int)>& contents,
@@ -813,15 +810,11 @@ void Gui::CloseClip() {
 void Gui::OpenRegion(Rect rect) {
     State& s = S();
     if (Measuring()) {
-        const bool nested = !s.open.empty();
-        const auto saved = s.open;
-        s.open.clear();  // a region is a root of its own, also inside another
-        const int root =
-            AddNode(NodeType::Column, Sizing::Fixed(rect.width, rect.height), {0, 0}, nullptr);
+        // A region is a root of its own, also inside another.
+        const int root = AddNode(NodeType::Column, Sizing::Fixed(rect.width, rect.height), {0, 0},
+                                 nullptr, false);
         N(root).rect = rect;
         s.roots.push_back(root);
-        s.open = saved;
-        (void)nested;
         s.open.push_back({root});
         return;
     }

@@ -64,11 +64,11 @@ public:
     // the drawn controls' rectangles go to Input::SetGuiControlRects.
     static void RunPasses(const std::function<void()>& pass);
     static void RunEvent(const GuiEvent& event,
-                         const std::function<void()>& pass);   // measure, event
-    static void RunPaint(const std::function<void()>& pass);   // measure, then draw
-    static const GuiEvent& Event();                            // the current pass's event
-    static GuiEvent& MutableEvent();                           // for controls that take it
-    static const GuiDrawList& DrawList() { return drawList; }  // the last drawing pass
+                         const std::function<void()>& pass);  // measure, event
+    static void RunPaint(const std::function<void()>& pass);  // measure, then draw
+    static const GuiEvent& Event();                           // the current pass's event
+    static GuiEvent& MutableEvent();                          // for controls that take it
+    static const GuiDrawList& DrawList();                     // the last drawing pass
     static const std::vector<Rect>& ControlRects();  // screen rectangles of the last drawing pass
 
     static void SetScreenSize(Vector2 pixels);  // the frame's size
@@ -141,9 +141,6 @@ public:
     static bool Activated(int slot);             // this event presses the focused slot; takes it
     static void DrawFocus(Rect rect, int slot);  // the focus ring, in the drawing pass
     static int Focus();                          // the focused slot; -1 while the focus is hidden
-
-private:
-    static GuiDrawList drawList;
 };
 
 }  // namespace engine
