@@ -15,7 +15,9 @@ Map::~Map() {
 
 void Map::OnWake() { current.store(this, std::memory_order_release); }
 
-void Map::OnDestroy() { Destroy(); }
+void Map::OnDestroy() {
+    if (instance() == this) Destroy();  // a newer map stays current
+}
 
 void Map::Destroy() { current.store(nullptr, std::memory_order_release); }
 

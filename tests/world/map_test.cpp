@@ -29,6 +29,13 @@ TEST(MapTest, CreateMakesTheCurrentMapOnAMapObject) {
     EXPECT_EQ(Map::instance(), nullptr);
 }
 
+TEST(MapTest, DestroyingAnOlderMapLeavesTheNewerOneCurrent) {
+    test::TestWorld world;
+    Map* newer = MapSetup::Create();  // a loaded save replacing the world
+    engine::DestroyNow(&world.map->Object());
+    EXPECT_EQ(Map::instance(), newer);
+}
+
 TEST(MapTest, OutsideTheWorldReadsEmptyAndIgnoresWrites) {
     test::TestWorld world;
     const Vector3i outside[] = {{-1, 0, 0},   {0, -1, 0},  {0, 0, -1},
