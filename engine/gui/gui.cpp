@@ -46,7 +46,8 @@ struct ScrollState {
 };
 
 struct State {
-    GuiEvent event;
+    // Outside a pass (hooks called without the driver) the event is one no control reacts to.
+    GuiEvent event{.kind = GuiEventKind::Taken};
     GuiDrawList drawList;  // what the last drawing pass drew
     Vector2 screen{1280.0f, 720.0f};
     GuiTheme theme = GuiTheme::Default(1.0f);
@@ -83,7 +84,11 @@ Color32 ToColor32(Color c) {
     return {byte(c.r * t.r), byte(c.g * t.g), byte(c.b * t.b), byte(c.a * t.a)};
 }
 
-const ClipFrame& Frame() { return S().clips.back(); }
+const ClipFrame& Frame() {
+    State& s = S();
+    if (s.clips.empty()) s.clips.push_back({{0, 0, s.screen.x, s.screen.y}, {0, 0}});
+    return s.clips.back();
+}
 
 Rect ToScreen(Rect r) {
     const Vector2 o = Frame().origin;
@@ -498,6 +503,7 @@ void Gui::RunPaint(const std::function<void()>& pass) {
     BeginPass({.kind = GuiEventKind::Paint, .position = pointer, .touch = S().lastTouch});
     pass();
     S().lastSolid = S().solid;
+    S().event.kind = GuiEventKind::Taken;  // hooks called outside a pass draw nothing
 }
 
 const GuiEvent& Gui::Event() { return S().event; }

@@ -26,15 +26,17 @@ void MenuCamera(engine::Color sky) {
 }  // namespace
 
 void MenuScenes::Register(const AssetLibrary& library) {
-    engine::Scenes::Register(MAIN_MENU, [] { BuildMainMenu(); });
+    engine::Scenes::Register(MAIN_MENU, [&library] { BuildMainMenu(library); });
     engine::Scenes::Register(MAP_GENERATOR, [&library] { BuildMapGenerator(library); });
 }
 
-void MenuScenes::BuildMainMenu() {
+void MenuScenes::BuildMainMenu(const AssetLibrary& library) {
     MenuCamera({0.16f, 0.36f, 0.56f, 1.0f});
     engine::SceneObject* menu = engine::SceneObject::Create("Menu");
     menu->AddComponent<MainMenuGUI>();
-    menu->AddComponent<LoadMapGUI>()->SetEnabled(false);
+    auto* load = menu->AddComponent<LoadMapGUI>();
+    load->library = &library;
+    load->SetEnabled(false);
     menu->AddComponent<MainMenu>();
     engine::SceneObject::Create("Title")->AddComponent<MainMenuAnimataion>();
     engine::SceneObject::Create("Adverts")->AddComponent<myAds>();

@@ -14,7 +14,7 @@ public:
 
     // Registers both, the main menu first; the library must outlive every load of them.
     static void Register(const AssetLibrary& library);
-    static void BuildMainMenu();
+    static void BuildMainMenu(const AssetLibrary& library);
     static void BuildMapGenerator(const AssetLibrary& library);
 };
 

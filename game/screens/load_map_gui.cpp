@@ -13,8 +13,8 @@ namespace voxisle {
 
 std::string LoadMapGUI::Caption(int index) { return "Map " + std::to_string(index + 1); }
 
-std::string LoadMapGUI::Load(const std::filesystem::path& path) {
-    const SaveSlots::Result result = SaveSlots::Load(path);
+std::string LoadMapGUI::Load(const std::filesystem::path& path, const AssetLibrary& library) {
+    const SaveSlots::Result result = SaveSlots::Load(path, library);
     if (!result.ok) return result.message;
     engine::Scenes::LoadAtEndOfFrame("Game");
     return {};
@@ -38,7 +38,9 @@ void LoadMapGUI::OnGuiPass() {
         const float width = Gui::Theme().button.minWidth * 1.6f + Gui::Theme().scrollBar;
         engine::ScrollView list(scroll, engine::Sizing::Fixed(width, std::max(height, row)));
         for (std::size_t i = 0; i < saves.size(); ++i) {
-            if (Gui::PushButton(Caption(static_cast<int>(i)))) message = Load(saves[i]);
+            if (Gui::PushButton(Caption(static_cast<int>(i)))) {
+                message = library != nullptr ? Load(saves[i], *library) : "Not loaded: no kinds";
+            }
         }
     }
     if (engine::Gui::PushButton("Back")) SetScreen<MainMenuGUI>();

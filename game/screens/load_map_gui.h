@@ -11,15 +11,19 @@
 
 namespace voxisle {
 
+class AssetLibrary;
+
 class LoadMapGUI : public GUIScreen {
 public:
     std::vector<std::filesystem::path> saves;  // found when the screen starts
     std::string message;                       // why the last load failed, shown until Back
     engine::Vector2 scroll{0.0f};              // of the list, when it is longer than the room
 
+    const AssetLibrary* library = nullptr;  // the kinds a save's block sets are found among
+
     static std::string Caption(int index);  // "Map {0}" with the 0-based index + 1
     // Loads the save and switches to the game; on failure returns why, and nothing changes.
-    static std::string Load(const std::filesystem::path& path);
+    static std::string Load(const std::filesystem::path& path, const AssetLibrary& library);
 
 protected:
     void OnEnable() override;  // each visit lists the saves afresh

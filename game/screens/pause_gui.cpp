@@ -42,7 +42,24 @@ void PauseGUI::OnWake() {
 
 void PauseGUI::OnDestroy() { SetAmbient(sunColor); }
 
+void PauseGUI::Save() {
+    if (saving && !saving->IsDone()) return;  // one at a time; the button says so meanwhile
+    const double start = engine::Time::RealTime();
+    std::string why;
+    saving = SaveSlots::StartSave(why);
+    std::ostringstream line;
+    line << "Time " << engine::Time::RealTime() - start;
+    engine::Log::Info(line.str());
+    message = saving ? "Saving..." : why;
+    messageUntil = engine::Time::RealTime() + (saving ? 1e9 : MESSAGE_SECONDS);
+}
+
 void PauseGUI::OnFrame() {
+    if (saving && saving->IsDone()) {
+        message = SaveSlots::Outcome(*saving).message;
+        messageUntil = engine::Time::RealTime() + MESSAGE_SECONDS;
+        saving.reset();
+    }
     if (!GameState::IsPause()) SetScreen<GameGUI>();
 }
 
@@ -68,15 +85,7 @@ void PauseGUI::DrawMenu() {
     if (Gui::PushButton("Resume", natural)) GameState::SetPause(false);
     DrawSunSlider();
     Gui::Panel(helpText, natural);
-    if (Gui::PushButton("Save")) {
-        const double start = engine::Time::RealTime();
-        const SaveSlots::Result result = SaveSlots::SaveCurrent();
-        std::ostringstream line;
-        line << "Time " << engine::Time::RealTime() - start;
-        engine::Log::Info(line.str());
-        message = result.message;
-        messageUntil = engine::Time::RealTime() + MESSAGE_SECONDS;
-    }
+    if (Gui::PushButton("Save")) Save();
     if (Gui::PushButton("Menu", natural)) {
         GameState::SetPause(false);
         engine::Input::SetCursorVisible(true);

@@ -2,9 +2,11 @@
 // PauseGUI: the pause screen: "Resume", the sun's brightness, the keys, "Save", "Menu" and
 // "Test". Resuming switches back to the overlay.
 
+#include <optional>
 #include <string>
 
 #include "game/screens/gui_screen.h"
+#include "persistence/map_saver.h"
 
 namespace voxisle {
 
@@ -20,17 +22,19 @@ public:
     float sunLevel = 0.6f;  // the share of it the slider chose
     std::string message;    // the last save's outcome, shown for a while
     double messageUntil = 0;
+    std::optional<SaveJob> saving;  // the save being packed, until its outcome is shown
 
     static float Ambient();  // the ambient light last applied (the renderer's, when there is one)
     static void SetAmbient(float value);
 
     void DrawMenu();
+    void Save();  // starts a new save; its outcome shows when it is packed
     void DrawSunSlider();
     static int Test(Map& map);  // transparent cells beside an opaque one; logged as "Count "
 
 protected:
     void OnWake() override;
-    void OnFrame() override;
+    void OnFrame() override;  // also shows a finished save's outcome
     void OnGuiPass() override;
     void OnDestroy() override;  // gives the light back, so the next game captures it undimmed
 };

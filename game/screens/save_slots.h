@@ -1,12 +1,18 @@
 #pragma once
 // SaveSlots: the one place the load screen and the pause screen's "Save" reach the saves
-// through. It lists the save archives, loads one into a new map and saves the current map.
+// through: the list of save archives, loading one into a new map, and saving the current map,
+// with what the player is told about each.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "persistence/map_saver.h"
+
 namespace voxisle {
+
+class AssetLibrary;
 
 class SaveSlots {
 public:
@@ -15,12 +21,15 @@ public:
         std::string message;  // what the player is told: "Saved as Map 3", or why not
     };
 
-    static bool Available();  // saving and loading are built into this game
-    static std::vector<std::filesystem::path> List();  // oldest first, as they are numbered
-    static Result SaveCurrent();                       // the current map as a new save
+    static std::vector<std::filesystem::path> List();  // SaveUtils::GetSaves(): in number order
+    static std::string CaptionOf(const std::filesystem::path& archive);  // "Map 3"; "Map ?"
+    // Starts saving the current map as a new numbered save; the packing goes on on a worker.
+    // Without a map, or when the save cannot start, returns no job and says why in `why`.
+    static std::optional<SaveJob> StartSave(std::string& why);
+    static Result Outcome(const SaveJob& job);  // for a finished job
     // Fills a new map from the archive and lights it; the map object survives the next scene
-    // change and carries a WorldBuilder. On failure the previous world is left alone.
-    static Result Load(const std::filesystem::path& archive);
+    // change and carries a disabled WorldBuilder. On failure the previous world is left alone.
+    static Result Load(const std::filesystem::path& archive, const AssetLibrary& library);
 };
 
 }  // namespace voxisle
