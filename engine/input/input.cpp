@@ -46,7 +46,6 @@ struct State {
     double clock = 0;              // the sum of the frames' dt: the touch gestures' timer
     int scriptedFinger = 0;        // frames the script's finger has been down; 0 when it is up
     int scriptedFingerFrames = 1;  // how long it stays down
-    double clock = 0;  // the sum of the frames' dt: the touch gestures' timer
     std::vector<PointerEvent> pendingPointer, framePointer;  // since the last frame; this frame's
     std::vector<FocusMove> pendingFocus, frameFocus;
     std::vector<Rect> guiRects;   // what the last GUI pass drew
