@@ -6,6 +6,7 @@
 #include "engine/core/prefs.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scenes.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/flying_camera.h"
 #include "game/game_initializer.h"
@@ -29,6 +30,7 @@
 #include "player/character_motor_swimming.h"
 #include "player/mouse_look.h"
 #include "player/touch_overlay.h"
+#include "player/world_input_gate.h"
 #include "world/assets/asset_library.h"
 #include "world/edit/map_setup.h"
 #include "world/map_manager.h"
@@ -53,7 +55,9 @@ void GameScene::Build(const AssetLibrary& library, GameSceneOptions options) {
     game->AddComponent<GameGUI>();
     game->AddComponent<PauseGUI>()->SetEnabled(false);
     game->AddComponent<bPause>();
-    engine::SceneObject::Create("Inventory")->AddComponent<InventoryGUI>();
+    auto* inventory = engine::SceneObject::Create("Inventory")->AddComponent<InventoryGUI>();
+    // Presses on a GUI control are the GUI's, not the world's.
+    WorldInputGate::guiTookPress = [] { return engine::Input::PressTakenByGui(); };
 
     engine::SceneObject* player = engine::SceneObject::Create("Player");
     player->SetTag("Player");
@@ -62,6 +66,7 @@ void GameScene::Build(const AssetLibrary& library, GameSceneOptions options) {
     const float pitch = options.arena ? 0.0f : START_PITCH;
     if (!options.flying) {
         AddWalkingPlayer(*player, yaw, pitch, options.viewColumns);
+        inventory->selectedBlock = &player->GetComponent<Builder>()->selectedBlock;
         return;
     }
     auto* flying = player->AddComponent<FlyingCamera>();

@@ -104,8 +104,8 @@ void InventoryGUI::DoInventoryWindow(int) {
     *selectedBlock = DrawBlockSet(kinds, scrollPosition, *selectedBlock);
 }
 
-const Block* InventoryGUI::DrawBlockSet(std::span<Block* const> blocks,
-                                        engine::Vector2& scrollPosition, const Block* selected) {
+Block* InventoryGUI::DrawBlockSet(std::span<Block* const> blocks, engine::Vector2& scrollPosition,
+                                  Block* selected) {
     engine::ScrollView scroll(scrollPosition);
     if (blocks.empty()) return selected;
     int index = blocks.front() == nullptr ? 1 : 0;
@@ -113,27 +113,26 @@ const Block* InventoryGUI::DrawBlockSet(std::span<Block* const> blocks,
     while (index < count) {
         engine::HorizontalLayout row(0, 0);
         for (int cell = 0; cell < ROW_LENGTH; ++cell, ++index) {
-            const Block* block = SafeGetBlock(blocks, index);
+            Block* block = SafeGetBlock(blocks, index);
             if (DrawBlockItem(block, block != nullptr && block == selected)) selected = block;
         }
     }
     return selected;
 }
 
-const Block* InventoryGUI::SafeGetBlock(std::span<Block* const> blocks, int index) {
+Block* InventoryGUI::SafeGetBlock(std::span<Block* const> blocks, int index) {
     if (index < 0 || index >= static_cast<int>(blocks.size())) return nullptr;
     return blocks[static_cast<std::size_t>(index)];
 }
 
-bool InventoryGUI::DrawBlockItem(const Block* block, bool selected) {
+bool InventoryGUI::DrawBlockItem(Block* block, bool selected) {
     using engine::Gui;
     const float least = engine::GuiTheme::CONTROL_HEIGHT * Gui::Scale();
     const engine::Rect cell = Gui::Reserve({least, least}, engine::Sizing::Square());
     if (block == nullptr) return false;
     if (selected) Gui::Panel(cell, "", &Gui::Theme().tabOn);
     const int shrink = static_cast<int>(8 * Gui::Scale());
-    return const_cast<Block*>(block)->DrawPreview(
-        engine::RectUtils::ResizeAroundCenter(cell, -shrink, -shrink));
+    return block->DrawPreview(engine::RectUtils::ResizeAroundCenter(cell, -shrink, -shrink));
 }
 
 }  // namespace voxisle

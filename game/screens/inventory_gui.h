@@ -20,7 +20,7 @@ public:
     static constexpr int ROW_LENGTH = 10;
 
     // Where the pick goes: the block placer's selection once it is given one, else its own.
-    const Block** selectedBlock = &ownSelection;
+    Block** selectedBlock = &ownSelection;
     const engine::Texture2D* btn_Texture = nullptr;  // the close button; painted when unset
     bool show = false;
     int selectedBlockSet = -1;  // the tab minus one; -1 for "All"
@@ -30,10 +30,10 @@ public:
     static void Toggle();             // what E does, for a touch button
 
     void DoInventoryWindow(int windowID);
-    static const Block* DrawBlockSet(std::span<Block* const> blocks,
-                                     engine::Vector2& scrollPosition, const Block* selected);
-    static const Block* SafeGetBlock(std::span<Block* const> blocks, int index);
-    static bool DrawBlockItem(const Block* block, bool selected);
+    static Block* DrawBlockSet(std::span<Block* const> blocks, engine::Vector2& scrollPosition,
+                               Block* selected);
+    static Block* SafeGetBlock(std::span<Block* const> blocks, int index);
+    static bool DrawBlockItem(Block* block, bool selected);
     static std::vector<std::string> TabNames();  // "All", then each installed set
 
 protected:
@@ -43,7 +43,7 @@ protected:
 
 private:
     void SetShow(bool open);
-    const Block* ownSelection = nullptr;
+    Block* ownSelection = nullptr;
     static inline InventoryGUI* current = nullptr;
 };
 

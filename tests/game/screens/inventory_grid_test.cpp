@@ -35,8 +35,7 @@ protected:
         return {drawn.begin() + 1, drawn.end()};  // the first is the scrolling view itself
     }
 
-    const Block* Click(const std::vector<Block*>& blocks, engine::Vector2 at,
-                       const Block* selected) {
+    Block* Click(const std::vector<Block*>& blocks, engine::Vector2 at, Block* selected) {
         engine::Vector2 scroll(0.0f);
         engine::Gui::RunEvent({.kind = engine::GuiEventKind::Press, .position = at}, [&] {
             engine::Gui::OpenRegion({0, 0, 1100, 2000});
@@ -73,7 +72,7 @@ TEST_F(InventoryGridTest, ClickingTheSelectedKindAgainKeepsIt) {
     const std::vector<Block*> tab(kinds.begin(), kinds.begin() + 5);
     const engine::Rect third = Previews(tab)[2];
     const engine::Vector2 centre(third.x + third.width / 2, third.y + third.height / 2);
-    const Block* picked = Click(tab, centre, nullptr);
+    Block* picked = Click(tab, centre, nullptr);
     EXPECT_EQ(picked, tab[2]);
     EXPECT_EQ(Click(tab, centre, picked), tab[2]);
     EXPECT_EQ(Click(tab, {-10, -10}, picked), tab[2]) << "a press elsewhere keeps it too";
