@@ -164,12 +164,8 @@ Reader Size() {
     return [](Options& options, std::string_view option,
               std::string_view text) -> std::optional<std::string> {
         const auto side = [](std::string_view part) -> std::optional<int> {
-            int value = 0;
-            const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-            if (error != std::errc() || end != part.data() + part.size() || value < MIN_SIDE ||
-                value > MAX_SIDE) {
-                return std::nullopt;
-            }
+            const std::optional<int> value = engine::ParseNumber<int>(part);
+            if (!value || *value < MIN_SIDE || *value > MAX_SIDE) return std::nullopt;
             return value;
         };
         const std::size_t x = text.find('x');
@@ -190,13 +186,11 @@ Reader Size() {
 Reader Scale(std::optional<float> Options::*field) {
     return [field](Options& options, std::string_view option,
                    std::string_view text) -> std::optional<std::string> {
-        float value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size() || !(value >= 0.5f) ||
-            !(value <= 8.0f)) {
+        const std::optional<float> value = engine::ParseNumber<float>(text);
+        if (!value || !(*value >= 0.5f) || !(*value <= 8.0f)) {
             return std::string(option) + " needs a number from 0.5 to 8, got " + Quoted(text);
         }
-        options.*field = value;
+        options.*field = *value;
         return std::nullopt;
     };
 }
@@ -236,8 +230,7 @@ const std::vector<Row>& Rows() {
          "see the N x N chunk columns round the player (odd; default 7,\n3 with --gles), kept as "
          "a preference",
          Odd(&Options::view, ViewDistance::MIN, ViewDistance::MAX)},
-        {"--size", "WxH", "the window's (headless: the surface's) size, default 1280x720",
-         Size()},
+        {"--size", "WxH", "the window's (headless: the surface's) size, default 1280x720", Size()},
         {"--gui-scale", "S", "GUI pixels per unit (a phone is 2 to 3); default from the display",
          Scale(&Options::guiScale)},
         {"--help", "", "print this help and stop", Switch(&Options::help)},

@@ -69,7 +69,11 @@ TEST_F(CommandLineTest, ReadsEveryGoodOption) {
                                               "--map",
                                               "arena",
                                               "--view",
-                                              "9"});
+                                              "9",
+                                              "--size",
+                                              "2400x1080",
+                                              "--gui-scale",
+                                              "2.5"});
     ASSERT_FALSE(result.error) << *result.error;
     const Options& o = result.options;
     EXPECT_TRUE(o.headless);
@@ -89,6 +93,9 @@ TEST_F(CommandLineTest, ReadsEveryGoodOption) {
     EXPECT_TRUE(o.arena);
     EXPECT_FALSE(Parse({"--map", "island"}).options.arena);
     EXPECT_EQ(o.view, 9);
+    EXPECT_EQ(o.width, 2400);
+    EXPECT_EQ(o.height, 1080);
+    EXPECT_EQ(o.guiScale, 2.5f);
 }
 
 TEST_F(CommandLineTest, BuiltinChoosesTheArchiverInThisProgram) {
@@ -148,6 +155,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--view", "67"}, "--view needs a whole number from 3 to 65, got \"67\""},
         BadCase{{"--view", "8"},
                 "--view needs an odd number (the player's column in the middle), got \"8\""},
+        BadCase{{"--size", "1280"},
+                "--size needs WIDTHxHEIGHT with sides from 64 to 8192, got \"1280\""},
+        BadCase{{"--size", "10x720"},
+                "--size needs WIDTHxHEIGHT with sides from 64 to 8192, got \"10x720\""},
+        BadCase{{"--gui-scale", "nan"}, "--gui-scale needs a number from 0.5 to 8, got \"nan\""},
+        BadCase{{"--gui-scale", "9"}, "--gui-scale needs a number from 0.5 to 8, got \"9\""},
         BadCase{{"--data-dir", ""}, "--data-dir needs a value (DIR), got an empty one"},
         BadCase{{"--data-dir", "@/plain"}, "--data-dir \"@/plain\": is a file, not a folder"},
         BadCase{{"--script", "@/missing.txt"}, "--script \"@/missing.txt\": no such file"},
@@ -170,10 +183,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLineUsageTest, ListsEveryOptionWithItsValue) {
     const std::string usage = CommandLine::Usage();
-    for (const char* option : {"--headless", "--gles", "--frames N", "--script FILE",
-                               "--screenshot FILE", "--data-dir DIR", "--seed N", "--world-size N",
-                               "--overview FILE", "--load ARCHIVE", "--save-on-exit ARCHIVE",
-                               "--archiver PATH", "--fly", "--map NAME", "--view N", "--help"}) {
+    for (const char* option :
+         {"--headless", "--gles", "--frames N", "--script FILE", "--screenshot FILE",
+          "--data-dir DIR", "--seed N", "--world-size N", "--overview FILE", "--load ARCHIVE",
+          "--save-on-exit ARCHIVE", "--archiver PATH", "--fly", "--map NAME", "--view N",
+          "--size WxH", "--gui-scale S", "--help"}) {
         EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
     }
 }
