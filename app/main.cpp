@@ -4,8 +4,8 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -32,9 +32,9 @@
 #include "engine/render/window.h"
 #include "game/game_initializer.h"
 #include "game/scenes/game_scene.h"
+#include "game/scenes/menu_scenes.h"
 #include "game/script_expectations.h"
 #include "game/view_distance.h"
-#include "game/scenes/menu_scenes.h"
 #include "generation/generation_seed.h"
 #include "generation/island_generator.h"
 #include "generation/overview_image.h"
