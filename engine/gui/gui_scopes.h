@@ -35,54 +35,42 @@ public:
     ScrollView& operator=(const ScrollView&) = delete;
 };
 
-// A row with `left` springs before its contents and `right` springs after them.
-class HorizontalLayout {
+// A row (Row true) or a column with `before` springs ahead of its contents and `after` springs
+// behind them: left and right of a row, above and below a column.
+template <bool Row>
+class LinearLayout {
 public:
-    int right = 0;  // springs added when it closes
+    int after = 0;  // springs added when it closes
 
-    HorizontalLayout(int left, int trailing, Sizing sizing = {})
-        : HorizontalLayout(nullptr, left, trailing, sizing) {}
-    explicit HorizontalLayout(Sizing sizing) : HorizontalLayout(nullptr, 0, 0, sizing) {}
-    HorizontalLayout(const GuiLook& look, Sizing sizing) : HorizontalLayout(&look, 0, 0, sizing) {}
-    HorizontalLayout(const GuiLook& look, int left, int trailing, Sizing sizing = {})
-        : HorizontalLayout(&look, left, trailing, sizing) {}
-    ~HorizontalLayout() {
-        for (int i = 0; i < right; ++i) Gui::Spring();
-        Gui::CloseRow();
+    LinearLayout(int before, int trailing, Sizing sizing = {})
+        : LinearLayout(nullptr, before, trailing, sizing) {}
+    explicit LinearLayout(Sizing sizing) : LinearLayout(nullptr, 0, 0, sizing) {}
+    LinearLayout(const GuiLook& look, Sizing sizing) : LinearLayout(&look, 0, 0, sizing) {}
+    LinearLayout(const GuiLook& look, int before, int trailing, Sizing sizing = {})
+        : LinearLayout(&look, before, trailing, sizing) {}
+    ~LinearLayout() {
+        for (int i = 0; i < after; ++i) Gui::Spring();
+        if constexpr (Row) {
+            Gui::CloseRow();
+        } else {
+            Gui::CloseColumn();
+        }
     }
-    HorizontalLayout(const HorizontalLayout&) = delete;
-    HorizontalLayout& operator=(const HorizontalLayout&) = delete;
+    LinearLayout(const LinearLayout&) = delete;
+    LinearLayout& operator=(const LinearLayout&) = delete;
 
 private:
-    HorizontalLayout(const GuiLook* look, int left, int trailing, Sizing sizing) : right(trailing) {
-        Gui::OpenRow(look, sizing);
-        for (int i = 0; i < left; ++i) Gui::Spring();
+    LinearLayout(const GuiLook* look, int before, int trailing, Sizing sizing) : after(trailing) {
+        if constexpr (Row) {
+            Gui::OpenRow(look, sizing);
+        } else {
+            Gui::OpenColumn(look, sizing);
+        }
+        for (int i = 0; i < before; ++i) Gui::Spring();
     }
 };
 
-// A column with `top` springs above its contents and `bottom` springs below them.
-class VerticalLayout {
-public:
-    int bottom = 0;  // springs added when it closes
-
-    VerticalLayout(int top, int trailing, Sizing sizing = {})
-        : VerticalLayout(nullptr, top, trailing, sizing) {}
-    explicit VerticalLayout(Sizing sizing) : VerticalLayout(nullptr, 0, 0, sizing) {}
-    VerticalLayout(const GuiLook& look, Sizing sizing) : VerticalLayout(&look, 0, 0, sizing) {}
-    VerticalLayout(const GuiLook& look, int top, int trailing, Sizing sizing = {})
-        : VerticalLayout(&look, top, trailing, sizing) {}
-    ~VerticalLayout() {
-        for (int i = 0; i < bottom; ++i) Gui::Spring();
-        Gui::CloseColumn();
-    }
-    VerticalLayout(const VerticalLayout&) = delete;
-    VerticalLayout& operator=(const VerticalLayout&) = delete;
-
-private:
-    VerticalLayout(const GuiLook* look, int top, int trailing, Sizing sizing) : bottom(trailing) {
-        Gui::OpenColumn(look, sizing);
-        for (int i = 0; i < top; ++i) Gui::Spring();
-    }
-};
+using HorizontalLayout = LinearLayout<true>;  // springs left and right of a row
+using VerticalLayout = LinearLayout<false>;   // springs above and below a column
 
 }  // namespace engine
