@@ -1,12 +1,7 @@
 # Plays a tour script through the screens headless and checks that the run ends well, in the
 # scene the tour ends in, having written every screenshot the script asks for. Called by ctest
-# with VOXISLE, WORK_DIR, SCRIPT, END_SCENE and (optionally) ARGS set. Leaks are not checked, for
-# the reason voxisle_smoke_test.cmake gives; memory errors still are.
-if(DEFINED ENV{ASAN_OPTIONS})
-    set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
-else()
-    set(ENV{ASAN_OPTIONS} "detect_leaks=0")
-endif()
+# with VOXISLE, WORK_DIR, SCRIPT, END_SCENE and (optionally) ARGS set.
+include(${CMAKE_CURRENT_LIST_DIR}/without_leak_check.cmake)
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 separate_arguments(extra UNIX_COMMAND "${ARGS}")

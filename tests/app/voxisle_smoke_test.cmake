@@ -1,13 +1,6 @@
 # Runs the voxisle program headless on a fixed seed for a few frames and checks that it ends
 # well and writes its screenshot and overview. Called by ctest with VOXISLE and WORK_DIR set.
-# Under AddressSanitizer, leaks are not checked for this run: SDL unloads the GL driver when the
-# window closes, and what the driver still held is then reported from an unknown module. The unit
-# suites check our own code for leaks; memory errors are still caught here.
-if(DEFINED ENV{ASAN_OPTIONS})
-    set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
-else()
-    set(ENV{ASAN_OPTIONS} "detect_leaks=0")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/without_leak_check.cmake)
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 execute_process(
