@@ -22,9 +22,9 @@ TEST(BlockShortcutsTest, StepsWrapThroughTheCatalogueInIdOrder) {
 
 TEST(BlockShortcutsTest, DigitsAndTheWheelSelectForTheBuilder) {
     test::PlayerRig rig({10.5f, 10, 10.5f});
-    rig.Send(test::PlayerRig::Key(SDL_SCANCODE_3, true));
+    rig.Send(test::Key(SDL_SCANCODE_3, true));
     rig.Frame();
-    rig.Send(test::PlayerRig::Key(SDL_SCANCODE_3, false));
+    rig.Send(test::Key(SDL_SCANCODE_3, false));
     EXPECT_EQ(rig.builder->selectedBlock, MapManager::blocks[3]);
     SDL_Event wheel{};
     wheel.type = SDL_MOUSEWHEEL;

@@ -157,9 +157,9 @@ TEST(BuilderTest, TheLightLinesNameTheCellsAndNeverReadOffTheMap) {
     rig.Frame(3);
     engine::Log::Capture capture;
     for (const SDL_Scancode key : {SDL_SCANCODE_LCTRL, SDL_SCANCODE_RCTRL}) {
-        rig.Send(test::PlayerRig::Key(key, true));
+        rig.Send(test::Key(key, true));
         rig.Frame();
-        rig.Send(test::PlayerRig::Key(key, false));
+        rig.Send(test::Key(key, false));
         rig.Frame();
     }
     EXPECT_TRUE(capture.Contains("Sun: - -  Glow: - (off the map)"));  // prevPos is y 256

@@ -97,8 +97,8 @@ TEST(CharacterInputControllerTest, AJumpTappedWithinOneFrameStillJumps) {
     rig.Floor(10, 0, 20);
     rig.Frame(10);
     // Down and up before the frame: the button is never seen held.
-    rig.Send(test::PlayerRig::Key(SDL_SCANCODE_SPACE, true));
-    rig.Send(test::PlayerRig::Key(SDL_SCANCODE_SPACE, false));
+    rig.Send(test::Key(SDL_SCANCODE_SPACE, true));
+    rig.Send(test::Key(SDL_SCANCODE_SPACE, false));
     float highest = 0;
     for (int i = 0; i < 40; ++i) {
         rig.Frame();

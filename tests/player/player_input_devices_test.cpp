@@ -78,13 +78,7 @@ TEST(ControllerEndToEndTest, SticksButtonAndTriggersWalkTurnJumpDigAndPlace) {
 }
 
 SDL_Event Finger(Uint32 type, SDL_FingerID id, engine::Vector2 at, engine::Vector2 screen) {
-    SDL_Event event{};
-    event.type = type;
-    event.tfinger.touchId = 1;
-    event.tfinger.fingerId = id;
-    event.tfinger.x = at.x / screen.x;
-    event.tfinger.y = at.y / screen.y;
-    return event;
+    return test::Finger(type, id, at.x / screen.x, at.y / screen.y);
 }
 
 engine::Vector2 Middle(engine::Rect r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
@@ -147,8 +141,8 @@ TEST(TouchEndToEndTest, ButtonsStickLookAndJumpFromFingersOnSdlsQueue) {
     EXPECT_GT(MouseLook::GetAngles(rig.player->GetTransform().Rotation()).y, 20);
 
     // A key press hands the game back to the keyboard: the buttons go.
-    rig.Send(test::PlayerRig::Key(SDL_SCANCODE_W, true));
-    rig.Send(test::PlayerRig::Key(SDL_SCANCODE_W, false));
+    rig.Send(test::Key(SDL_SCANCODE_W, true));
+    rig.Send(test::Key(SDL_SCANCODE_W, false));
     rig.Frames(1);
     EXPECT_FALSE(overlay->IsShown());
     SDL_QuitSubSystem(SDL_INIT_EVENTS);

@@ -12,6 +12,7 @@
 #include "player/character_motor.h"
 #include "player/mouse_look.h"
 #include "player_world.h"
+#include "support/sdl_events.h"
 
 namespace voxisle::test {
 
@@ -40,18 +41,6 @@ struct PlayerRig : PlayerWorld {
         }
     }
     static void Send(const SDL_Event& event) { engine::Input::HandleEvent(event); }
-    static SDL_Event MouseButton(Uint8 button, bool down) {
-        SDL_Event event{};
-        event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        event.button.button = button;
-        return event;
-    }
-    static SDL_Event Key(SDL_Scancode scancode, bool down) {
-        SDL_Event event{};
-        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        event.key.keysym.scancode = scancode;
-        return event;
-    }
     // A click of the left (0) or right (1) button: down for one frame, then up.
     void Click(int button) {
         const Uint8 sdlButton = button == 0 ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT;

@@ -4,28 +4,13 @@
 #include <vector>
 
 #include "engine/input/input.h"
+#include "support/sdl_events.h"
 
 namespace engine {
 namespace {
 
-SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
-    SDL_Event event{};
-    event.type = type;
-    event.tfinger.touchId = 1;
-    event.tfinger.fingerId = id;
-    event.tfinger.x = x;
-    event.tfinger.y = y;
-    return event;
-}
-
-SDL_Event MouseButton(Uint8 button, bool down, int x, int y) {
-    SDL_Event event{};
-    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.button = button;
-    event.button.x = x;
-    event.button.y = y;
-    return event;
-}
+using voxisle::test::Finger;
+using voxisle::test::MouseButton;
 
 class PointerEventsTest : public testing::Test {
 protected:
