@@ -16,6 +16,7 @@
 #include <type_traits>
 
 #include "app/command_line.h"
+#include "catalogue/asset_library.h"
 #include "engine/core/app_paths.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
@@ -40,7 +41,6 @@
 #include "generation/overview_image.h"
 #include "persistence/map_saver.h"
 #include "persistence/save_utils.h"
-#include "world/assets/asset_library.h"
 #include "world/map.h"
 #include "world/map_manager.h"
 

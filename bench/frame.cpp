@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "baseline.h"
+#include "catalogue/asset_library.h"
+#include "edit/map_setup.h"
 #include "engine/core/app_paths.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
@@ -34,8 +36,6 @@
 #include "generation/generation_seed.h"
 #include "generation/island_generator.h"
 #include "meshing/chunk_renderer.h"
-#include "world/assets/asset_library.h"
-#include "world/edit/map_setup.h"
 #include "world/map.h"
 #include "world/map_utils.h"
 

@@ -14,6 +14,7 @@
 
 #include "baseline.h"
 #include "chunk_passes.h"
+#include "edit/map_setup.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
@@ -31,7 +32,6 @@
 #include "world/block_index.h"
 #include "world/chunk_grid.h"
 #include "world/chunk_index.h"
-#include "world/edit/map_setup.h"
 #include "world/map_manager.h"
 #include "world/map_utils.h"
 #include "world/world_position.h"

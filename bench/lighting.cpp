@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "baseline.h"
+#include "catalogue/asset_library.h"
 #include "chunk_passes.h"
+#include "edit/block_edit.h"
+#include "edit/map_setup.h"
 #include "engine/core/runtime.h"
 #include "lighting/chunk_light_builder.h"
 #include "lighting/direct_sun_lightmap.h"
@@ -21,10 +24,7 @@
 #include "meshing/chunk_builder.h"
 #include "meshing/chunk_mesh_builder.h"
 #include "shipped_world.h"
-#include "world/assets/asset_library.h"
 #include "world/blocks.h"
-#include "world/edit/block_edit.h"
-#include "world/edit/map_setup.h"
 #include "world/map.h"
 #include "world/map_manager.h"
 #include "world/map_utils.h"

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "baseline.h"
+#include "catalogue/asset_library.h"
 #include "chunk_passes.h"
 #include "engine/core/runtime.h"
 #include "meshing/chunk_builder.h"
 #include "meshing/chunk_mesh_builder.h"
 #include "shipped_world.h"
-#include "world/assets/asset_library.h"
 #include "world/blocks.h"
 #include "world/map.h"
 #include "world/map_manager.h"

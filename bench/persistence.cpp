@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "baseline.h"
+#include "edit/map_setup.h"
 #include "engine/core/app_paths.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -31,7 +32,6 @@
 #include "persistence/map_snapshot.h"
 #include "persistence/save_utils.h"
 #include "shipped_world.h"
-#include "world/edit/map_setup.h"
 
 namespace {
 

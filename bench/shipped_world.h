@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/asset_library.h"
+#include "edit/map_setup.h"
 #include "engine/core/runtime.h"
-#include "world/assets/asset_library.h"
-#include "world/edit/map_setup.h"
 #include "world/map.h"
 #include "world/map_manager.h"
 

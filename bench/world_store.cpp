@@ -8,9 +8,9 @@
 
 #include "baseline.h"
 #include "chunk_passes.h"
+#include "edit/map_setup.h"
 #include "engine/core/runtime.h"
 #include "world/block.h"
-#include "world/edit/map_setup.h"
 #include "world/map.h"
 #include "world/map_utils.h"
 

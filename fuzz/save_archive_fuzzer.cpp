@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "catalogue/asset_library.h"
 #include "engine/core/app_paths.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -17,7 +18,6 @@
 #include "persistence/in_process_archiver.h"
 #include "persistence/map_loader.h"
 #include "persistence/save_utils.h"
-#include "world/assets/asset_library.h"
 #include "world/map.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "edit/map_setup.h"
 #include "engine/core/log.h"
 #include "engine/core/memory.h"
 #include "engine/core/scene_object.h"
@@ -20,7 +21,6 @@
 #include "meshing/chunk_builder.h"
 #include "meshing/chunk_renderer.h"
 #include "world/chunk.h"
-#include "world/edit/map_setup.h"
 #include "world/map.h"
 #include "world/map_utils.h"
 

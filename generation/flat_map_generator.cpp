@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "edit/map_setup.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -13,7 +14,6 @@
 #include "world/block_index.h"
 #include "world/blocks.h"
 #include "world/chunk_grid.h"
-#include "world/edit/map_setup.h"
 #include "world/map.h"
 #include "world/map_manager.h"
 

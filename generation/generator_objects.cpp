@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/asset_folders.h"
 #include "generation/flat_map_generator.h"
 #include "generation/island_generator.h"
 #include "generation/terrain_generator.h"
 #include "generation/tree_kinds.h"
-#include "world/assets/asset_folders.h"
 #include "world/map.h"
 #include "world/map_manager.h"
 

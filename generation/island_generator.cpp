@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "edit/map_setup.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/random.h"
@@ -16,7 +17,6 @@
 #include "lighting/sun_lightmap.h"
 #include "world/blocks.h"
 #include "world/chunk_index.h"
-#include "world/edit/map_setup.h"
 #include "world/map.h"
 #include "world/map_manager.h"
 #include "world/map_utils.h"

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "catalogue/asset_library.h"
 #include "engine/core/log.h"
-#include "world/assets/asset_library.h"
 #include "world/block_set.h"
 
 namespace voxisle {

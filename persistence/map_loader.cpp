@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "edit/map_setup.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/io/binary_reader.h"
@@ -13,7 +14,6 @@
 #include "persistence/map_importer.h"
 #include "persistence/save_utils.h"
 #include "world/block_set.h"
-#include "world/edit/map_setup.h"
 #include "world/map.h"
 #include "world/map_manager.h"
 

@@ -3,6 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "blocks/cube_family_block.h"
+#include "blocks/door_block.h"
+#include "blocks/mesh_block.h"
+#include "edit/block_edit.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
@@ -18,10 +22,6 @@
 #include "player/map_ray_intersection.h"
 #include "player/shape_collision.h"
 #include "player/world_input_gate.h"
-#include "world/blocks/cube_family_block.h"
-#include "world/blocks/door_block.h"
-#include "world/blocks/mesh_block.h"
-#include "world/edit/block_edit.h"
 #include "world/map.h"
 #include "world/world_position.h"
 

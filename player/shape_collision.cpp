@@ -1,10 +1,10 @@
 #include "player/shape_collision.h"
 
+#include "blocks/door_block.h"
+#include "blocks/fence_block.h"
+#include "blocks/mesh_block.h"
+#include "blocks/stair_block.h"
 #include "player/box_collision.h"
-#include "world/blocks/door_block.h"
-#include "world/blocks/fence_block.h"
-#include "world/blocks/mesh_block.h"
-#include "world/blocks/stair_block.h"
 #include "world/map.h"
 #include "world/world_position.h"
 

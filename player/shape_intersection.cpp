@@ -3,11 +3,11 @@
 #include <cmath>
 #include <limits>
 
+#include "blocks/door_block.h"
+#include "blocks/fence_block.h"
+#include "blocks/mesh_block.h"
 #include "player/box_intersection.h"
 #include "player/shape_collision.h"
-#include "world/blocks/door_block.h"
-#include "world/blocks/fence_block.h"
-#include "world/blocks/mesh_block.h"
 #include "world/box.h"
 #include "world/map.h"
 #include "world/world_position.h"

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/asset_library.h"
+#include "edit/map_setup.h"
 #include "engine/core/prefs.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scenes.h"
@@ -31,8 +33,6 @@
 #include "player/mouse_look.h"
 #include "player/touch_overlay.h"
 #include "player/world_input_gate.h"
-#include "world/assets/asset_library.h"
-#include "world/edit/map_setup.h"
 #include "world/map_manager.h"
 
 namespace voxisle {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "world/blocks/door_block.h"
+#include "blocks/door_block.h"
 #include "world/map_manager.h"
 
 namespace voxisle {

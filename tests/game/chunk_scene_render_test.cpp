@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "blocks/cube_family_block.h"
+#include "edit/map_setup.h"
 #include "engine/render/offscreen_scene.h"
-#include "world/blocks/cube_family_block.h"
-#include "world/edit/map_setup.h"
 #include "world/map.h"
 #include "world/map_manager.h"
 #include "world/map_utils.h"

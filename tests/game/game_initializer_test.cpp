@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "cube_world.h"
+#include "edit/map_setup.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "world/chunk_grid.h"
-#include "world/edit/map_setup.h"
 
 namespace voxisle {
 namespace {

@@ -7,11 +7,11 @@
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
 
+#include "blocks/cube_family_block.h"
+#include "blocks/fluid_block.h"
+#include "edit/map_setup.h"
 #include "engine/render/offscreen_scene.h"
 #include "game/view_atmosphere.h"
-#include "world/blocks/cube_family_block.h"
-#include "world/blocks/fluid_block.h"
-#include "world/edit/map_setup.h"
 #include "world/map.h"
 #include "world/map_manager.h"
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "edit/map_setup.h"
 #include "engine/core/log.h"
 #include "generation/generator_objects.h"
 #include "support/shipped_kinds.h"
 #include "support/test_light.h"
 #include "support/test_world.h"
-#include "world/edit/map_setup.h"
 #include "world/map_manager.h"
 
 namespace voxisle {

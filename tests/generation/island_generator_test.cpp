@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "edit/map_setup.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "generator_world.h"
 #include "support/test_light.h"
-#include "world/edit/map_setup.h"
 #include "world/map_utils.h"
 
 namespace voxisle {

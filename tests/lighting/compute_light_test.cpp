@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
+#include "edit/map_setup.h"
 #include "engine/core/log.h"
 #include "lighting/glow_lightmap.h"
 #include "lighting/sun_lightmap.h"
 #include "support/test_world.h"
-#include "world/edit/map_setup.h"
 #include "world/map_manager.h"
 
 namespace voxisle {

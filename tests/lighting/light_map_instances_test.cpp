@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "edit/map_setup.h"
 #include "engine/core/scene_object.h"
 #include "lighting/direct_sun_lightmap.h"
 #include "lighting/glow_lightmap.h"
 #include "lighting/sun_lightmap.h"
 #include "support/test_world.h"
-#include "world/edit/map_setup.h"
 
 namespace voxisle {
 namespace {

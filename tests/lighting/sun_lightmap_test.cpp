@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "edit/map_setup.h"
 #include "engine/core/scene_object.h"
 #include "support/test_world.h"
-#include "world/edit/map_setup.h"
 
 namespace voxisle {
 namespace {

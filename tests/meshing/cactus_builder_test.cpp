@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "blocks/cactus_block.h"
 #include "support/kind_world.h"
-#include "world/blocks/cactus_block.h"
 
 namespace voxisle {
 namespace {

@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "blocks/cross_block.h"
 #include "support/test_faces.h"
 #include "support/test_world.h"
-#include "world/blocks/cross_block.h"
 
 namespace voxisle {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "blocks/cube_family_block.h"
 #include "support/test_faces.h"
 #include "support/test_world.h"
-#include "world/blocks/cube_family_block.h"
 
 namespace voxisle {
 namespace {

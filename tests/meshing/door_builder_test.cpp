@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "blocks/door_block.h"
 #include "support/kind_world.h"
-#include "world/blocks/door_block.h"
 
 namespace voxisle {
 namespace {

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "blocks/cube_family_block.h"
+#include "blocks/fence_block.h"
+#include "blocks/ground_block.h"
 #include "support/test_faces.h"
 #include "support/test_world.h"
-#include "world/blocks/cube_family_block.h"
-#include "world/blocks/fence_block.h"
-#include "world/blocks/ground_block.h"
 
 namespace voxisle {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "blocks/fluid_block.h"
 #include "support/kind_world.h"
-#include "world/blocks/fluid_block.h"
 
 namespace voxisle {
 namespace {

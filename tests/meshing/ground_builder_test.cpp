@@ -5,11 +5,11 @@
 #include <glm/geometric.hpp>
 #include <vector>
 
+#include "blocks/cube_family_block.h"
+#include "blocks/ground_block.h"
 #include "meshing/build_utils.h"
 #include "support/test_faces.h"
 #include "support/test_world.h"
-#include "world/blocks/cube_family_block.h"
-#include "world/blocks/ground_block.h"
 
 namespace voxisle {
 namespace {

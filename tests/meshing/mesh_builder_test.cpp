@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "blocks/mesh_block.h"
 #include "engine/render/mesh.h"
 #include "support/kind_world.h"
-#include "world/blocks/mesh_block.h"
 
 namespace voxisle {
 namespace {

@@ -7,12 +7,12 @@
 #include <cstddef>
 #include <vector>
 
+#include "blocks/door_block.h"
+#include "blocks/prop_block.h"
 #include "meshing/chunk_builder.h"
 #include "support/mesh_checks.h"
 #include "support/shipped_kinds.h"
 #include "support/test_world.h"
-#include "world/blocks/door_block.h"
-#include "world/blocks/prop_block.h"
 #include "world/map_manager.h"
 
 namespace voxisle {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "blocks/stair_block.h"
 #include "support/kind_world.h"
-#include "world/blocks/stair_block.h"
 
 namespace voxisle {
 namespace {

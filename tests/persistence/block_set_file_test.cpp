@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "blocks/cube_family_block.h"
 #include "engine/core/log.h"
 #include "persistence/block_set_exporter.h"
 #include "persistence/block_set_importer.h"
 #include "persistence/map_file_bytes.h"
 #include "support/shipped_kinds.h"
 #include "support/test_world.h"
-#include "world/blocks/cube_family_block.h"
 
 namespace voxisle::test {
 namespace {

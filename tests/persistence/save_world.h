@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "edit/map_setup.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "persistence/map_snapshot.h"
 #include "support/shipped_kinds.h"
-#include "world/edit/map_setup.h"
 #include "world/map.h"
 #include "world/map_manager.h"
 

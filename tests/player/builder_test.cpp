@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "blocks/door_block.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "player/world_input_gate.h"
 #include "player_rig.h"
-#include "world/blocks/door_block.h"
 
 namespace voxisle {
 namespace {

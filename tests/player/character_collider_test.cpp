@@ -7,11 +7,11 @@
 
 #include <cmath>
 
+#include "blocks/door_block.h"
 #include "player/box_collision.h"
 #include "player/contact.h"
 #include "player/map_character_collision.h"
 #include "player_world.h"
-#include "world/blocks/door_block.h"
 
 namespace voxisle {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <string_view>
 
+#include "edit/block_edit.h"
 #include "engine/core/scene_object.h"
 #include "player/character_collider.h"
 #include "support/shipped_kinds.h"
 #include "support/test_world.h"
-#include "world/edit/block_edit.h"
 #include "world/map_manager.h"
 
 namespace voxisle::test {

@@ -6,9 +6,9 @@
 
 #include <vector>
 
+#include "blocks/door_block.h"
 #include "player/box_intersection.h"
 #include "player_world.h"
-#include "world/blocks/door_block.h"
 
 namespace voxisle {
 namespace {

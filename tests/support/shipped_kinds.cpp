@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "world/blocks/cube_family_block.h"
-#include "world/blocks/ground_block.h"
+#include "blocks/cube_family_block.h"
+#include "blocks/ground_block.h"
 #include "world/map_manager.h"
 
 namespace voxisle::test {

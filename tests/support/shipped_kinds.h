@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "world/assets/asset_library.h"
+#include "catalogue/asset_library.h"
 #include "world/block.h"
 #include "world/block_set.h"
 

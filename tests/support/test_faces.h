@@ -3,10 +3,10 @@
 // kinds whose faces each show their own atlas cell, so a test tells from the texture coordinates
 // alone which face was drawn.
 
+#include "blocks/cube_family_block.h"
+#include "blocks/ground_block.h"
 #include "engine/render/material.h"
 #include "meshing/chunk_mesh_builder.h"
-#include "world/blocks/cube_family_block.h"
-#include "world/blocks/ground_block.h"
 #include "world/face.h"
 #include "world/map.h"
 #include "world/vector3i.h"

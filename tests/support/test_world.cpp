@@ -1,7 +1,7 @@
 #include "support/test_world.h"
 
+#include "edit/map_setup.h"
 #include "engine/core/scene_object.h"
-#include "world/edit/map_setup.h"
 #include "world/world_position.h"
 
 namespace voxisle::test {

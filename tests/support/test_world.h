@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "blocks/fluid_block.h"
 #include "engine/core/runtime.h"
 #include "meshing/chunk_mesh_builder.h"
 #include "meshing/chunk_renderer.h"
 #include "world/block.h"
 #include "world/block_set.h"
-#include "world/blocks/fluid_block.h"
 #include "world/map.h"
 #include "world/map_manager.h"
 

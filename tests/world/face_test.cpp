@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "blocks/cube_family_block.h"
 #include "engine/render/material.h"
 #include "support/test_faces.h"
 #include "support/test_world.h"
-#include "world/blocks/cube_family_block.h"
 
 namespace voxisle {
 namespace {

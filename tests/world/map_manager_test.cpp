@@ -4,10 +4,10 @@
 
 #include <deque>
 
+#include "blocks/cube_family_block.h"
 #include "engine/render/material.h"
 #include "support/test_faces.h"
 #include "support/test_world.h"
-#include "world/blocks/cube_family_block.h"
 
 namespace voxisle {
 namespace {

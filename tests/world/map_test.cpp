@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "edit/map_setup.h"
 #include "engine/core/scene_object.h"
 #include "meshing/chunk_renderer.h"
 #include "support/test_world.h"
-#include "world/edit/map_setup.h"
 
 namespace voxisle {
 namespace {

@@ -4,13 +4,13 @@
 
 #include <vector>
 
+#include "edit/map_setup.h"
 #include "engine/core/scene_object.h"
 #include "lighting/direct_sun_lightmap.h"
 #include "lighting/glow_lightmap.h"
 #include "lighting/sun_lightmap.h"
 #include "meshing/chunk_renderer.h"
 #include "support/test_world.h"
-#include "world/edit/map_setup.h"
 
 namespace voxisle {
 namespace {
