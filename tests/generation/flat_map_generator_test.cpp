@@ -70,7 +70,16 @@ TEST(FlatMapGeneratorTest, RunsWhenItStartsAndLogsItsTime) {
             grass += world.map->GetBlock(x, 49, z).GetBlock() == flat->grass;
     }
     EXPECT_GT(grass, 64 * 64 / 4);
-    EXPECT_EQ(world.map->GetChunk(2, 0, 0), nullptr);  // 64 / 32 chunk columns a side
+    // The ground ends at 64 / 32 chunk columns a side; only a tree at the edge may lean over.
+    for (int z = 0; z < 96; ++z) {
+        for (int x = 0; x < 96; ++x) {
+            if (x < 64 && z < 64) continue;
+            for (int y = 0; y < 64; ++y) {
+                const Block* kind = world.map->GetBlock(x, y, z).GetBlock();
+                ASSERT_TRUE(kind != flat->dirt && kind != flat->grass) << x << " " << y << " " << z;
+            }
+        }
+    }
 }
 
 }  // namespace
