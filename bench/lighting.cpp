@@ -23,6 +23,7 @@
 #include "lighting/sun_lightmap.h"
 #include "meshing/chunk_builder.h"
 #include "meshing/chunk_mesh_builder.h"
+#include "rolling_ground.h"
 #include "shipped_world.h"
 #include "world/blocks.h"
 #include "world/map.h"
@@ -36,8 +37,6 @@ using namespace voxisle;
 
 using World = bench::ShippedWorld;
 
-constexpr int SEA_LEVEL = 14;
-
 // Rolling ground between y 12 and 20 over the chunk and its neighbours, water in the dips; each
 // column's direct sun stops at its top cell (at the water's surface over the sea, fading in it),
 // and one cell in 40 near the ground glows at a random level.
@@ -45,28 +44,17 @@ void FillSurface(World& world) {
     Map& map = *world.map;
     DirectSunLightmap& direct = *DirectSunLightmap::instance();
     GlowLightmap& glow = *GlowLightmap::instance();
-    const Block* rock = World::Kind(Blocks::rock);
-    const Block* dirt = World::Kind(Blocks::dirt);
-    const Block* grass = World::Kind(Blocks::grass);
-    const Block* water = World::Kind(Blocks::water);
+    const bench::RollingGround ground{World::Kind(Blocks::rock), World::Kind(Blocks::dirt),
+                                      World::Kind(Blocks::grass), World::Kind(Blocks::water)};
     std::mt19937 rng(3);
     map.GetChunkInstance(1, 1, 1);
-    for (int z = 0; z < 96; ++z) {
-        for (int x = 0; x < 96; ++x) {
-            const double wave =
-                std::sin(x * 0.15) * std::cos(z * 0.11) + 0.4 * std::sin((x + z) * 0.07);
-            const int height = 16 + static_cast<int>(std::lround(3.0 * wave));  // 12 ... 20
-            for (int y = 0; y <= height; ++y) {
-                map.SetBlock(x, y, z, y < height - 3 ? rock : y < height ? dirt : grass);
-            }
-            for (int y = height + 1; y <= SEA_LEVEL; ++y) map.SetBlock(x, y, z, water);
-            const int top = std::max(height, SEA_LEVEL);
-            direct.SetRay(x, z, SunRay(top + 1, height + 1));
-            for (int y = height - 2; y <= height + 3; ++y) {
-                if (rng() % 40 == 0) glow.SetLight(x, y, z, static_cast<std::uint8_t>(rng() % 16));
-            }
+    ground.Fill(map, [&](int x, int z, int height) {
+        const int top = std::max(height, bench::RollingGround::SEA_LEVEL);
+        direct.SetRay(x, z, SunRay(top + 1, height + 1));
+        for (int y = height - 2; y <= height + 3; ++y) {
+            if (rng() % 40 == 0) glow.SetLight(x, y, z, static_cast<std::uint8_t>(rng() % 16));
         }
-    }
+    });
 }
 
 // One sky read per vertex, at the cell its topology entry names, into a new colour array.

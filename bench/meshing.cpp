@@ -3,7 +3,6 @@
 // cells that reads every cell's six neighbours through the chunk's getters and builds nothing.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -15,6 +14,7 @@
 #include "engine/core/runtime.h"
 #include "meshing/chunk_builder.h"
 #include "meshing/chunk_mesh_builder.h"
+#include "rolling_ground.h"
 #include "shipped_world.h"
 #include "world/blocks.h"
 #include "world/map.h"
@@ -26,39 +26,25 @@ using namespace voxisle;
 
 using World = bench::ShippedWorld;
 
-constexpr int SEA_LEVEL = 14;
-
 // Rolling ground between y 12 and 20 over the chunk and its eight horizontal neighbours: rock
 // under dirt under grass, sand and water where it dips below the sea, plants on the grass and a
 // tree in the middle chunk. The chunk above exists and is air, so the top border reads real cells.
 void FillIsland(World& world) {
     Map& map = *world.map;
-    const Block* rock = World::Kind(Blocks::rock);
-    const Block* dirt = World::Kind(Blocks::dirt);
-    const Block* grass = World::Kind(Blocks::grass);
-    const Block* sand = World::Kind(Blocks::sand);
-    const Block* water = World::Kind(Blocks::water);
     const Block* flower = World::Kind(Blocks::flower);
     const Block* fungus = World::Kind(Blocks::fungus);
     const Block* wood = World::Kind(Blocks::wood);
     const Block* leaf = World::Kind(Blocks::leaf);
+    const bench::RollingGround rolling{World::Kind(Blocks::rock), World::Kind(Blocks::dirt),
+                                       World::Kind(Blocks::grass), World::Kind(Blocks::water),
+                                       World::Kind(Blocks::sand)};
     map.GetChunkInstance(1, 1, 1);
-    for (int z = 0; z < 96; ++z) {
-        for (int x = 0; x < 96; ++x) {
-            const double wave =
-                std::sin(x * 0.15) * std::cos(z * 0.11) + 0.4 * std::sin((x + z) * 0.07);
-            const int height = 16 + static_cast<int>(std::lround(3.0 * wave));  // 12 ... 20
-            const bool shore = height <= SEA_LEVEL;
-            for (int y = 0; y <= height; ++y) {
-                const Block* kind = y < height - 3 ? rock : y < height ? dirt : grass;
-                map.SetBlock(x, y, z, shore && y > height - 3 ? sand : kind);
-            }
-            for (int y = height + 1; y <= SEA_LEVEL; ++y) map.SetBlock(x, y, z, water);
-            const int plant = (x * 7 + z * 13) % 17;
-            if (!shore && plant == 0) map.SetBlock(x, height + 1, z, flower);
-            if (!shore && plant == 5) map.SetBlock(x, height + 1, z, fungus);
-        }
-    }
+    rolling.Fill(map, [&](int x, int z, int height) {
+        if (height <= bench::RollingGround::SEA_LEVEL) return;
+        const int plant = (x * 7 + z * 13) % 17;
+        if (plant == 0) map.SetBlock(x, height + 1, z, flower);
+        if (plant == 5) map.SetBlock(x, height + 1, z, fungus);
+    });
     const int treeX = 48, treeZ = 48;
     int ground = 0;
     while (!map.GetBlock(treeX, ground + 1, treeZ).IsEmpty()) ++ground;
