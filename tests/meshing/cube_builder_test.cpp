@@ -36,12 +36,8 @@ protected:
         MapManager::instance()->SetBlockSet({&set});
     }
 
-    std::vector<BlockTopologyType> SidesOf(Vector3i pos) {
-        std::vector<BlockTopologyType> sides;
-        for (const BlockTopology& entry : test::BuildCell(*world.map, pos).topology) {
-            sides.push_back(entry.type);
-        }
-        return sides;
+    std::vector<BlockTopologyType> SidesOf(Vector3i pos) const {
+        return test::TopologyTypesOf(*world.map, pos);
     }
 
     BlockSet set;

@@ -40,12 +40,8 @@ protected:
         MapManager::instance()->SetBlockSet({&set});
     }
 
-    std::vector<BlockTopologyType> RunsOf(Vector3i pos) {
-        std::vector<BlockTopologyType> runs;
-        for (const BlockTopology& entry : test::BuildCell(*world.map, pos).topology) {
-            runs.push_back(entry.type);
-        }
-        return runs;
+    std::vector<BlockTopologyType> RunsOf(Vector3i pos) const {
+        return test::TopologyTypesOf(*world.map, pos);
     }
 
     BlockSet set;

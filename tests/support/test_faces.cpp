@@ -45,4 +45,11 @@ ChunkMeshBuilder BuildCell(const Map& map, Vector3i worldPos) {
     return builder;
 }
 
+std::vector<BlockTopologyType> TopologyTypesOf(const Map& map, Vector3i worldPos) {
+    std::vector<BlockTopologyType> types;
+    for (const BlockTopology& entry : BuildCell(map, worldPos).topology)
+        types.push_back(entry.type);
+    return types;
+}
+
 }  // namespace voxisle::test

@@ -3,10 +3,13 @@
 // kinds whose faces each show their own atlas cell, so a test tells from the texture coordinates
 // alone which face was drawn.
 
+#include <vector>
+
 #include "blocks/cube_family_block.h"
 #include "blocks/ground_block.h"
 #include "engine/render/material.h"
 #include "meshing/chunk_mesh_builder.h"
+#include "world/block_topology.h"
 #include "world/face.h"
 #include "world/map.h"
 #include "world/vector3i.h"
@@ -30,5 +33,7 @@ void SetFaces(GroundBlock& ground, engine::Material* material, engine::Material*
 
 // The geometry of one cell of the map, built by its kind with the cell's chunk.
 ChunkMeshBuilder BuildCell(const Map& map, Vector3i worldPos);
+// The types of that cell's topology records in build order: its sides, wings and vertex runs.
+std::vector<BlockTopologyType> TopologyTypesOf(const Map& map, Vector3i worldPos);
 
 }  // namespace voxisle::test
