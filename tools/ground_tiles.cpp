@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "tools/palette.h"
 #include "tools/pixel_noise.h"
@@ -31,6 +32,76 @@ void ScatterPebbles(Image& image, std::uint32_t seed, int count) {
         if (wide) {
             image.SetWrapped(x + 1, y, Shade(palette::DIRT, 3));
             image.SetWrapped(x + 1, y + 1, Shade(palette::DIRT, 0));
+        }
+    }
+}
+
+// One term of a mixed ground picture: a tiled value noise with cells of cellX x cellY pixels,
+// or (cellX 0) the pixel's own grain, times its weight.
+struct NoiseTerm {
+    int cellX, cellY;
+    std::uint32_t seedOffset;
+    float weight;
+};
+
+// A ground picture that mixes its terms per pixel and maps the mix onto its ramp: the shade
+// base + mix * spread, the given shades where the grain is below low or above high; or, for a
+// stretched ramp, a pick along the ramp at (mix - stretchFrom) * 2.
+struct MixedGround {
+    palette::Ramp ramp;
+    std::vector<NoiseTerm> terms;
+    std::uint32_t grainSeed = 0;  // the seed offset of the grain the thresholds read
+    int base = 1;
+    float spread = 3.0f;
+    float low = -1, high = 2;  // grain thresholds; outside 0 ... 1 they never apply
+    int lowShade = 0, highShade = 4;
+    bool stretched = false;
+    float stretchFrom = 0;
+};
+
+const MixedGround SAND{.ramp = palette::SAND,
+                       .terms = {{4, 4, 0, 0.35f}, {0, 0, 1, 0.35f}, {8, 2, 2, 0.3f}},
+                       .grainSeed = 1,
+                       .low = 0.04f,
+                       .high = 0.97f};
+const MixedGround ROCK{.ramp = palette::ROCK,
+                       .terms = {{8, 8, 0, 0.4f}, {4, 4, 1, 0.35f}, {0, 0, 2, 0.25f}},
+                       .grainSeed = 2,
+                       .low = 0.05f,
+                       .high = 0.94f};
+// Stretched contrast: bedrock reads as chaotic dark and light chunks.
+const MixedGround BEDROCK{.ramp = palette::BEDROCK,
+                          .terms = {{4, 4, 0, 0.45f}, {2, 2, 1, 0.35f}, {0, 0, 2, 0.2f}},
+                          .stretched = true,
+                          .stretchFrom = 0.25f};
+const MixedGround SNOW{.ramp = palette::SNOW,
+                       .terms = {{8, 8, 0, 0.6f}, {0, 0, 1, 0.4f}},
+                       .grainSeed = 1,
+                       .base = 2,
+                       .low = 0.04f,
+                       .lowShade = 1};
+
+void PaintMixedGround(Image& image, std::uint32_t seed, const MixedGround& recipe) {
+    const int w = image.Width(), h = image.Height();
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            float t = 0;
+            for (const NoiseTerm& term : recipe.terms) {
+                const std::uint32_t s = seed + term.seedOffset;
+                t += term.weight * (term.cellX == 0
+                                        ? Hash01(x, y, s)
+                                        : TiledValueNoise(x, y, term.cellX, term.cellY, w, h, s));
+            }
+            if (recipe.stretched) {
+                const float along = std::clamp((t - recipe.stretchFrom) * 2.0f, 0.0f, 0.999f);
+                image.Set(x, y, Pick(recipe.ramp, along));
+                continue;
+            }
+            const float grain = Hash01(x, y, seed + recipe.grainSeed);
+            int shade = recipe.base + static_cast<int>(t * recipe.spread);
+            if (grain < recipe.low) shade = recipe.lowShade;
+            if (grain > recipe.high) shade = recipe.highShade;
+            image.Set(x, y, Shade(recipe.ramp, shade));
         }
     }
 }
@@ -121,36 +192,11 @@ void PaintGrassWing(Image& image, std::uint32_t seed) {
     }
 }
 
-void PaintSand(Image& image, std::uint32_t seed) {
-    const int w = image.Width(), h = image.Height();
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const float blotch = TiledValueNoise(x, y, 4, w, h, seed);
-            const float ripple = TiledValueNoise(x, y, 8, 2, w, h, seed + 2);
-            const float grain = Hash01(x, y, seed + 1);
-            const float t = 0.35f * blotch + 0.35f * grain + 0.3f * ripple;
-            int shade = 1 + static_cast<int>(t * 3.0f);
-            if (grain < 0.04f) shade = 0;
-            if (grain > 0.97f) shade = 4;
-            image.Set(x, y, Shade(palette::SAND, shade));
-        }
-    }
-}
+void PaintSand(Image& image, std::uint32_t seed) { PaintMixedGround(image, seed, SAND); }
 
 void PaintRock(Image& image, std::uint32_t seed) {
+    PaintMixedGround(image, seed, ROCK);
     const int w = image.Width(), h = image.Height();
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const float large = TiledValueNoise(x, y, 8, w, h, seed);
-            const float small = TiledValueNoise(x, y, 4, w, h, seed + 1);
-            const float grain = Hash01(x, y, seed + 2);
-            const float t = 0.4f * large + 0.35f * small + 0.25f * grain;
-            int shade = 1 + static_cast<int>(t * 3.0f);
-            if (grain > 0.94f) shade = 4;
-            if (grain < 0.05f) shade = 0;
-            image.Set(x, y, Shade(palette::ROCK, shade));
-        }
-    }
     // Short cracks: a dark line with a lit lip under it, as if chiselled.
     const int cracks = w * h / 100;
     for (int i = 0; i < cracks; ++i) {
@@ -167,33 +213,9 @@ void PaintRock(Image& image, std::uint32_t seed) {
     }
 }
 
-void PaintBedrock(Image& image, std::uint32_t seed) {
-    const int w = image.Width(), h = image.Height();
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const float coarse = TiledValueNoise(x, y, 4, w, h, seed);
-            const float fine = TiledValueNoise(x, y, 2, w, h, seed + 1);
-            const float grain = Hash01(x, y, seed + 2);
-            const float t = 0.45f * coarse + 0.35f * fine + 0.2f * grain;
-            // Stretched contrast: bedrock reads as chaotic dark and light chunks.
-            const float s = std::clamp((t - 0.25f) * 2.0f, 0.0f, 0.999f);
-            image.Set(x, y, Pick(palette::BEDROCK, s));
-        }
-    }
-}
+void PaintBedrock(Image& image, std::uint32_t seed) { PaintMixedGround(image, seed, BEDROCK); }
 
-void PaintSnow(Image& image, std::uint32_t seed) {
-    const int w = image.Width(), h = image.Height();
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const float blotch = TiledValueNoise(x, y, 8, w, h, seed);
-            const float grain = Hash01(x, y, seed + 1);
-            int shade = 2 + static_cast<int>((0.6f * blotch + 0.4f * grain) * 3.0f);
-            if (grain < 0.04f) shade = 1;
-            image.Set(x, y, Shade(palette::SNOW, shade));
-        }
-    }
-}
+void PaintSnow(Image& image, std::uint32_t seed) { PaintMixedGround(image, seed, SNOW); }
 
 void PaintWater(Image& image, std::uint32_t seed) {
     constexpr std::uint8_t ALPHA = 179;  // about 0.7: the bottom shows through shallow water
