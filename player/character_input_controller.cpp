@@ -22,7 +22,9 @@ void CharacterInputController::OnFrame() {
     const engine::Vector3 world = GetTransform().Rotation() * in;
     const bool held = engine::Input::ButtonHeld("Jump");
 
-    if (swimmingMotor->IsInWater()) {
+    // A swimmer climbing out onto a ledge swims on until the feet clear its top.
+    const bool climbing = swimmingMotor->IsEnabled() && held && swimmingMotor->IsLedgeAhead(world);
+    if (swimmingMotor->IsInWater() || climbing) {
         swimmingMotor->SetEnabled(true);
         movementMotor->SetEnabled(false);
         swimmingMotor->inputEmersion = held;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
@@ -63,6 +64,29 @@ bool CharacterMotorSwimming::IsInWater() const {
     return map->GetBlock(below).IsSolid() ? level > 0.6f : level > 0.4f;
 }
 
+bool CharacterMotorSwimming::IsLedgeAhead(engine::Vector3 direction) const {
+    const Map* map = Map::instance();
+    direction.y = 0;
+    const float length = glm::length(direction);
+    if (character == nullptr || map == nullptr || !(length > 0.1f)) return false;
+    const engine::Vector3 p = character->GetPosition();
+    const int feet = static_cast<int>(std::floor(p.y + 0.01f));
+    const int x = static_cast<int>(std::floor(p.x)), z = static_cast<int>(std::floor(p.z));
+    std::optional<int> surface;  // the top of the water in the swimmer's own column
+    for (int y = feet + 2; y >= feet - 2 && !surface; --y) {
+        if (map->GetBlock(x, y, z).IsFluid()) surface = y + 1;
+    }
+    if (!surface) return false;
+    const engine::Vector3 probe = p + direction * ((character->radius + 0.15f) / length);
+    const Vector3i ahead = Vector3i::Floor(probe);
+    const auto free = [&](int y) { return !map->GetBlock(ahead.x, y, ahead.z).IsSolid(); };
+    for (int top = feet; top <= *surface + 1; ++top) {
+        if (!free(top) || !free(top + 1)) continue;
+        return !free(top - 1) && static_cast<float>(top) + climbClearance > p.y;
+    }
+    return false;
+}
+
 void CharacterMotorSwimming::Step(float dt, float now) {
     if (character == nullptr || !(dt > 0)) return;
     engine::Vector3 v = velocity;
@@ -70,6 +94,7 @@ void CharacterMotorSwimming::Step(float dt, float now) {
     ApplyMoving(v);
     ApplyGravity(v, dt);
     if (inputEmersion) ApplyEmersion(v, dt, now);
+    if (inputEmersion && IsLedgeAhead(inputMoveDirection)) v.y = std::max(v.y, climbSpeed);
     character->Move(v * dt);
     velocity = character->velocity / dt;
 }
