@@ -107,6 +107,11 @@ bool Builder::Overlaps(Box box) const {
     return collider != nullptr && BoxCollision::GetContactBoxCharacter(box, *collider).has_value();
 }
 
+bool Builder::IsRemovable(DataBlock block, Vector3i pos) {
+    return !block.IsEmpty() &&
+           (pos.y > 0 || dynamic_cast<const BedrockBlock*>(block.GetBlock()) == nullptr);
+}
+
 void Builder::Remove(Vector3i pos) {
     if (Map::instance() != nullptr) BlockEdit::SetBlockAndRebuild(pos, DataBlock());
 }
@@ -162,12 +167,8 @@ void Builder::OnFrame() {
         ToggleDoor(pos);
         target = DataBlock();
     }
-    if (engine::Input::MouseHeld(0) &&
-        dynamic_cast<const BedrockBlock*>(target.GetBlock()) != nullptr) {
-        target = DataBlock();
-    }
     if (target.IsEmpty()) return;
-    if (engine::Input::MouseWentDown(0)) Remove(pos);
+    if (engine::Input::MouseWentDown(0) && IsRemovable(target, pos)) Remove(pos);
     if (engine::Input::MouseWentDown(1) && selectedBlock != nullptr) Place(prevPos);
 }
 

@@ -45,6 +45,9 @@ public:
     // counting as positive.
     static BlockDirection GetBlockDirection(engine::Vector3 dir);
 
+    // Every block but the world's floor, the bedrock at y 0, can be removed; a bedrock placed
+    // higher up comes out like any other block.
+    static bool IsRemovable(DataBlock block, Vector3i pos);
     // The edits, each refused silently where it would break a rule; exposed for tests and for
     // the touch buttons.
     void Remove(Vector3i pos);

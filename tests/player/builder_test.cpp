@@ -98,12 +98,30 @@ TEST(BuilderTest, ADoorNeverSwingsOrIsPlacedIntoThePlayer) {
     EXPECT_TRUE(rig.builder->Place({15, 10, 18}));
 }
 
-TEST(BuilderTest, BedrockStaysWhileThePrimaryButtonIsHeldOnIt) {
-    test::PlayerRig rig({10.5f, FEET, 10.5f}, 90);
-    rig.Floor(10, 0, 20);
-    rig.Set({13, 11, 10}, "Bedrock");
-    rig.Click(0);
-    EXPECT_EQ(rig.Cell({13, 11, 10}).ToString(), "Bedrock");
+TEST(BuilderTest, OnlyTheWorldsFloorOfBedrockStays) {
+    struct Case {
+        const char* what;
+        float feet, pitch;
+        Vector3i cell;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"the floor under the feet", 1, 90, {10, 0, 10}, true},
+        {"a bedrock placed on the floor", 2, 90, {10, 1, 10}, false},
+        {"a bedrock placed ahead", FEET, 0, {13, 11, 10}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::PlayerRig rig({10.5f, c.feet, 10.5f}, 90, c.pitch);
+        for (int x = 0; x <= 20; ++x) {
+            for (int z = 0; z <= 20; ++z) rig.Set({x, 0, z}, "Bedrock");
+        }
+        if (c.feet == FEET) rig.Floor(10, 0, 20);
+        rig.Set(c.cell, "Bedrock");
+        rig.Frame();
+        rig.Click(0);
+        EXPECT_EQ(rig.Cell(c.cell).ToString(), c.stays ? "Bedrock" : "Null");
+    }
 }
 
 TEST(BuilderTest, ASolidBlockIsNeverPlacedWhereItWouldOverlapThePlayer) {
