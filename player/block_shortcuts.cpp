@@ -8,7 +8,13 @@
 
 namespace voxisle {
 
-void BlockShortcuts::OnStart() { builder = Object().GetComponent<Builder>(); }
+void BlockShortcuts::OnStart() {
+    builder = Object().GetComponent<Builder>();
+    // A game starts with the catalogue's first kind in hand (the first building block), so the
+    // first place puts something down.
+    if (builder != nullptr && builder->selectedBlock == nullptr)
+        builder->selectedBlock = Numbered(1);
+}
 
 Block* BlockShortcuts::Numbered(int number) {
     const auto& blocks = MapManager::blocks;
