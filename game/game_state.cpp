@@ -26,7 +26,7 @@ void GameState::OnFrame() {
         engine::Input::SetCursorVisible(true);
         engine::Input::SetCursorLocked(false);
     }
-    if (engine::Input::KeyWentDown(engine::KeyCode::Escape)) SetPause(!IsPause());
+    if (engine::Input::ButtonWentDown("Pause")) SetPause(!IsPause());
 }
 
 void GameState::OnDestroy() {

@@ -1,6 +1,7 @@
 #pragma once
 // GameState: the pause state of the game, kept as the time scale (1 playing, 0.0001 paused) with
-// the cursor shown while paused; Escape toggles it and Tab frees the cursor without pausing.
+// the cursor shown while paused; Escape (the "Pause" button) toggles it and Tab frees the cursor
+// without pausing.
 
 #include "engine/core/component.h"
 

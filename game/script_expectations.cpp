@@ -8,6 +8,8 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/text.h"
+#include "game/game_state.h"
+#include "game/screens/inventory_gui.h"
 #include "player/builder.h"
 #include "world/map.h"
 
@@ -105,6 +107,18 @@ std::string CheckSelected(const std::vector<std::string_view>& words) {
         builder->selectedBlock != nullptr ? builder->selectedBlock->name : "nothing";
     return name == words[1] ? std::string() : "selected is " + name;
 }
+
+std::string CheckScreen(const std::vector<std::string_view>& words) {
+    if (words.size() != 2 ||
+        (words[1] != "game" && words[1] != "paused" && words[1] != "inventory")) {
+        return "expected \"screen game|paused|inventory\"";
+    }
+    const InventoryGUI* inventory = InventoryGUI::instance();
+    const std::string_view shown = GameState::IsPause()                      ? "paused"
+                                   : inventory != nullptr && inventory->show ? "inventory"
+                                                                             : "game";
+    return shown == words[1] ? std::string() : "the screen is " + std::string(shown);
+}
 }  // namespace
 
 std::string ScriptExpectations::Check(std::string_view text) {
@@ -115,6 +129,7 @@ std::string ScriptExpectations::Check(std::string_view text) {
     if (words[0] == "cursor") return CheckCursor(words);
     if (words[0] == "selected") return CheckSelected(words);
     if (words[0] == "aim") return CheckAim(words);
+    if (words[0] == "screen") return CheckScreen(words);
     return "unknown expectation \"" + std::string(words[0]) + "\"";
 }
 

@@ -6,6 +6,7 @@
 //   expect cursor shown|hidden        the Builder's outline
 //   expect selected NAME              the kind the Builder places
 //   expect aim X Y Z                  the cell under the cross-hair
+//   expect screen game|paused|inventory  what is shown
 
 #include <string>
 #include <string_view>

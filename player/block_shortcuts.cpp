@@ -46,9 +46,10 @@ void BlockShortcuts::OnFrame() {
     for (int i = 0; i < 9; ++i) {
         if (engine::Input::KeyWentDown(DIGITS[i])) Select(Numbered(i + 1));
     }
-    if (const int steps = engine::Input::WheelSteps(); steps != 0) {
-        Select(Step(builder->selectedBlock, -steps));  // turning away goes back in the list
-    }
+    // Turning the wheel away goes back in the list; the shoulder buttons step either way.
+    const int steps = -engine::Input::WheelSteps() + engine::Input::ButtonWentDown("Next") -
+                      engine::Input::ButtonWentDown("Previous");
+    if (steps != 0) Select(Step(builder->selectedBlock, steps));
 }
 
 }  // namespace voxisle

@@ -1,6 +1,7 @@
 #pragma once
 // BlockShortcuts: picks the Builder's selected kind from the catalogue without a screen: the
-// digit keys 1 to 9 take the first nine kinds, the mouse wheel steps through all of them. It
+// digit keys 1 to 9 take the first nine kinds, the mouse wheel and a controller's shoulder
+// buttons step through all of them. It
 // hands the Builder the first kind at start when it holds none.
 
 #include "engine/core/component.h"

@@ -21,9 +21,24 @@ enum AxisSlot { HORIZONTAL, VERTICAL, MOUSE_X, MOUSE_Y, AXIS_COUNT };
 constexpr std::array<std::string_view, AXIS_COUNT> AXIS_NAMES{"Horizontal", "Vertical", "Mouse X",
                                                               "Mouse Y"};
 
-// Controls in one list, as the script addresses them: the keys, then "Jump", then the mouse.
+// Controls in one list, as the script addresses them: the keys, then the named buttons, then
+// the mouse.
+enum ButtonSlot {
+    JUMP_BUTTON,
+    PAUSE_BUTTON,
+    INVENTORY_BUTTON,
+    NEXT_BUTTON,
+    PREVIOUS_BUTTON,
+    BUTTON_COUNT
+};
+constexpr std::array<std::string_view, BUTTON_COUNT> BUTTON_NAMES{"Jump", "Pause", "Inventory",
+                                                                  "Next", "Previous"};
 constexpr int JUMP = KEY_COUNT;
-constexpr int MOUSE_0 = KEY_COUNT + 1;
+constexpr int PAUSE = KEY_COUNT + PAUSE_BUTTON;
+constexpr int INVENTORY = KEY_COUNT + INVENTORY_BUTTON;
+constexpr int NEXT = KEY_COUNT + NEXT_BUTTON;
+constexpr int PREVIOUS = KEY_COUNT + PREVIOUS_BUTTON;
+constexpr int MOUSE_0 = KEY_COUNT + BUTTON_COUNT;
 constexpr int MOUSE_BUTTON_COUNT = 2;
 constexpr int CONTROL_COUNT = MOUSE_0 + MOUSE_BUTTON_COUNT;
 
@@ -69,6 +84,8 @@ SwitchState& Key(KeyCode key) { return Control(static_cast<int>(key)); }
 void SetKey(KeyCode key, InputSource source, bool pressed) {
     Key(key).Set(source, pressed);
     if (key == KeyCode::Space) Control(JUMP).Set(source, pressed);
+    if (key == KeyCode::Escape) Control(PAUSE).Set(source, pressed);
+    if (key == KeyCode::E) Control(INVENTORY).Set(source, pressed);
 }
 
 void SetControl(int control, InputSource source, bool pressed) {
@@ -95,11 +112,38 @@ int AxisNamed(std::string_view name) {
     return axis;
 }
 
+int ButtonIndex(std::string_view name) {  // -1 if none
+    const auto found =
+        std::find_if(BUTTON_NAMES.begin(), BUTTON_NAMES.end(),
+                     [&](std::string_view b) { return EqualsIgnoringCase(b, name); });
+    return found == BUTTON_NAMES.end() ? -1 : static_cast<int>(found - BUTTON_NAMES.begin());
+}
+
 const SwitchState& ButtonNamed(std::string_view name) {
-    if (name != "Jump") {
+    const int button = ButtonIndex(name);
+    if (button < 0) {
         throw std::invalid_argument("unknown input button \"" + std::string(name) + "\"");
     }
-    return Control(JUMP);
+    return Control(KEY_COUNT + button);
+}
+
+// The control a controller button holds besides the GUI's focus; -1 for none.
+int PadButtonControl(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return JUMP;
+        case SDL_CONTROLLER_BUTTON_START:
+            return PAUSE;
+        case SDL_CONTROLLER_BUTTON_Y:
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return INVENTORY;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return NEXT;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return PREVIOUS;
+        default:
+            return -1;
+    }
 }
 
 const SwitchState& MouseButton(int button) {
@@ -367,8 +411,8 @@ void Input::HandleEvent(const SDL_Event& event) {
                         break;
                 }
             }
-            if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) {
-                Control(JUMP).Set(InputSource::Controller, down);
+            if (const int control = PadButtonControl(event.cbutton.button); control >= 0) {
+                Control(control).Set(InputSource::Controller, down);
             }
             break;
         }
@@ -515,7 +559,7 @@ bool Input::CursorVisible() { return state.cursorVisible; }
 
 int Input::FindControl(std::string_view name) {
     if (const auto key = KeyFromName(name)) return static_cast<int>(*key);
-    if (EqualsIgnoringCase(name, "Jump")) return JUMP;
+    if (const int button = ButtonIndex(name); button >= 0) return KEY_COUNT + button;
     for (int button = 0; button < MOUSE_BUTTON_COUNT; ++button) {
         if (EqualsIgnoringCase(name, "mouse" + std::to_string(button))) return MOUSE_0 + button;
     }

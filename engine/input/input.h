@@ -37,8 +37,9 @@ public:
     static float Axis(std::string_view name);        // keys ramped
     static float AxisDirect(std::string_view name);  // keys as -1, 0 or 1
 
-    // The button "Jump" (Space, controller A, the touch jump area); others throw
-    // std::invalid_argument.
+    // The buttons, by name in any case: "Jump" (Space, controller A, the touch jump area),
+    // "Pause" (Escape, Start), "Inventory" (E, Y or Back), "Next" and "Previous" (the right and
+    // left shoulder buttons); others throw std::invalid_argument.
     static bool ButtonHeld(std::string_view name);      // held
     static bool ButtonWentDown(std::string_view name);  // went down this frame
     static bool ButtonWentUp(std::string_view name);    // went up this frame

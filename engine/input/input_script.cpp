@@ -179,6 +179,9 @@ InputScript InputScript::Parse(std::string_view text, const std::string& fileNam
                 fail("unknown focus move \"" + std::string(words[1]) + "\"");
             command =
                 Command{.op = Op::Focus, .target = static_cast<int>(found - std::begin(MOVES))};
+        } else if (op == "detach") {
+            expectWords(1, "detach");
+            command = Command{.op = Op::Detach};
         } else if (op == "screenshot") {
             expectWords(2, "screenshot FILE");
             command = Command{.op = Op::Screenshot, .file = std::string(words[1])};
@@ -226,7 +229,7 @@ std::vector<std::string> InputScript::ScreenshotFiles() const {
 void InputScript::Run(bool apply) {
     // Attached with the first frame, so that SDL has announced it and the input has opened it
     // before the first command moves it.
-    if (apply && pad == nullptr && UsesPad()) Pad();
+    if (apply && next == 0 && framesToWait == 0 && pad == nullptr && UsesPad()) Pad();
     if (framesToWait > 0) {
         --framesToWait;
         return;
@@ -298,6 +301,9 @@ void InputScript::Run(bool apply) {
                 break;
             case Op::PadButton:
                 Pad().SetButton(command.target, command.value != 0);
+                break;
+            case Op::Detach:  // SDL reports the pad removed
+                pad.reset();
                 break;
         }
     }

@@ -38,7 +38,7 @@ public:
     };
     std::optional<Expectation> TakeExpectation();  // the oldest one not yet checked, if any
     // The script drives the virtual game controller (`pad` lines); it is attached to SDL at
-    // the script's first frame.
+    // the script's first frame, unplugged by `detach` and plugged in again by a later `pad`.
     bool UsesPad() const;
 
 private:
@@ -60,7 +60,8 @@ private:
         Screenshot,
         Expect,
         PadAxis,
-        PadButton
+        PadButton,
+        Detach
     };
     struct Command {
         Op op;

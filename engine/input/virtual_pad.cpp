@@ -64,6 +64,14 @@ int VirtualPad::ButtonNamed(const char* name) {
     if (n == "b") return SDL_CONTROLLER_BUTTON_B;
     if (n == "x") return SDL_CONTROLLER_BUTTON_X;
     if (n == "y") return SDL_CONTROLLER_BUTTON_Y;
+    if (n == "back") return SDL_CONTROLLER_BUTTON_BACK;
+    if (n == "start") return SDL_CONTROLLER_BUTTON_START;
+    if (n == "leftshoulder") return SDL_CONTROLLER_BUTTON_LEFTSHOULDER;
+    if (n == "rightshoulder") return SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
+    if (n == "dpup") return SDL_CONTROLLER_BUTTON_DPAD_UP;
+    if (n == "dpdown") return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+    if (n == "dpleft") return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+    if (n == "dpright") return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
     return -1;
 }
 

@@ -17,7 +17,8 @@ public:
     void SetButton(int button, bool down);  // an SDL_GameControllerButton
 
     // The script's names: "leftx", "lefty", "rightx", "righty", "lefttrigger",
-    // "righttrigger"; -1 if none. Buttons: "a", "b", "x", "y"; -1 if none.
+    // "righttrigger"; -1 if none. Buttons: "a", "b", "x", "y", "back", "start",
+    // "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright"; -1 if none.
     static int AxisNamed(const char* name);
     static int ButtonNamed(const char* name);
 

@@ -58,7 +58,7 @@ void InventoryGUI::OnFrame() {
         show = false;
         return;
     }
-    if (engine::Input::KeyWentDown(engine::KeyCode::E)) SetShow(!show);
+    if (engine::Input::ButtonWentDown("Inventory")) SetShow(!show);
 }
 
 std::vector<std::string> InventoryGUI::TabNames() {
