@@ -162,6 +162,32 @@ TEST_F(InputTest, JumpIsHeldWhileAnyOfItsSourcesHoldsIt) {
     EXPECT_EQ(JumpEdges(), (Edges{false, false, true}));
 }
 
+TEST_F(InputTest, KeysAndControllerButtonsPressTheNamedButtons) {
+    struct Case {
+        SDL_Event event;
+        const char* button;
+    };
+    const Case cases[] = {
+        {Key(SDL_SCANCODE_ESCAPE, true), "Pause"},
+        {PadButton(SDL_CONTROLLER_BUTTON_START, true), "Pause"},
+        {Key(SDL_SCANCODE_E, true), "Inventory"},
+        {PadButton(SDL_CONTROLLER_BUTTON_Y, true), "Inventory"},
+        {PadButton(SDL_CONTROLLER_BUTTON_BACK, true), "Inventory"},
+        {PadButton(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true), "Next"},
+        {PadButton(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true), "Previous"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Input::Reset();
+        Send({c.event});
+        Input::BeginFrame(DT);
+        for (const char* button : {"Jump", "Pause", "Inventory", "Next", "Previous"}) {
+            EXPECT_EQ(Input::ButtonWentDown(button), std::string_view(button) == c.button)
+                << button;
+        }
+    }
+}
+
 TEST_F(InputTest, TriggersPressTheMouseButtons) {
     Send({StickAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000)});
     Input::BeginFrame(DT);
