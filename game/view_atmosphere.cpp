@@ -6,6 +6,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
 #include "game/game_initializer.h"
+#include "game/screens/pause_gui.h"
 #include "game/view_distance.h"
 #include "world/chunk.h"
 #include "world/map.h"
@@ -15,6 +16,14 @@ namespace voxisle {
 namespace {
 constexpr float FOG_START_SHARE = 0.55f;  // near the world's edge, as far as the fog's end allows
 }  // namespace
+
+engine::Color ViewAtmosphere::AtSun(engine::Color day, engine::Color night, float sun) const {
+    const float share = std::clamp((sun - nightSun) / (daySun - nightSun), 0.0f, 1.0f);
+    const auto mix = [share](float dark, float light) {
+        return dark * (1.0f - share) + light * share;
+    };
+    return {mix(night.r, day.r), mix(night.g, day.g), mix(night.b, day.b), day.a};
+}
 
 bool ViewAtmosphere::IsInFluid(engine::Vector3 point) {
     const Map* map = Map::instance();
@@ -43,16 +52,17 @@ void ViewAtmosphere::Apply() {
     if (camera == nullptr) camera = Object().GetComponent<engine::Camera>();
     if (camera == nullptr) return;
     underFluid = IsInFluid(GetTransform().Position());
+    const float sun = PauseGUI::Ambient();
     camera->farClipPlane = ViewDistance::FarPlane(viewColumns);
     if (underFluid) {
-        camera->backgroundColor = fluidColor;
-        camera->skyColor = fluidColor;
+        camera->backgroundColor = AtSun(fluidColor, nightFluidColor, sun);
+        camera->skyColor = camera->backgroundColor;
         camera->fogStart = 0.0f;
         camera->fogEnd = std::min(fluidFogEnd, ViewDistance::FogEnd(viewColumns));
         camera->tint = fluidTint;
     } else {
-        camera->backgroundColor = horizon;
-        camera->skyColor = zenith;
+        camera->backgroundColor = AtSun(horizon, nightHorizon, sun);
+        camera->skyColor = AtSun(zenith, nightZenith, sun);
         const float edge = std::max(DistanceToWorldEdge(GetTransform().Position()), minFogEnd);
         camera->fogEnd = std::min(ViewDistance::FogEnd(viewColumns), edge);
         camera->fogStart =

@@ -1,11 +1,15 @@
 // What the camera looks through: fog and far plane from the view distance in the open, closing in
-// near the world's edge, and the fluid's colour, tint and thick fog with the eye in a fluid cell.
+// near the world's edge, and the fluid's colour, tint and thick fog with the eye in a fluid cell;
+// sky and fog colours by the sun level the pause screen sets.
 #include "game/view_atmosphere.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
+#include "game/screens/pause_gui.h"
 #include "game/view_distance.h"
 #include "support/test_world.h"
 
@@ -75,6 +79,64 @@ TEST(ViewAtmosphereTest, TheFogIsFullBeforeTheEdgeOfTheWorld) {
         EXPECT_LT(camera->fogStart, camera->fogEnd);
         EXPECT_GE(camera->farClipPlane, camera->fogEnd);
     }
+}
+
+float Brightest(engine::Color c) { return std::max({c.r, c.g, c.b}); }
+
+// Every channel of `c` lies strictly between the same channels of `a` and `b`.
+bool StrictlyBetween(engine::Color c, engine::Color a, engine::Color b) {
+    const auto within = [](float x, float p, float q) {
+        return x > std::min(p, q) && x < std::max(p, q);
+    };
+    return within(c.r, a.r, b.r) && within(c.g, a.g, b.g) && within(c.b, a.b, b.b);
+}
+
+TEST(ViewAtmosphereTest, SkyAndFogFollowTheSunFromDayThroughDuskToNight) {
+    test::TestWorld world;
+    world.map->SetBlock(300, 0, 300, &world.stone);
+    world.map->SetBlock(165, 20, 165, &world.water);
+    engine::SceneObject* eye = engine::SceneObject::Create("eye");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    const auto* atmosphere = eye->AddComponent<ViewAtmosphere>();
+    const ViewAtmosphere& a = *atmosphere;
+    struct Case {
+        const char* name;
+        float sun;  // the ambient light the pause screen's slider leaves
+    };
+    // The game opens at the slider's start; the slider goes from 1/15 to 1.
+    const Case cases[] = {{"full sun", 1.0f},
+                          {"day", a.daySun},
+                          {"dusk", (a.daySun + a.nightSun) / 2},
+                          {"night", PauseGUI::MIN_SUN}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PauseGUI::SetAmbient(c.sun);
+        eye->GetTransform().SetPosition({160.5f, 40.0f, 160.5f});
+        world.runtime.RunFrame(1.0f / 60.0f);
+        const engine::Color horizon = camera->backgroundColor;  // the fog's colour too
+        const engine::Color zenith = camera->skyColor;
+        eye->GetTransform().SetPosition({165.5f, 20.5f, 165.5f});
+        world.runtime.RunFrame(1.0f / 60.0f);
+        ASSERT_TRUE(atmosphere->IsUnderFluid());
+        const engine::Color fluid = camera->backgroundColor;
+        if (c.sun >= a.daySun) {
+            EXPECT_EQ(horizon, a.horizon);
+            EXPECT_EQ(zenith, a.zenith);
+            EXPECT_EQ(fluid, a.fluidColor);
+        } else if (c.sun <= a.nightSun) {
+            EXPECT_EQ(horizon, a.nightHorizon);
+            EXPECT_EQ(zenith, a.nightZenith);
+            EXPECT_EQ(fluid, a.nightFluidColor);
+            // Blue-black: dark, and blue above all.
+            EXPECT_LT(Brightest(horizon), 0.1f);
+            EXPECT_GT(horizon.b, std::max(horizon.r, horizon.g));
+        } else {
+            EXPECT_TRUE(StrictlyBetween(horizon, a.horizon, a.nightHorizon));
+            EXPECT_TRUE(StrictlyBetween(zenith, a.zenith, a.nightZenith));
+            EXPECT_TRUE(StrictlyBetween(fluid, a.fluidColor, a.nightFluidColor));
+        }
+    }
+    PauseGUI::SetAmbient(1.0f);
 }
 
 }  // namespace
