@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/text.h"
@@ -213,7 +214,7 @@ const std::vector<Row>& Rows() {
          Whole(&Options::worldSize, 0, 2)},
         {"--overview", "FILE", "write a top-down picture of the island's heights as PNG",
          OutputFile(&Options::overview)},
-        {"--load", "ARCHIVE", "start the game from a save archive (.7z)",
+        {"--load", "ARCHIVE", "start the game from a save archive (.7z); not with --seed or --map",
          InputFile(&Options::load)},
         {"--save-on-exit", "ARCHIVE", "save the world as a new archive when the run ends",
          NewArchive(&Options::saveOnExit)},
@@ -227,8 +228,8 @@ const std::vector<Row>& Rows() {
          "(arena)",
          MapName()},
         {"--view", "N",
-         "see the N x N chunk columns round the player (odd; default 7,\n3 with --gles), kept as "
-         "a preference",
+         "see the N x N chunk columns round the player (odd; default: the\n\"View\" preference, "
+         "else 7, 3 with --gles), for this run only",
          Odd(&Options::view, ViewDistance::MIN, ViewDistance::MAX)},
         {"--size", "WxH", "the window's (headless: the surface's) size, default 1280x720", Size()},
         {"--gui-scale", "S", "GUI pixels per unit (a phone is 2 to 3); default from the display",
@@ -237,6 +238,10 @@ const std::vector<Row>& Rows() {
     };
     return rows;
 }
+
+// Options that ask for different worlds: a save's, and a new one of a seed or a map kind.
+constexpr std::pair<std::string_view, std::string_view> CLASHES[] = {{"--load", "--seed"},
+                                                                     {"--load", "--map"}};
 
 const Row* Find(std::string_view name) {
     const auto& rows = Rows();
@@ -279,6 +284,14 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
         }
         if (std::optional<std::string> error = row->read(result.options, row->name, value)) {
             result.error = std::move(error);
+            return result;
+        }
+    }
+    for (const auto& [first, second] : CLASHES) {
+        if (given.contains(first) && given.contains(second)) {
+            result.error = std::string(first) + " and " + std::string(second) +
+                           " cannot be given together: " + std::string(first) +
+                           " plays the saved world";
             return result;
         }
     }

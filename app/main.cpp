@@ -118,6 +118,19 @@ private:
     std::optional<T> previous;
 };
 
+// The view distance of the run: --view for this run alone; else the "View" preference, said at
+// start, since a large one makes every frame slow; else the default for the graphics API.
+int ViewColumns(const voxisle::Options& options) {
+    using voxisle::ViewDistance;
+    if (options.view) return *options.view;
+    if (const std::optional<int> stored = ViewDistance::Stored()) {
+        engine::Log::Info("voxisle: view distance " + std::to_string(*stored) +
+                          " from the \"View\" preference (--view N sets it for one run)");
+        return *stored;
+    }
+    return options.gles ? ViewDistance::GLES_DEFAULT : ViewDistance::DESKTOP_DEFAULT;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -188,8 +201,6 @@ int main(int argc, char** argv) {
         }
         std::optional<PrefChange<std::string>> archiver;
         if (options.archiver) archiver.emplace(voxisle::SaveUtils::ARCHIVER_KEY, *options.archiver);
-        std::optional<PrefChange<int>> view;
-        if (options.view) view.emplace(voxisle::ViewDistance::PREF_KEY, *options.view);
         if (options.seed) voxisle::GenerationSeed::Seed(*options.seed);
         engine::Runtime runtime;
         runtime.SetRenderCallback([&] {
@@ -198,9 +209,7 @@ int main(int argc, char** argv) {
             renderer.Present();
             window.SwapBuffers();
         });
-        const int viewColumns =
-            voxisle::ViewDistance::Stored(options.gles ? voxisle::ViewDistance::GLES_DEFAULT
-                                                       : voxisle::ViewDistance::DESKTOP_DEFAULT);
+        const int viewColumns = ViewColumns(options);
         runtime.SetGuiPassDriver(engine::Gui::RunPasses);
         voxisle::MenuScenes::Register(*library);
         voxisle::GameScene::Register(
@@ -211,7 +220,6 @@ int main(int argc, char** argv) {
             } catch (const std::exception&) {
                 if (worldSize) worldSize->Undo();
                 if (archiver) archiver->Undo();
-                if (view) view->Undo();
                 throw;
             }
         }
@@ -244,7 +252,6 @@ int main(int argc, char** argv) {
             if (const auto& failure = voxisle::GameInitializer::StartFailure()) {
                 if (worldSize) worldSize->Undo();
                 if (archiver) archiver->Undo();
-                if (view) view->Undo();
                 engine::Log::Error("voxisle: the game cannot start: " + *failure);
                 return 1;
             }

@@ -15,9 +15,10 @@ constexpr float FOG_START_SHARE = 0.55f;
 constexpr float FAR_PLANE_SLACK = 1.0f;
 }  // namespace
 
-int ViewDistance::Stored(int defaultColumns) {
-    const int stored = engine::Prefs::GetInt(PREF_KEY, defaultColumns);
-    return IsValid(stored) ? stored : defaultColumns;
+std::optional<int> ViewDistance::Stored() {
+    if (!engine::Prefs::HasKey(PREF_KEY)) return std::nullopt;
+    const int stored = engine::Prefs::GetInt(PREF_KEY);
+    return IsValid(stored) ? std::optional<int>(stored) : std::nullopt;
 }
 
 void ViewDistance::Store(int columns) {

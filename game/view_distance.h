@@ -1,7 +1,9 @@
 #pragma once
 // ViewDistance: how far the player sees, as the side of the square of chunk columns around the
-// player's column that are built and drawn (3 for 3 x 3, 5, 7, ...), kept as the "View"
+// player's column that are built and drawn (3 for 3 x 3, 5, 7, ...), read from the "View"
 // preference; and where the fog and the far plane go so that what is not built is never seen.
+
+#include <optional>
 
 namespace voxisle {
 
@@ -18,8 +20,8 @@ struct ViewDistance {
     static bool IsValid(int columns) {
         return columns >= MIN && columns <= MAX && columns % 2 == 1;
     }
-    // The stored preference, or `defaultColumns` when none is stored or it is not valid.
-    static int Stored(int defaultColumns);
+    // The stored preference, if one is stored and it is valid.
+    static std::optional<int> Stored();
     static void Store(int columns);  // throws std::invalid_argument unless IsValid
 
     static int Radius(int columns) { return columns / 2; }  // rings around the player's column

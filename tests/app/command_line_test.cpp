@@ -43,37 +43,13 @@ protected:
 };
 
 TEST_F(CommandLineTest, ReadsEveryGoodOption) {
-    const CommandLine::Result result = Parse({"--headless",
-                                              "--gles",
-                                              "--frames",
-                                              "12",
-                                              "--script",
-                                              "@/script.txt",
-                                              "--screenshot",
-                                              "@/shot.png",
-                                              "--data-dir",
-                                              "@/data",
-                                              "--seed",
-                                              "4294967295",
-                                              "--world-size",
-                                              "2",
-                                              "--overview",
-                                              "@/dir/top.png",
-                                              "--load",
-                                              "@/plain",
-                                              "--save-on-exit",
-                                              "@/dir/new.7z",
-                                              "--archiver",
-                                              "/bin/true",
-                                              "--fly",
-                                              "--map",
-                                              "arena",
-                                              "--view",
-                                              "9",
-                                              "--size",
-                                              "2400x1080",
-                                              "--gui-scale",
-                                              "2.5"});
+    const CommandLine::Result result =
+        Parse({"--headless",    "--gles",         "--frames",     "12",         "--script",
+               "@/script.txt",  "--screenshot",   "@/shot.png",   "--data-dir", "@/data",
+               "--seed",        "4294967295",     "--world-size", "2",          "--overview",
+               "@/dir/top.png", "--save-on-exit", "@/dir/new.7z", "--archiver", "/bin/true",
+               "--fly",         "--map",          "arena",        "--view",     "9",
+               "--size",        "2400x1080",      "--gui-scale",  "2.5"});
     ASSERT_FALSE(result.error) << *result.error;
     const Options& o = result.options;
     EXPECT_TRUE(o.headless);
@@ -86,7 +62,7 @@ TEST_F(CommandLineTest, ReadsEveryGoodOption) {
     EXPECT_EQ(o.seed, 4294967295u);
     EXPECT_EQ(o.worldSize, 2);
     EXPECT_EQ(o.overview, (root / "dir" / "top.png").string());
-    EXPECT_EQ(o.load, (root / "plain").string());
+    EXPECT_EQ(Parse({"--load", "@/plain"}).options.load, (root / "plain").string());
     EXPECT_EQ(o.saveOnExit, (root / "dir" / "new.7z").string());
     EXPECT_EQ(o.archiver, "/bin/true");
     EXPECT_TRUE(o.fly);
@@ -173,6 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "--overview \"@/plain/x.png\": the folder \"@/plain\" does not exist"},
         BadCase{{"--load", "@/missing.7z"}, "--load \"@/missing.7z\": no such file"},
         BadCase{{"--load", "@/dir"}, "--load \"@/dir\": is a folder, not a file"},
+        BadCase{{"--load", "@/plain", "--seed", "7"},
+                "--load and --seed cannot be given together: --load plays the saved world"},
+        BadCase{{"--map", "island", "--load", "@/plain"},
+                "--load and --map cannot be given together: --load plays the saved world"},
         BadCase{{"--save-on-exit", "@/plain"},
                 "--save-on-exit \"@/plain\": the file exists; saves are never overwritten"},
         BadCase{{"--save-on-exit", "@/none/x.7z"},

@@ -6,6 +6,7 @@ file(MAKE_DIRECTORY "${WORK_DIR}/folder")
 file(WRITE "${WORK_DIR}/bad.script" "wait 1\njump\n")
 file(WRITE "${WORK_DIR}/long.script" "wait 100\n")
 file(WRITE "${WORK_DIR}/shot.script" "screenshot ${WORK_DIR}/none/a.png\n")
+file(WRITE "${WORK_DIR}/save.7z" "not looked at: the options clash first")
 
 function(expect_failure code message)
     execute_process(
@@ -31,6 +32,10 @@ expect_failure(2 "runs 100 frames, more than --frames 5" --script "${WORK_DIR}/l
     --frames 5)
 expect_failure(2 "screenshot \"${WORK_DIR}/none/a.png\": the folder" --script
     "${WORK_DIR}/shot.script")
+expect_failure(2 "--load and --seed cannot be given together" --load "${WORK_DIR}/save.7z"
+    --seed 3)
+expect_failure(2 "--load and --map cannot be given together" --map arena --load
+    "${WORK_DIR}/save.7z")
 expect_failure(1 "bad.script:2: unknown command \"jump\"" --world-size 2 --script
     "${WORK_DIR}/bad.script")
 if(EXISTS "${WORK_DIR}/data/prefs.json")

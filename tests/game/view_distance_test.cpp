@@ -45,13 +45,13 @@ TEST(ViewDistanceTest, IsKeptAsAPreferenceAndABadStoredValueFallsBack) {
     std::filesystem::remove_all(folder);
     engine::AppPaths::SetDataFolder(folder);
     engine::Prefs::Reload();
-    EXPECT_EQ(ViewDistance::Stored(ViewDistance::GLES_DEFAULT), 3);
+    EXPECT_EQ(ViewDistance::Stored(), std::nullopt);
     ViewDistance::Store(9);
-    EXPECT_EQ(ViewDistance::Stored(3), 9);
+    EXPECT_EQ(ViewDistance::Stored(), 9);
     EXPECT_THROW(ViewDistance::Store(8), std::invalid_argument);
-    EXPECT_EQ(ViewDistance::Stored(3), 9);
+    EXPECT_EQ(ViewDistance::Stored(), 9);
     engine::Prefs::SetInt(ViewDistance::PREF_KEY, 4);  // written by hand, say
-    EXPECT_EQ(ViewDistance::Stored(ViewDistance::DESKTOP_DEFAULT), 7);
+    EXPECT_EQ(ViewDistance::Stored(), std::nullopt);
     engine::AppPaths::SetDataFolder({});
     engine::Prefs::Reload();
     std::filesystem::remove_all(folder);
