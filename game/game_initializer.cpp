@@ -42,10 +42,6 @@ void GameInitializer::OnStart() {
 void GameInitializer::OnDestroy() {
     Map* map = Map::instance();
     if (map == nullptr) return;
-    // The catalogue, first on the map's object, goes before the world builder's own hooks run.
-    if (const auto* worldBuilder = map->Object().GetComponent<WorldBuilder>()) {
-        worldBuilder->WaitForWorker();
-    }
     engine::Destroy(&map->Object());
 }
 

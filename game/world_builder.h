@@ -45,7 +45,8 @@ public:
 
 protected:
     void OnStart() override;
-    void OnDestroy() override;  // waits for the worker
+    // Waits for the worker; added after the map and its catalogue, it goes before them.
+    void OnDestroy() override;
 
 private:
     engine::Routine Building();  // the start routine

@@ -43,7 +43,9 @@ protected:
     virtual void OnLateFrame() {}  // once per frame, after OnFrame and the routines
     virtual void OnGuiPass() {}    // once per GUI pass
     virtual void OnDisable() {}    // on ceasing to be enabled and active (also before OnDestroy)
-    virtual void OnDestroy() {}    // last, when its object is destroyed
+    // Last, when its object is destroyed: the object's components added after this one are
+    // gone already, those added before it are still there.
+    virtual void OnDestroy() {}
 
 private:
     friend class SceneObject;

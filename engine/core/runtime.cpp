@@ -165,13 +165,24 @@ void Runtime::DestroyTree(SceneObject& root) {
     std::vector<SceneObject*> doomed;
     CollectForDestroy(root, doomed);
     for (SceneObject* obj : doomed) {
-        // Indexed: hooks may add components to an object on its way out.
-        for (std::size_t k = 0; k < obj->components.size(); ++k) {
-            Component& component = *obj->components[k];
-            component.RefreshLive();
-            component.StopAllRoutines();
-            component.Invoke(&Component::OnDestroy, "OnDestroy");
-            components[component.runtimeIndex] = nullptr;
+        // The last added goes first: a component may use those added before it until its own
+        // OnDestroy (a builder reading the map's catalogue), never those added after it. Hooks
+        // may add components to an object on its way out; they go too, newest first.
+        std::vector<const Component*> gone;
+        for (;;) {
+            Component* next = nullptr;
+            for (auto it = obj->components.rbegin(); it != obj->components.rend(); ++it) {
+                if (std::find(gone.begin(), gone.end(), it->get()) == gone.end()) {
+                    next = it->get();
+                    break;
+                }
+            }
+            if (next == nullptr) break;
+            gone.push_back(next);
+            next->RefreshLive();
+            next->StopAllRoutines();
+            next->Invoke(&Component::OnDestroy, "OnDestroy");
+            components[next->runtimeIndex] = nullptr;
             ++deadComponents;
         }
     }

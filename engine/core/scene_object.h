@@ -90,7 +90,8 @@ private:
 void Destroy(
     SceneObject* obj);  // at the end of the current frame (at once outside a frame); children too
 // Now: OnDisable (if it was enabled and active) then OnDestroy for every component of obj and
-// its descendants, then they are detached and freed. Safe inside hooks and frame phases.
+// its descendants (an object's newest component first), then they are detached and freed. Safe
+// inside hooks and frame phases.
 void DestroyNow(SceneObject* obj);
 void KeepAcrossSceneChange(SceneObject* obj);  // a root object Scenes::Load does not destroy
 

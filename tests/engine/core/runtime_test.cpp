@@ -179,6 +179,19 @@ TEST_F(RuntimeTest, OnDestroyMayDestroyOthers) {
                             "b:OnDestroy", "c:OnDisable", "c:OnDestroy"));
 }
 
+// A component may use those added before it until its own OnDestroy: a builder on the map's
+// object reads the catalogue added first.
+TEST_F(RuntimeTest, AnObjectsComponentsAreDestroyedNewestFirst) {
+    Recorder* first = Spawn("a");
+    Recorder* second = first->Object().AddComponent<Recorder>();
+    first->onDestroy = [](Recorder&) { Journal().push_back("first"); };
+    second->onDestroy = [](Recorder&) { Journal().push_back("second"); };
+    TakeJournal();
+    engine::DestroyNow(&first->Object());
+    EXPECT_THAT(TakeJournal(), ElementsAre("a:OnDisable", "a:OnDestroy", "second", "a:OnDisable",
+                                           "a:OnDestroy", "first"));
+}
+
 TEST(RuntimeLifetime, DestroyingTheRuntimeDestroysEveryObject) {
     Journal().clear();
     {
