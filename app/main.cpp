@@ -214,6 +214,8 @@ int main(int argc, char** argv) {
         voxisle::MenuScenes::Register(*library);
         voxisle::GameScene::Register(
             *library, {.flying = options.fly, .arena = options.arena, .viewColumns = viewColumns});
+        // A game killed while it saved left that save's temporary files behind.
+        voxisle::SaveUtils::RemoveLeftovers();
         if (options.load) {
             try {
                 voxisle::GameScene::CreateLoadedMap(*library, *options.load);

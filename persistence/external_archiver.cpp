@@ -1,14 +1,45 @@
 #include "persistence/external_archiver.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/io/files.h"
 #include "engine/io/process.h"
+#include "persistence/save_error.h"
+#include "persistence/save_utils.h"
 
 namespace voxisle {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+void WriteFile(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        throw SaveError(SaveError::CauseOfErrno(errno),
+                        "cannot write " + file.string() + ": " + std::strerror(errno));
+    }
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::string bytes(fs::file_size(file), '\0');
+    std::ifstream in(file, std::ios::binary);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!in || in.gcount() != static_cast<std::streamsize>(bytes.size())) {
+        throw SaveError(SaveError::CauseOfErrno(errno), "cannot read " + file.string());
+    }
+    return bytes;
+}
+
+}  // namespace
 
 ExternalArchiver::ExternalArchiver(fs::path path) : program(std::move(path)) {
     if (program.empty()) throw std::invalid_argument("the archiver program has no path");
@@ -53,20 +84,48 @@ void ExternalArchiver::Run(const std::vector<std::string>& arguments, const fs::
     }
 }
 
-void ExternalArchiver::Pack(const fs::path& folder, const fs::path& archive) const {
+void ExternalArchiver::Pack(const std::vector<SaveEntry>& entries, const fs::path& archive) const {
     if (fs::exists(archive)) throw std::runtime_error(archive.string() + ": already exists");
-    Run(PackArguments(folder, archive), archive, "packing");
+    // The program packs files: they go to a temporary folder of their own first.
+    const fs::path folder = SaveUtils::ReserveMapFolder(archive);
+    try {
+        for (const SaveEntry& entry : entries) WriteFile(folder / entry.name, entry.bytes);
+        Run(PackArguments(folder, archive), archive, "packing");
+    } catch (...) {
+        engine::Files::RemoveQuietly(folder);
+        throw;
+    }
+    engine::Files::RemoveQuietly(folder);
 }
 
-void ExternalArchiver::Unpack(const fs::path& archive, const fs::path& folder,
-                              std::uint64_t maxFileBytes) const {
-    Run(UnpackArguments(archive, folder), archive, "unpacking");
-    for (const auto& item : fs::directory_iterator(folder)) {
-        if (item.is_regular_file() && item.file_size() > maxFileBytes) {
-            throw std::runtime_error(archive.string() + ": " + item.path().filename().string() +
-                                     " is larger than " + std::to_string(maxFileBytes) + " bytes");
+std::vector<SaveEntry> ExternalArchiver::Unpack(const fs::path& archive,
+                                                std::uint64_t maxFileBytes) const {
+    // Files of an earlier load that failed half-way must not mix in.
+    const fs::path folder = SaveUtils::GetLoadFolder(archive);
+    std::vector<SaveEntry> entries;
+    try {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        Run(UnpackArguments(archive, folder), archive, "unpacking");
+        for (const auto& item : fs::directory_iterator(folder)) {
+            if (!item.is_regular_file()) continue;
+            const std::string name = item.path().filename().string();
+            if (item.file_size() > maxFileBytes) {
+                throw SaveError(SaveCause::Damaged, archive.string() + ": " + name +
+                                                        " is larger than " +
+                                                        std::to_string(maxFileBytes) + " bytes");
+            }
+            entries.push_back({name, ReadFile(item.path())});
         }
+    } catch (...) {
+        engine::Files::RemoveQuietly(folder);
+        throw;
     }
+    engine::Files::RemoveQuietly(folder);
+    // The archive's order is not the folder's; the names' order is the same on every run.
+    std::sort(entries.begin(), entries.end(),
+              [](const SaveEntry& a, const SaveEntry& b) { return a.name < b.name; });
+    return entries;
 }
 
 }  // namespace voxisle

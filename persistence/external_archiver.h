@@ -1,5 +1,6 @@
 #pragma once
-// ExternalArchiver: packs and unpacks with a 7z program at a path the player set, started from
+// ExternalArchiver: packs and unpacks with a 7z program at a path the player set, through a
+// temporary folder in the save folder (the program reads and writes files), started from
 // an argument vector (never a shell) with "a -t7z -m0=lzma2 -mx9" to pack and "e" to unpack.
 // Its exit status is checked and its output goes into the error.
 
@@ -15,10 +16,12 @@ public:
     explicit ExternalArchiver(std::filesystem::path program);
 
     std::string Name() const override { return program.string(); }
-    void Pack(const std::filesystem::path& folder,
+    // Writes the entries to a temporary folder in the save folder, packs it and removes it.
+    void Pack(const std::vector<SaveEntry>& entries,
               const std::filesystem::path& archive) const override;
-    void Unpack(const std::filesystem::path& archive, const std::filesystem::path& folder,
-                std::uint64_t maxFileBytes) const override;
+    // Unpacks into the load's temporary folder, reads the files and removes it.
+    std::vector<SaveEntry> Unpack(const std::filesystem::path& archive,
+                                  std::uint64_t maxFileBytes) const override;
 
     // The program's arguments; paths are made absolute so none can pass for a switch.
     static std::vector<std::string> PackArguments(const std::filesystem::path& folder,

@@ -2,19 +2,18 @@
 
 #include <archive.h>
 #include <archive_entry.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <fstream>
 #include <memory>
-#include <set>
 #include <stdexcept>
+#include <string>
 #include <vector>
+
+#include "persistence/save_error.h"
 
 namespace voxisle {
 
@@ -36,34 +35,23 @@ struct EntryHandle {
     archive_entry* e = archive_entry_new();
     ~EntryHandle() { archive_entry_free(e); }
 };
-struct FileHandle {
-    int fd = -1;
-    ~FileHandle() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
-[[noreturn]] void Fail(const fs::path& archive, const std::string& what) {
-    throw std::runtime_error(archive.string() + ": " + what);
+[[noreturn]] void Fail(const fs::path& archive, const std::string& what,
+                       SaveCause cause = SaveCause::Damaged) {
+    throw SaveError(cause, archive.string() + ": " + what);
 }
 
+// A failure the system explains (a full disk, a folder without write permission) carries its
+// errno's cause; any other failure of the library is a damaged archive.
 void Check(archive* a, int status, const fs::path& path, const char* step) {
     if (status >= ARCHIVE_WARN) return;
     const char* why = archive_error_string(a);
-    Fail(path, std::string(step) +
-                   " failed: " + (why != nullptr ? why : "the archive is damaged or cut short"));
-}
-
-void WriteAll(int fd, const char* bytes, std::size_t count, const fs::path& file) {
-    while (count > 0) {
-        const ssize_t done = ::write(fd, bytes, count);
-        if (done < 0 && errno == EINTR) continue;
-        if (done <= 0) {
-            throw std::runtime_error(file.string() + ": cannot write: " + std::strerror(errno));
-        }
-        bytes += done;
-        count -= static_cast<std::size_t>(done);
-    }
+    const int error = archive_errno(a);
+    SaveCause cause = error > 0 ? SaveError::CauseOfErrno(error) : SaveCause::Damaged;
+    if (cause == SaveCause::Other) cause = SaveCause::Damaged;
+    std::string text = std::string(step) +
+                       " failed: " + (why != nullptr ? why : "the archive is damaged or cut short");
+    if (error > 0) text += std::string(" (") + std::strerror(error) + ")";
+    Fail(path, text, cause);
 }
 
 std::uint32_t Crc32(const std::uint8_t* bytes, std::size_t count) {
@@ -110,13 +98,7 @@ InProcessArchiver::InProcessArchiver(int compressionLevel) : level(compressionLe
     if (level < 0 || level > 9) throw std::invalid_argument("compression level is 0 ... 9");
 }
 
-void InProcessArchiver::Pack(const fs::path& folder, const fs::path& archive) const {
-    std::vector<fs::path> files;
-    for (const auto& item : fs::directory_iterator(folder)) {
-        if (item.is_regular_file()) files.push_back(item.path());
-    }
-    std::sort(files.begin(), files.end());
-
+void InProcessArchiver::Pack(const std::vector<SaveEntry>& entries, const fs::path& archive) const {
     WriteHandle out;
     Check(out.a, archive_write_set_format_7zip(out.a), archive, "choosing 7z");
     Check(out.a, archive_write_set_format_option(out.a, "7zip", "compression", "lzma2"), archive,
@@ -125,29 +107,25 @@ void InProcessArchiver::Pack(const fs::path& folder, const fs::path& archive) co
           archive_write_set_format_option(out.a, "7zip", "compression-level",
                                           std::to_string(level).c_str()),
           archive, "choosing the level");
-    if (fs::exists(archive)) Fail(archive, "already exists");
+    if (fs::exists(archive)) Fail(archive, "already exists", SaveCause::Other);
     Check(out.a, archive_write_open_filename(out.a, archive.c_str()), archive, "opening");
 
-    std::vector<char> buffer(BLOCK);
-    for (const fs::path& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) Fail(archive, "cannot open " + file.string());
+    for (const SaveEntry& file : entries) {
         EntryHandle entry;
-        archive_entry_set_pathname(entry.e, file.filename().c_str());
-        archive_entry_set_size(entry.e, static_cast<la_int64_t>(fs::file_size(file)));
+        archive_entry_set_pathname(entry.e, file.name.c_str());
+        archive_entry_set_size(entry.e, static_cast<la_int64_t>(file.bytes.size()));
         archive_entry_set_filetype(entry.e, AE_IFREG);
         archive_entry_set_perm(entry.e, 0644);
         archive_entry_set_mtime(entry.e, std::time(nullptr), 0);
         Check(out.a, archive_write_header(out.a, entry.e), archive, "writing an entry");
-        while (in) {
-            in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-            const std::streamsize got = in.gcount();
-            if (got <= 0) break;
-            if (archive_write_data(out.a, buffer.data(), static_cast<std::size_t>(got)) != got) {
-                Check(out.a, ARCHIVE_FATAL, archive, ("packing " + file.string()).c_str());
+        // In blocks, as the library takes them; one call would do the same work.
+        for (std::size_t at = 0; at < file.bytes.size(); at += BLOCK) {
+            const std::size_t count = std::min(BLOCK, file.bytes.size() - at);
+            if (archive_write_data(out.a, file.bytes.data() + at, count) !=
+                static_cast<la_ssize_t>(count)) {
+                Check(out.a, ARCHIVE_FATAL, archive, ("packing " + file.name).c_str());
             }
         }
-        if (in.bad()) Fail(archive, "cannot read " + file.string());
         Check(out.a, archive_write_finish_entry(out.a), archive, "finishing an entry");
     }
     Check(out.a, archive_write_close(out.a), archive, "closing");
@@ -172,14 +150,13 @@ std::vector<std::string> InProcessArchiver::ListFiles(const fs::path& archive) {
     return names;
 }
 
-void InProcessArchiver::Unpack(const fs::path& archive, const fs::path& folder,
-                               std::uint64_t maxFileBytes) const {
+std::vector<SaveEntry> InProcessArchiver::Unpack(const fs::path& archive,
+                                                 std::uint64_t maxFileBytes) const {
     CheckStartHeader(archive);
     ReadHandle in;
     Check(in.a, archive_read_support_format_7zip(in.a), archive, "choosing 7z");
     Check(in.a, archive_read_open_filename(in.a, archive.c_str(), BLOCK), archive, "opening");
-    std::set<std::string> written;
-    std::vector<char> buffer(BLOCK);
+    std::vector<SaveEntry> files;
     for (;;) {
         archive_entry* entry = nullptr;
         const int status = archive_read_next_header(in.a, &entry);
@@ -190,32 +167,36 @@ void InProcessArchiver::Unpack(const fs::path& archive, const fs::path& folder,
         // Like the program's "e": the file's own name, without the folders it was packed in.
         const std::string name = fs::path(pathname != nullptr ? pathname : "").filename().string();
         if (name.empty() || name == "." || name == "..") continue;
-        if (!written.insert(name).second) Fail(archive, "holds two files named " + name);
-        if (written.size() > MAX_FILES) {
+        if (std::any_of(files.begin(), files.end(),
+                        [&](const SaveEntry& file) { return file.name == name; })) {
+            Fail(archive, "holds two files named " + name);
+        }
+        if (files.size() == MAX_FILES) {
             Fail(archive, "holds more than " + std::to_string(MAX_FILES) + " files");
         }
-        if (archive_entry_size_is_set(entry) &&
-            static_cast<std::uint64_t>(archive_entry_size(entry)) > maxFileBytes) {
+        const auto tooLarge = [&] {
             Fail(archive, name + " is larger than " + std::to_string(maxFileBytes) + " bytes");
+        };
+        SaveEntry& file = files.emplace_back(SaveEntry{name, {}});
+        if (archive_entry_size_is_set(entry)) {
+            const auto size = static_cast<std::uint64_t>(archive_entry_size(entry));
+            if (size > maxFileBytes) tooLarge();
+            file.bytes.reserve(size);
         }
-        const fs::path target = folder / name;
-        FileHandle file{::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)};
-        if (file.fd < 0) {
-            Fail(archive, "cannot create " + target.string() + ": " + std::strerror(errno));
-        }
-        std::uint64_t total = 0;
         for (;;) {
-            const la_ssize_t got = archive_read_data(in.a, buffer.data(), buffer.size());
+            const std::size_t at = file.bytes.size();
+            // Room for one more block, or for the byte that shows the file is too large.
+            const std::uint64_t room = std::min<std::uint64_t>(BLOCK, maxFileBytes - at + 1);
+            file.bytes.resize(at + room);
+            const la_ssize_t got = archive_read_data(in.a, file.bytes.data() + at, room);
+            file.bytes.resize(at + static_cast<std::size_t>(std::max<la_ssize_t>(got, 0)));
             if (got == 0) break;
             if (got < 0) Check(in.a, static_cast<int>(got), archive, ("unpacking " + name).c_str());
             if (got < 0) break;  // a warning: the data so far stands
-            total += static_cast<std::uint64_t>(got);
-            if (total > maxFileBytes) {
-                Fail(archive, name + " is larger than " + std::to_string(maxFileBytes) + " bytes");
-            }
-            WriteAll(file.fd, buffer.data(), static_cast<std::size_t>(got), target);
+            if (file.bytes.size() > maxFileBytes) tooLarge();
         }
     }
+    return files;
 }
 
 }  // namespace voxisle

@@ -1,6 +1,7 @@
 #pragma once
-// InProcessArchiver: writes and reads 7z archives with libarchive, LZMA2 at a level chosen for
-// the memory a save may take while the game goes on.
+// InProcessArchiver: writes 7z archives from memory and reads them into memory with libarchive,
+// LZMA2 at a level chosen for the memory a save may take while the game goes on. Nothing is
+// unpacked to the disk.
 
 #include <string>
 #include <vector>
@@ -19,10 +20,10 @@ public:
     explicit InProcessArchiver(int compressionLevel = DEFAULT_LEVEL);
 
     std::string Name() const override { return "libarchive"; }
-    void Pack(const std::filesystem::path& folder,
+    void Pack(const std::vector<SaveEntry>& entries,
               const std::filesystem::path& archive) const override;
-    void Unpack(const std::filesystem::path& archive, const std::filesystem::path& folder,
-                std::uint64_t maxFileBytes) const override;
+    std::vector<SaveEntry> Unpack(const std::filesystem::path& archive,
+                                  std::uint64_t maxFileBytes) const override;
 
     // The names of the regular files an archive holds, read from its headers alone.
     static std::vector<std::string> ListFiles(const std::filesystem::path& archive);

@@ -15,6 +15,14 @@ void MapExporter::WriteMap(engine::BinaryWriter& writer, const MapSnapshot& snap
     for (const ChunkCells& cells : snapshot.chunks) WriteChunk(writer, cells);
 }
 
+std::size_t MapExporter::FileSize(const MapSnapshot& snapshot) {
+    std::size_t size = HEADER_SIZE;
+    for (const ChunkCells& cells : snapshot.chunks) {
+        size += cells.HasData() ? RECORD_WITH_DATA_SIZE : RECORD_SIZE;
+    }
+    return size;
+}
+
 bool MapExporter::IsChunkEmpty(const Chunk& chunk) {
     for (int i = 0; i < Chunk::ARRAY_SIZE; ++i) {
         if (!chunk.GetBlock(i).IsEmpty()) return false;

@@ -20,6 +20,7 @@ public:
 
     static void WriteMap(engine::BinaryWriter& writer, const Map& map);  // the whole file
     static void WriteMap(engine::BinaryWriter& writer, const MapSnapshot& snapshot);
+    static std::size_t FileSize(const MapSnapshot& snapshot);  // the bytes WriteMap writes
     static bool IsChunkEmpty(const Chunk& chunk);  // every block id 0; data is not looked at
     static bool HasData(const Chunk& chunk);       // some cell has a non-zero data byte
     static void WriteChunk(engine::BinaryWriter& writer, const Chunk& chunk);  // one record

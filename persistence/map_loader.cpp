@@ -1,6 +1,7 @@
 #include "persistence/map_loader.h"
 
-#include <fstream>
+#include <algorithm>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,9 +10,9 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/io/binary_reader.h"
-#include "engine/io/files.h"
 #include "persistence/block_set_importer.h"
 #include "persistence/map_importer.h"
+#include "persistence/save_error.h"
 #include "persistence/save_utils.h"
 #include "world/block_set.h"
 #include "world/map.h"
@@ -29,27 +30,40 @@ struct LoadedSave {
 };
 
 // Reads the unpacked files; throws on any fault without touching the map or the catalogue.
-LoadedSave ReadSave(const fs::path& archive, const fs::path& folder, const AssetLibrary& library) {
+LoadedSave ReadSave(const fs::path& archive, std::vector<SaveEntry> files,
+                    const AssetLibrary& library) {
+    // Read in place: the stream takes the bytes over rather than copy them.
     auto open = [&](const char* name) {
-        std::ifstream in(folder / name, std::ios::binary);
-        if (!in) throw std::runtime_error("the archive holds no " + std::string(name));
-        return in;
+        const auto file = std::find_if(files.begin(), files.end(),
+                                       [&](const SaveEntry& entry) { return entry.name == name; });
+        if (file == files.end())
+            throw std::runtime_error("the archive holds no " + std::string(name));
+        return std::istringstream(std::move(file->bytes), std::ios::binary);
     };
     const std::string source = archive.filename().string() + ": ";
     LoadedSave save;
     {
-        std::ifstream in = open(SaveUtils::BLOCK_SET_FILE);
+        std::istringstream in = open(SaveUtils::BLOCK_SET_FILE);
         engine::BinaryReader reader(in, source + SaveUtils::BLOCK_SET_FILE);
         save.sets = BlockSetImporter::ReadBlockSet(reader, library);
     }
     {
-        std::ifstream in = open(SaveUtils::MAP_FILE);
+        std::istringstream in = open(SaveUtils::MAP_FILE);
         engine::BinaryReader reader(in, source + SaveUtils::MAP_FILE);
         save.cells = MapImporter::ReadMap(reader, BlockSetImporter::newIndices);
     }
     // The game start waits for a map with chunks; an empty one would never start.
     if (save.cells.chunks.empty()) throw std::runtime_error("the saved map holds no chunks");
     return save;
+}
+
+// Logs the failure of a load and gives what the caller throws: its cause kept, and what was not
+// a system's failure counted as a damaged save.
+SaveError LoadFailure(const fs::path& path, const std::exception& error) {
+    SaveError failure =
+        SaveError::Wrap("cannot load " + path.string() + ": ", error, SaveCause::Damaged);
+    engine::Log::Error(std::string("Load failed: ") + failure.what());
+    return failure;
 }
 
 }  // namespace
@@ -59,27 +73,19 @@ Map* MapLoader::Import(const fs::path& path, const AssetLibrary& library) {
     try {
         archiver = SaveUtils::Archiver();
     } catch (const std::exception& error) {
-        engine::Log::Error(std::string("Load failed: ") + error.what());
-        throw;
+        throw LoadFailure(path, error);
     }
     return Import(path, library, *archiver);
 }
 
 Map* MapLoader::Import(const fs::path& path, const AssetLibrary& library,
                        const SaveArchiver& archiver) {
-    const fs::path folder = SaveUtils::GetLoadFolder(path);
     LoadedSave save;
     try {
-        fs::create_directories(SaveUtils::SavesPath());
-        SaveUtils::Decompression(path, folder, archiver, MAX_FILE_BYTES);
-        save = ReadSave(path, folder, library);
+        save = ReadSave(path, SaveUtils::Decompression(path, archiver, MAX_FILE_BYTES), library);
     } catch (const std::exception& error) {
-        engine::Files::RemoveQuietly(folder);
-        const std::string message = "cannot load " + path.string() + ": " + error.what();
-        engine::Log::Error("Load failed: " + message);
-        throw std::runtime_error(message);
+        throw LoadFailure(path, error);
     }
-    engine::Files::RemoveQuietly(folder);
 
     MapManager* previous = MapManager::instance();
     const std::vector<BlockSet*> previousSets =
@@ -97,9 +103,7 @@ Map* MapLoader::Import(const fs::path& path, const AssetLibrary& library,
             } catch (const std::exception&) {
             }
         }
-        const std::string message = "cannot load " + path.string() + ": " + error.what();
-        engine::Log::Error("Load failed: " + message);
-        throw std::runtime_error(message);
+        throw LoadFailure(path, error);
     }
     return map;
 }

@@ -17,9 +17,9 @@ public:
     // The largest map file: 8 + 8192 records with data bytes. Nothing in a save is larger.
     static constexpr std::uint64_t MAX_FILE_BYTES = 8 + 8192ull * (12 + 32768 + 1 + 32768);
 
-    // Unpacks `path` (waiting), reads both files whole and checks them, and only then creates
-    // the map object (MapSetup::Create: it becomes the current map and catalogue) and fills it; its
-    // light is not computed yet. A failure throws std::runtime_error naming the archive and the
+    // Unpacks `path` into memory (waiting), reads both files whole and checks them, and only then
+    // creates the map object (MapSetup::Create: it becomes the current map and catalogue) and fills
+    // it; its light is not computed yet. A failure throws SaveError naming the archive and the
     // reason, is logged as an error, creates no map and leaves the previous map and catalogue
     // current; no temporary files stay behind either way. Main thread.
     static Map* Import(const std::filesystem::path& path, const AssetLibrary& library);

@@ -1,18 +1,19 @@
 #include "persistence/map_saver.h"
 
-#include <fstream>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <streambuf>
 
 #include "engine/core/log.h"
 #include "engine/core/manual_reset_event.h"
 #include "engine/core/thread_pool.h"
 #include "engine/io/binary_writer.h"
-#include "engine/io/files.h"
 #include "persistence/block_set_exporter.h"
 #include "persistence/map_exporter.h"
 #include "persistence/map_snapshot.h"
+#include "persistence/save_error.h"
 #include "persistence/save_utils.h"
 
 namespace voxisle {
@@ -24,6 +25,7 @@ struct SaveJob::State {
     fs::path path;
     engine::ManualResetEvent done;
     std::string error;
+    SaveCause cause = SaveCause::Other;
 };
 
 SaveJob::SaveJob(std::shared_ptr<State> run) : state(std::move(run)) {}
@@ -32,18 +34,38 @@ const fs::path& SaveJob::Path() const { return state->path; }
 bool SaveJob::IsDone() const { return state->done.IsSet(); }
 void SaveJob::Wait() const { state->done.Wait(); }
 std::string SaveJob::Error() const { return state->done.IsSet() ? state->error : std::string(); }
+SaveCause SaveJob::Cause() const { return state->cause; }
 
 namespace {
 
-// Writes one file of the save and closes it; a short write (a full disk) is an error.
-template <class Write>
-void WriteFile(const fs::path& file, Write&& write) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) throw std::runtime_error("cannot create " + file.string());
+// A stream buffer that appends to a string, so bytes written land in memory reserved for them.
+class StringSink : public std::streambuf {
+public:
+    explicit StringSink(std::string& target) : bytes(target) {}
+
+protected:
+    int_type overflow(int_type c) override {
+        if (!traits_type::eq_int_type(c, traits_type::eof())) bytes.push_back(static_cast<char>(c));
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* data, std::streamsize count) override {
+        bytes.append(data, static_cast<std::size_t>(count));
+        return count;
+    }
+
+private:
+    std::string& bytes;
+};
+
+// The map file's bytes, written into memory sized for them up front.
+std::string MapFileBytes(const MapSnapshot& snapshot) {
+    std::string bytes;
+    bytes.reserve(MapExporter::FileSize(snapshot));
+    StringSink sink(bytes);
+    std::ostream out(&sink);
     engine::BinaryWriter writer(out);
-    write(writer);
-    out.close();
-    if (!out) throw std::runtime_error("cannot write " + file.string());
+    MapExporter::WriteMap(writer, snapshot);
+    return bytes;
 }
 
 // The saves still packing, for WaitForAll.
@@ -56,13 +78,14 @@ void Track(const std::shared_ptr<SaveJob::State>& state) {
     running.push_back(state);
 }
 
-void Finish(SaveJob::State& state, std::string error) {
-    if (error.empty()) {
+void Finish(SaveJob::State& state, std::optional<SaveError> error) {
+    if (!error) {
         engine::Log::Info("Saved " + state.path.string());
     } else {
-        engine::Log::Error("Save failed: " + error);
+        engine::Log::Error(std::string("Save failed: ") + error->what());
+        state.error = error->what();
+        state.cause = error->Cause();
     }
-    state.error = std::move(error);
     state.done.Set();
 }
 
@@ -76,7 +99,7 @@ SaveJob MapSaver::Export(const fs::path& path, const std::vector<BlockSet*>& blo
     } catch (const std::exception& error) {
         auto state = std::make_shared<SaveJob::State>();
         state->path = path;
-        Finish(*state, error.what());
+        Finish(*state, SaveError::Wrap("", error));
         return SaveJob(state);
     }
     return Export(path, blockSet, map, std::move(archiver));
@@ -96,30 +119,26 @@ SaveJob MapSaver::Export(const fs::path& path, const std::vector<BlockSet*>& blo
         engine::BinaryWriter blockSetWriter(blockSetBytes);
         BlockSetExporter::WriteBlockSet(blockSetWriter, blockSet);
         auto snapshot = std::make_shared<MapSnapshot>(MapSnapshot::Take(map));
-        const fs::path folder = SaveUtils::ReserveMapFolder(path);
         Track(state);
-        engine::ThreadPool::Shared().Queue([state, folder, archiver, snapshot,
-                                            blockSetFile = blockSetBytes.str()]() mutable {
-            std::string error;
-            try {
-                WriteFile(folder / SaveUtils::BLOCK_SET_FILE, [&](engine::BinaryWriter& writer) {
-                    writer.WriteBytes(
-                        std::span(reinterpret_cast<const std::uint8_t*>(blockSetFile.data()),
-                                  blockSetFile.size()));
-                });
-                WriteFile(folder / SaveUtils::MAP_FILE, [&](engine::BinaryWriter& writer) {
-                    MapExporter::WriteMap(writer, *snapshot);
-                });
-                snapshot.reset();  // the cells are on the disk now
-                SaveUtils::Compress(folder, state->path, *archiver);
-            } catch (const std::exception& e) {
-                error = e.what();
-            }
-            engine::Files::RemoveQuietly(folder);
-            Finish(*state, std::move(error));
-        });
+        SaveUtils::Reserve(path);
+        engine::ThreadPool::Shared().Queue(
+            [state, archiver, snapshot, blockSetFile = blockSetBytes.str()]() mutable {
+                std::optional<SaveError> error;
+                try {
+                    // In the order the archive has always held them: by name.
+                    std::vector<SaveEntry> entries;
+                    entries.push_back({SaveUtils::BLOCK_SET_FILE, std::move(blockSetFile)});
+                    entries.push_back({SaveUtils::MAP_FILE, MapFileBytes(*snapshot)});
+                    snapshot.reset();  // the cells are in the map file's bytes now
+                    SaveUtils::Compress(entries, state->path, *archiver);
+                } catch (const std::exception& e) {
+                    error = SaveError::Wrap("", e);
+                }
+                SaveUtils::Release(state->path);
+                Finish(*state, std::move(error));
+            });
     } catch (const std::exception& error) {
-        Finish(*state, std::string("cannot save ") + path.string() + ": " + error.what());
+        Finish(*state, SaveError::Wrap("cannot save " + path.string() + ": ", error));
     }
     return SaveJob(state);
 }

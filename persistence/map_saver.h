@@ -1,7 +1,8 @@
 #pragma once
 // MapSaver: saves the current world as a 7z archive holding "BlockSet.bytes" and "Map.bytes".
-// The cells are copied on the calling (main) thread; the files are written and packed on a pool
-// thread while the game goes on. A SaveJob tells when the archive is complete, or why not.
+// The cells are copied on the calling (main) thread; the files are encoded in memory and packed
+// on a pool thread while the game goes on. A SaveJob tells when the archive is complete, or why
+// not.
 
 #include <filesystem>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "persistence/save_archiver.h"
+#include "persistence/save_error.h"
 
 namespace voxisle {
 
@@ -21,7 +23,8 @@ public:
     const std::filesystem::path& Path() const;  // the archive
     bool IsDone() const;                        // packed and renamed, or failed
     void Wait() const;                          // until done; no time-out
-    std::string Error() const;                  // why it failed; empty while it runs and on success
+    std::string Error() const;  // why it failed, for the log; empty while it runs and on success
+    SaveCause Cause() const;    // why it failed, for the player; meaningful once it failed
     bool Succeeded() const { return IsDone() && Error().empty(); }
 
     struct State;  // shared with the worker; defined where saves run
@@ -38,7 +41,8 @@ public:
     // (SaveUtils::GetNewSavePath() for a new numbered save) through the back end the setting
     // chooses. Never overwrites: an existing `path` fails. The archive appears under `path` only
     // when complete and flushed to the disk. A failure is logged as an error and kept in the
-    // job; the temporary folder and any partial archive are removed either way. Main thread.
+    // job; any partial archive (and the program's temporary folder) is removed either way.
+    // Main thread.
     static SaveJob Export(const std::filesystem::path& path, const std::vector<BlockSet*>& blockSet,
                           const Map& map);
     static SaveJob Export(const std::filesystem::path& path, const std::vector<BlockSet*>& blockSet,

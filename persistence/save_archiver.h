@@ -1,28 +1,37 @@
 #pragma once
-// SaveArchiver: the means by which a save's folder becomes a 7z archive and back. Two back ends:
-// libarchive in this process (the default, and all a phone has) and an external 7z program.
+// SaveArchiver: the means by which a save's files become a 7z archive and back. Two back ends:
+// libarchive in this process (the default, and all a phone has), which packs from memory and
+// unpacks into memory, and an external 7z program, which needs the files in a folder.
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace voxisle {
+
+// One file of a save, whole, in memory.
+struct SaveEntry {
+    std::string name;   // without folders: "Map.bytes"
+    std::string bytes;  // the file's contents
+};
 
 class SaveArchiver {
 public:
     virtual ~SaveArchiver() = default;
 
     virtual std::string Name() const = 0;  // for messages: "libarchive", "/usr/bin/7z"
-    // Packs every file of `folder` at the top level of a new 7z archive (LZMA2) at `archive`,
-    // which must not exist. Throws std::runtime_error naming the archive and the cause; a
-    // partly written archive may be left for the caller to remove.
-    virtual void Pack(const std::filesystem::path& folder,
+    // Packs the entries, in the order given, at the top level of a new 7z archive (LZMA2) at
+    // `archive`, which must not exist. Throws std::runtime_error (SaveError when the system said
+    // why) naming the archive and the cause; a partly written archive may be left for the caller
+    // to remove.
+    virtual void Pack(const std::vector<SaveEntry>& entries,
                       const std::filesystem::path& archive) const = 0;
-    // Unpacks the files of `archive`, without their paths, into the existing empty `folder`;
-    // never asks anything. A file of more than `maxFileBytes` stops it. Throws
-    // std::runtime_error naming the archive and the cause.
-    virtual void Unpack(const std::filesystem::path& archive, const std::filesystem::path& folder,
-                        std::uint64_t maxFileBytes) const = 0;
+    // The files of `archive`, without their paths, in the archive's order; never asks anything.
+    // A file of more than `maxFileBytes` stops it. Throws std::runtime_error naming the archive
+    // and the cause.
+    virtual std::vector<SaveEntry> Unpack(const std::filesystem::path& archive,
+                                          std::uint64_t maxFileBytes) const = 0;
 };
 
 }  // namespace voxisle

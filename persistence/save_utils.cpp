@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 
 #include "engine/core/app_paths.h"
+#include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/io/files.h"
 #include "persistence/external_archiver.h"
 #include "persistence/in_process_archiver.h"
+#include "persistence/save_error.h"
 
 namespace voxisle {
 
@@ -50,6 +55,41 @@ std::optional<std::uint64_t> NumberInUse(const fs::directory_entry& item) {
     return ParseNumber(rest);
 }
 
+// "N" or "N-K": a number, and the attempt a second reservation of its name appended.
+bool IsNumberWithAttempt(std::string_view name) {
+    const std::size_t dash = name.find('-');
+    if (dash == std::string_view::npos) return ParseNumber(name).has_value();
+    return ParseNumber(name.substr(0, dash)) && ParseNumber(name.substr(dash + 1));
+}
+
+// The temporary names this file hands out for a numbered save: the folder ".N" (or ".N-K") a
+// pack by the program fills, the folder ".load-N" a load by it unpacks into, and the partial
+// archive ".N.7z.part" (or ".N.7z.part-K"). Only the real folder or file counts, never a link.
+bool IsLeftover(const fs::directory_entry& item) {
+    const std::string name = item.path().filename().string();
+    if (name.size() < 2 || name.front() != '.') return false;
+    std::error_code error;
+    const fs::file_status status = item.symlink_status(error);
+    if (error) return false;
+    std::string_view rest = std::string_view(name).substr(1);
+    const std::string partial = std::string(SaveUtils::EXTENSION) + PART_SUFFIX;
+    if (const std::size_t at = rest.find(partial); at != std::string_view::npos) {
+        const std::string_view attempt = rest.substr(at + partial.size());
+        return fs::is_regular_file(status) && ParseNumber(rest.substr(0, at)) &&
+               (attempt.empty() || (attempt.front() == '-' && ParseNumber(attempt.substr(1))));
+    }
+    if (!fs::is_directory(status)) return false;
+    if (name.starts_with(LOAD_PREFIX)) {
+        return ParseNumber(std::string_view(name).substr(std::strlen(LOAD_PREFIX))).has_value();
+    }
+    return IsNumberWithAttempt(rest);
+}
+
+// The saves this process has begun and not yet finished: their numbers are taken before any
+// file of theirs is on the disk.
+std::mutex reservedMutex;
+std::multiset<fs::path> reserved;
+
 }  // namespace
 
 fs::path SaveUtils::SavesPath() { return engine::AppPaths::DataFolder() / "Saves"; }
@@ -89,13 +129,34 @@ std::string SaveUtils::GetNewSaveName() {
          it.increment(error)) {
         if (auto number = NumberInUse(*it)) largest = std::max(largest, *number);
     }
+    std::lock_guard lock(reservedMutex);
+    for (const fs::path& archive : reserved) {
+        if (archive.parent_path() != SavesPath()) continue;
+        if (auto number = SaveNumber(archive)) largest = std::max(largest, *number);
+    }
     return std::to_string(largest + 1) + EXTENSION;
+}
+
+void SaveUtils::Reserve(const fs::path& archive) {
+    std::lock_guard lock(reservedMutex);
+    reserved.insert(archive);
+}
+
+void SaveUtils::Release(const fs::path& archive) {
+    std::lock_guard lock(reservedMutex);
+    if (const auto found = reserved.find(archive); found != reserved.end()) reserved.erase(found);
 }
 
 fs::path SaveUtils::GetNewSavePath() { return SavesPath() / GetNewSaveName(); }
 
 fs::path SaveUtils::GetMapFolder(const fs::path& archive) {
-    return SavesPath() / ("." + SafeStem(archive));
+    // A partial archive's folder is its save's: ".3.7z.part" packs from ".3".
+    std::string name = archive.filename().string();
+    if (const std::size_t at = name.find(std::string(EXTENSION) + PART_SUFFIX);
+        name.front() == '.' && at != std::string::npos) {
+        name = name.substr(1, at - 1) + EXTENSION;
+    }
+    return SavesPath() / ("." + SafeStem(name));
 }
 
 fs::path SaveUtils::ReserveMapFolder(const fs::path& archive) {
@@ -125,55 +186,62 @@ std::shared_ptr<const SaveArchiver> SaveUtils::Archiver() {
     return std::make_shared<ExternalArchiver>(program);
 }
 
-void SaveUtils::Compress(const fs::path& sourceDir, const fs::path& archiveFile,
+void SaveUtils::Compress(const std::vector<SaveEntry>& entries, const fs::path& archiveFile,
                          const SaveArchiver& archiver) {
-    // Another save to the same name may be packing, or one that died left its partial archive:
-    // either way the name is not ours.
+    // Another save to the same name may be packing: its partial archive is not ours.
     fs::path partial = GetPartialPath(archiveFile);
     for (int attempt = 2; fs::exists(fs::symlink_status(partial)); ++attempt) {
         partial = GetPartialPath(archiveFile);
         partial += "-" + std::to_string(attempt);
     }
     try {
+        fs::create_directories(SavesPath());
         if (fs::exists(archiveFile)) {
-            throw std::runtime_error("the file exists; saves are never overwritten");
+            throw SaveError(SaveCause::Other, "the file exists; saves are never overwritten");
         }
-        archiver.Pack(sourceDir, partial);
+        archiver.Pack(entries, partial);
         if (!fs::is_regular_file(partial)) {
             throw std::runtime_error(archiver.Name() + " wrote no archive");
         }
         // A program may end well and still have written something else: the archive must
         // hold every file at its top level.
         const std::vector<std::string> packed = InProcessArchiver::ListFiles(partial);
-        for (const auto& item : fs::directory_iterator(sourceDir)) {
-            const std::string name = item.path().filename().string();
-            if (item.is_regular_file() &&
-                std::find(packed.begin(), packed.end(), name) == packed.end()) {
+        for (const SaveEntry& entry : entries) {
+            if (std::find(packed.begin(), packed.end(), entry.name) == packed.end()) {
                 throw std::runtime_error(archiveFile.string() + ": " + archiver.Name() + " left " +
-                                         name + " out of the archive");
+                                         entry.name + " out of the archive");
             }
         }
         engine::Files::RenameDurably(partial, archiveFile);
     } catch (const std::exception& error) {
         engine::Files::RemoveQuietly(partial);
-        throw std::runtime_error("cannot save " + archiveFile.string() + ": " + error.what());
+        throw SaveError::Wrap("cannot save " + archiveFile.string() + ": ", error);
     }
 }
 
-void SaveUtils::Decompression(const fs::path& archiveFile, const fs::path& targetDir,
-                              const SaveArchiver& archiver, std::uint64_t maxFileBytes) {
-    try {
-        if (!fs::is_regular_file(archiveFile)) {
-            throw std::runtime_error(archiveFile.string() + ": no such archive");
-        }
-        // Files of an earlier load that failed half-way must not mix in.
-        fs::remove_all(targetDir);
-        fs::create_directories(targetDir);
-        archiver.Unpack(archiveFile, targetDir, maxFileBytes);
-    } catch (const std::exception& error) {
-        engine::Files::RemoveQuietly(targetDir);
-        throw;
+std::vector<SaveEntry> SaveUtils::Decompression(const fs::path& archiveFile,
+                                                const SaveArchiver& archiver,
+                                                std::uint64_t maxFileBytes) {
+    if (!fs::is_regular_file(archiveFile)) {
+        throw SaveError(SaveCause::Missing, archiveFile.string() + ": no such archive");
     }
+    return archiver.Unpack(archiveFile, maxFileBytes);
+}
+
+std::vector<fs::path> SaveUtils::RemoveLeftovers() {
+    std::vector<fs::path> removed;
+    std::error_code error;
+    for (fs::directory_iterator it(SavesPath(), error), end; !error && it != end;
+         it.increment(error)) {
+        if (!IsLeftover(*it)) continue;
+        if (engine::Files::RemoveQuietly(it->path())) {
+            engine::Log::Info("Removed " + it->path().string() + ", left by a save or a load " +
+                              "that never completed");
+            removed.push_back(it->path());
+        }
+    }
+    std::sort(removed.begin(), removed.end());
+    return removed;
 }
 
 }  // namespace voxisle

@@ -1,7 +1,8 @@
 #pragma once
 // SaveUtils: the save folder ("Saves" in the data folder), the numbered save names (1.7z,
-// 2.7z, ...), the temporary folders beside them, the archiver back end the setting chooses, and
-// packing that never leaves a half-written archive under a save's name.
+// 2.7z, ...), the temporary names beside them and the removal of those a killed game left, the
+// archiver back end the setting chooses, and packing that never leaves a half-written archive
+// under a save's name.
 
 #include <cstdint>
 #include <filesystem>
@@ -33,16 +34,20 @@ public:
     // when there is none.
     static std::string GetNewSaveName();
     static std::filesystem::path GetNewSavePath();  // SavesPath() / GetNewSaveName()
-    // The temporary folder a save to `archive` writes its files in: "." and the archive's name
-    // without extension, always a folder of its own inside the save folder ("._" for a name
-    // that would make "." or "..").
+    // A save to `archive` has begun in this process: until Release, GetNewSaveName counts its
+    // number as in use, though nothing of it may be on the disk yet. Reservations nest.
+    static void Reserve(const std::filesystem::path& archive);
+    static void Release(const std::filesystem::path& archive);
+    // The temporary folder a pack by the program for `archive` (or for its partial name) writes
+    // its files in: "." and the archive's name without extension, always a folder of its own
+    // inside the save folder ("._" for a name that would make "." or "..").
     static std::filesystem::path GetMapFolder(const std::filesystem::path& archive);
     // Creates the save folder if needed and a new, empty temporary folder for a save to
     // `archive`: GetMapFolder's, or with "-2", "-3", ... appended while that name is taken (by a
     // save still packing). Two saves never share one.
     static std::filesystem::path ReserveMapFolder(const std::filesystem::path& archive);
-    // Where a load of `archive` unpacks: ".load-" and its name, inside the save folder, apart
-    // from any save's folder.
+    // Where a load of `archive` by the program unpacks: ".load-" and its name, inside the save
+    // folder, apart from any save's folder.
     static std::filesystem::path GetLoadFolder(const std::filesystem::path& archive);
     // The name a pack writes before it is complete: ".<name>.part" beside the archive.
     static std::filesystem::path GetPartialPath(const std::filesystem::path& archive);
@@ -50,16 +55,23 @@ public:
     // The back end the "ArchiverPath" setting chooses: that program, or libarchive when unset.
     static std::shared_ptr<const SaveArchiver> Archiver();
 
-    // Packs every file of `sourceDir` into `archiveFile`: under the partial name, flushed to the
-    // disk, then renamed in one step; an existing `archiveFile` is never replaced. On failure the
-    // partial archive is removed and std::runtime_error names the archive and the cause.
-    static void Compress(const std::filesystem::path& sourceDir,
+    // Packs the entries into `archiveFile`: under the partial name, flushed to the disk, then
+    // renamed in one step; an existing `archiveFile` is never replaced. Creates the save folder
+    // if needed. On failure the partial archive is removed and a SaveError names the archive and
+    // the cause.
+    static void Compress(const std::vector<SaveEntry>& entries,
                          const std::filesystem::path& archiveFile, const SaveArchiver& archiver);
-    // Unpacks `archiveFile` into `targetDir`, emptied first and created if missing. On failure
-    // the folder is removed and std::runtime_error names the archive and the cause.
-    static void Decompression(const std::filesystem::path& archiveFile,
-                              const std::filesystem::path& targetDir, const SaveArchiver& archiver,
-                              std::uint64_t maxFileBytes);
+    // The files of `archiveFile`, read into memory. Throws std::runtime_error (a SaveError when
+    // the cause is known) naming the archive and the cause.
+    static std::vector<SaveEntry> Decompression(const std::filesystem::path& archiveFile,
+                                                const SaveArchiver& archiver,
+                                                std::uint64_t maxFileBytes);
+
+    // Removes what saves and loads that never completed (the game was killed) left in the save
+    // folder: the temporary folders and partial archives of numbered saves, by exactly the names
+    // above, never a link or anything else. Logs each; returns them, sorted. Call at start,
+    // before any save runs.
+    static std::vector<std::filesystem::path> RemoveLeftovers();
 };
 
 }  // namespace voxisle

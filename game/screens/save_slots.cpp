@@ -2,13 +2,52 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 
+#include "engine/core/log.h"
 #include "game/scenes/game_scene.h"
 #include "persistence/save_utils.h"
 #include "world/map.h"
 #include "world/map_manager.h"
 
 namespace voxisle {
+
+namespace {
+
+// What a player is told of each cause; the log holds the technical text.
+struct Words {
+    SaveCause cause;
+    const char* saving;
+    const char* loading;
+};
+constexpr Words WORDS[] = {
+    {SaveCause::DiskFull, "the disk is full", "the disk is full"},
+    {SaveCause::ReadOnly, "the save folder is read-only",
+     "the save cannot be read (no permission)"},
+    {SaveCause::Missing, "the save folder is gone", "the save is gone"},
+    {SaveCause::Damaged, "the archive came out damaged",
+     "the save is damaged or from another version"},
+    {SaveCause::DiskFailed, "the disk reported an error", "the disk reported an error"},
+    {SaveCause::Other, "something went wrong (the log has the details)",
+     "something went wrong (the log has the details)"},
+};
+
+const Words& WordsFor(SaveCause cause) {
+    for (const Words& words : WORDS) {
+        if (words.cause == cause) return words;
+    }
+    return WORDS[std::size(WORDS) - 1];
+}
+
+}  // namespace
+
+std::string SaveSlots::SaveMessage(SaveCause cause) {
+    return std::string("Not saved: ") + WordsFor(cause).saving;
+}
+
+std::string SaveSlots::LoadMessage(SaveCause cause) {
+    return std::string("Not loaded: ") + WordsFor(cause).loading;
+}
 
 std::vector<std::filesystem::path> SaveSlots::List() { return SaveUtils::GetSaves(); }
 
@@ -29,13 +68,14 @@ std::optional<SaveJob> SaveSlots::StartSave(std::string& why) {
     try {
         return MapSaver::Export(SaveUtils::GetNewSavePath(), catalogue->blockSet, *map);
     } catch (const std::exception& error) {
-        why = std::string("Not saved: ") + error.what();
+        engine::Log::Error(std::string("Save failed: ") + error.what());
+        why = SaveMessage(SaveError::CauseOf(error));
         return std::nullopt;
     }
 }
 
 SaveSlots::Result SaveSlots::Outcome(const SaveJob& job) {
-    if (!job.Succeeded()) return {false, "Not saved: " + job.Error()};
+    if (!job.Succeeded()) return {false, SaveMessage(job.Cause())};
     return {true, "Saved as " + CaptionOf(job.Path())};
 }
 
@@ -44,7 +84,7 @@ SaveSlots::Result SaveSlots::Load(const std::filesystem::path& archive,
     try {
         GameScene::CreateLoadedMap(library, archive);
     } catch (const std::exception& error) {
-        return {false, std::string("Not loaded: ") + error.what()};
+        return {false, LoadMessage(SaveError::CauseOf(error))};
     }
     return {true, {}};
 }

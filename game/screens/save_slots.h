@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "persistence/map_saver.h"
+#include "persistence/save_error.h"
 
 namespace voxisle {
 
@@ -27,6 +28,10 @@ public:
     // Without a map, or when the save cannot start, returns no job and says why in `why`.
     static std::optional<SaveJob> StartSave(std::string& why);
     static Result Outcome(const SaveJob& job);  // for a finished job
+    // "Not saved: the disk is full", "Not loaded: the save is damaged ...": why, in a player's
+    // words; the log has the details.
+    static std::string SaveMessage(SaveCause cause);
+    static std::string LoadMessage(SaveCause cause);
     // Fills a new map from the archive and lights it; the map object survives the next scene
     // change and carries a disabled WorldBuilder. On failure the previous world is left alone.
     static Result Load(const std::filesystem::path& archive, const AssetLibrary& library);

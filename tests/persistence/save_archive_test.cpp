@@ -230,18 +230,19 @@ TEST(SaveArchiveTest, AFullDiskFailsTheSaveWithBothBackEnds) {
         SaveTestFolder data;
         SaveWorld world;
         world.FillFewCells();
-        // A file may grow to 64 KiB here: the map file (three records) cannot be written.
+        // A file may grow to 256 bytes here: neither the archive nor (for the program) the map
+        // file of three records fits.
         struct rlimit old {};
         getrlimit(RLIMIT_FSIZE, &old);
         struct rlimit small = old;
-        small.rlim_cur = 64 * 1024;
+        small.rlim_cur = 256;
         auto oldHandler = signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &small);
         SaveJob job = SaveNow(world, BackEnd(external));
         setrlimit(RLIMIT_FSIZE, &old);
         signal(SIGXFSZ, oldHandler);
         EXPECT_FALSE(job.Succeeded());
-        EXPECT_NE(job.Error().find("cannot write"), std::string::npos) << job.Error();
+        EXPECT_EQ(job.Cause(), SaveCause::DiskFull) << job.Error();
         ExpectOnlySaves({});
     }
 }
@@ -261,11 +262,10 @@ TEST(SaveArchiveTest, AnExistingArchiveIsNeverOverwritten) {
 // Archives made by hand for the load faults: the given files packed by libarchive.
 fs::path Pack(const fs::path& root, const std::string& name,
               const std::vector<std::pair<std::string, std::string>>& files) {
-    const fs::path folder = root / ("pack-" + name);
-    fs::create_directories(folder);
-    for (const auto& [file, bytes] : files) std::ofstream(folder / file, std::ios::binary) << bytes;
+    std::vector<SaveEntry> entries;
+    for (const auto& [file, bytes] : files) entries.push_back({file, bytes});
     const fs::path archive = root / (name + ".7z");
-    InProcessArchiver().Pack(folder, archive);
+    InProcessArchiver().Pack(entries, archive);
     return archive;
 }
 
@@ -421,7 +421,8 @@ TEST(SaveArchiveTest, AFailedLoadReportsWhyAndLeavesThePreviousWorldAlone) {
     }
 }
 
-TEST(SaveArchiveTest, ALoadNeverMixesInFilesLeftByAnEarlierLoad) {
+TEST(SaveArchiveTest, ALoadByTheProgramNeverMixesInFilesLeftByAnEarlierLoad) {
+    if (!HaveSevenZip()) GTEST_SKIP() << "no 7z program";
     SaveTestFolder data;
     SaveWorld world;
     world.FillFewCells();
@@ -431,9 +432,26 @@ TEST(SaveArchiveTest, ALoadNeverMixesInFilesLeftByAnEarlierLoad) {
     fs::create_directories(leftover);
     std::ofstream(leftover / "Map.bytes") << "garbage from a crash";
     std::ofstream(leftover / "Extra.bytes") << "more";
-    Map* loaded = MapLoader::Import(job.Path(), ShippedAssets(), InProcessArchiver());
+    Map* loaded = MapLoader::Import(job.Path(), ShippedAssets(), *BackEnd(true));
     EXPECT_TRUE(SameCells(Cells(*loaded), Cells(*world.map)));
     ExpectOnlySaves({"1.7z"});
+}
+
+// The built-in archiver reads a save into memory: a load writes nothing, so it needs no room on
+// the disk and no write permission. A save outside any save folder is loaded with none there.
+TEST(SaveArchiveTest, ALoadByTheBuiltInArchiverWritesNothing) {
+    SaveTestFolder data;
+    SaveWorld world;
+    world.FillFewCells();
+    const fs::path elsewhere = data.root / "kept" / "9.7z";
+    fs::create_directories(elsewhere.parent_path());
+    SaveJob job = SaveNow(world, BackEnd(false), elsewhere);
+    ASSERT_TRUE(job.Succeeded()) << job.Error();
+    fs::remove_all(SaveUtils::SavesPath());
+    Map* loaded = MapLoader::Import(elsewhere, ShippedAssets(), InProcessArchiver());
+    EXPECT_TRUE(SameCells(Cells(*loaded), Cells(*world.map)));
+    EXPECT_FALSE(fs::exists(SaveUtils::SavesPath()));
+    EXPECT_EQ(Names(elsewhere.parent_path()), std::vector<std::string>{"9.7z"});
 }
 
 // Runs the game headless, saving at the end through `archiver` (empty: the built-in one), and

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "persistence/external_archiver.h"
 #include "persistence/save_test_folder.h"
 
@@ -43,6 +44,92 @@ TEST(SaveUtilsTest, TheNextSaveNumberFollowsEveryNumberInUse) {
         EXPECT_EQ(SaveUtils::GetNewSaveName(), c.expected);
         EXPECT_EQ(SaveUtils::GetNewSavePath(), SaveUtils::SavesPath() / c.expected);
     }
+}
+
+enum class Kind { File, Folder, LinkToFolder, LinkToFile };
+
+struct LeftoverCase {
+    const char* name;  // in the save folder
+    Kind kind;
+    bool removed;
+};
+
+TEST(SaveUtilsTest, AtStartOnlyTheLeftoversOfUnfinishedSavesAreRemoved) {
+    const std::vector<LeftoverCase> cases = {
+        {".3", Kind::Folder, true},  // a pack by the program
+        {".3-2", Kind::Folder, true},
+        {".4.7z.part", Kind::File, true},  // a partial archive
+        {".4.7z.part-2", Kind::File, true},
+        {".load-2", Kind::Folder, true},   // a load by the program
+        {"1.7z", Kind::File, false},       // a real save
+        {"notes.txt", Kind::File, false},  // the player's own
+        {"3", Kind::Folder, false},
+        {".3", Kind::File, false},  // our names, but not what we make under them
+        {".4.7z.part", Kind::Folder, false},
+        {".x", Kind::Folder, false},  // names that merely look like ours
+        {".3a", Kind::Folder, false},
+        {".3-", Kind::Folder, false},
+        {".-3", Kind::Folder, false},
+        {".3.7z", Kind::File, false},
+        {".3.7z.partial", Kind::File, false},
+        {".3.7z.part-x", Kind::File, false},
+        {".x.7z.part", Kind::File, false},
+        {".load-", Kind::Folder, false},
+        {".load-notes", Kind::Folder, false},
+        {".5", Kind::LinkToFolder, false},  // links, even to what looks like ours
+        {".6.7z.part", Kind::LinkToFile, false},
+    };
+    for (const LeftoverCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveTestFolder data;
+        const fs::path saves = SaveUtils::SavesPath();
+        const fs::path outside = data.root / "outside";
+        fs::create_directories(saves);
+        fs::create_directories(outside);
+        Touch(outside / "Map.bytes");
+        const fs::path item = saves / c.name;
+        switch (c.kind) {
+            case Kind::File:
+                Touch(item);
+                break;
+            case Kind::Folder:
+                fs::create_directory(item);
+                Touch(item / "Map.bytes");
+                break;
+            case Kind::LinkToFolder:
+                fs::create_directory_symlink(outside, item);
+                break;
+            case Kind::LinkToFile:
+                fs::create_symlink(outside / "Map.bytes", item);
+                break;
+        }
+        engine::Log::Capture capture;
+        const std::vector<fs::path> removed = SaveUtils::RemoveLeftovers();
+        EXPECT_EQ(!fs::exists(fs::symlink_status(item)), c.removed);
+        EXPECT_EQ(removed, c.removed ? std::vector<fs::path>{item} : std::vector<fs::path>{});
+        EXPECT_EQ(capture.Contains("Removed " + item.string()), c.removed);
+        EXPECT_EQ(Names(outside), std::vector<std::string>{"Map.bytes"}) << "outside was touched";
+    }
+}
+
+TEST(SaveUtilsTest, AfterTheLeftoversGoNoNumberIsSkipped) {
+    SaveTestFolder data;
+    const fs::path saves = SaveUtils::SavesPath();
+    fs::create_directories(saves / ".2");
+    Touch(saves / "1.7z");
+    Touch(saves / ".2" / "Map.bytes");
+    Touch(saves / ".2.7z.part");
+    Touch(saves / ".3.7z.part");
+    EXPECT_EQ(SaveUtils::GetNewSaveName(), "4.7z") << "saves still packing hold their numbers";
+    EXPECT_EQ(SaveUtils::RemoveLeftovers().size(), 3u);
+    EXPECT_EQ(SaveUtils::GetNewSaveName(), "2.7z");
+    EXPECT_EQ(Names(saves), std::vector<std::string>{"1.7z"});
+}
+
+TEST(SaveUtilsTest, AMissingSaveFolderHasNoLeftovers) {
+    SaveTestFolder data;
+    EXPECT_TRUE(SaveUtils::RemoveLeftovers().empty());
+    EXPECT_FALSE(fs::exists(SaveUtils::SavesPath()));
 }
 
 TEST(SaveUtilsTest, AMissingSaveFolderListsNothingAndNumbersFromOne) {

@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/core/scene_object.h"
 #include "engine/core/scenes.h"
@@ -9,6 +18,7 @@
 #include "game/screens/pause_gui.h"
 #include "game/screens/save_slots.h"
 #include "persistence/map_saver.h"
+#include "persistence/save_error.h"
 #include "persistence/save_test_folder.h"
 #include "persistence/save_utils.h"
 #include "persistence/save_world.h"
@@ -62,6 +72,75 @@ TEST_F(SaveScreensTest, TheLoadScreenListsTheSavesInTheirOrder) {
     EXPECT_EQ(load->saves[1].filename(), "2.7z");
     EXPECT_EQ(load->saves[2].filename(), "10.7z");
     EXPECT_EQ(SaveSlots::CaptionOf(load->saves[2]), "Map 3");
+}
+
+struct WordsCase {
+    const char* name;
+    std::exception_ptr error;
+    const char* saving;
+    const char* loading;
+};
+
+template <class E, class... Args>
+std::exception_ptr Error(Args&&... args) {
+    return std::make_exception_ptr(E(std::forward<Args>(args)...));
+}
+
+std::error_code Errno(int value) { return {value, std::generic_category()}; }
+
+TEST(SaveWordsTest, AFailureIsToldInAPlayersWords) {
+    const std::vector<WordsCase> cases = {
+        {"no space", Error<fs::filesystem_error>("write", "/s/.1.7z.part", Errno(ENOSPC)),
+         "Not saved: the disk is full", "Not loaded: the disk is full"},
+        {"over quota", Error<std::system_error>(Errno(EDQUOT), "write"),
+         "Not saved: the disk is full", "Not loaded: the disk is full"},
+        {"file too large", Error<std::system_error>(Errno(EFBIG), "write"),
+         "Not saved: the disk is full", "Not loaded: the disk is full"},
+        {"read-only file system", Error<fs::filesystem_error>("mkdir", "/s", Errno(EROFS)),
+         "Not saved: the save folder is read-only",
+         "Not loaded: the save cannot be read (no permission)"},
+        {"no permission", Error<std::system_error>(Errno(EACCES), "open"),
+         "Not saved: the save folder is read-only",
+         "Not loaded: the save cannot be read (no permission)"},
+        {"gone", Error<SaveError>(SaveCause::Missing, "/s/3.7z: no such archive"),
+         "Not saved: the save folder is gone", "Not loaded: the save is gone"},
+        {"damaged", Error<SaveError>(SaveCause::Damaged, "/s/3.7z: not a 7z archive"),
+         "Not saved: the archive came out damaged",
+         "Not loaded: the save is damaged or from another version"},
+        {"input or output error", Error<std::system_error>(Errno(EIO), "read"),
+         "Not saved: the disk reported an error", "Not loaded: the disk reported an error"},
+        {"anything else", Error<std::runtime_error>("libarchive: out of sorts"),
+         "Not saved: something went wrong (the log has the details)",
+         "Not loaded: something went wrong (the log has the details)"},
+        {"a wrapped cause stays",
+         std::make_exception_ptr(SaveError::Wrap(
+             "cannot save /s/2.7z: ",
+             fs::filesystem_error("rename", "/s/.2.7z.part", "/s/2.7z", Errno(ENOSPC)))),
+         "Not saved: the disk is full", "Not loaded: the disk is full"},
+    };
+    for (const WordsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            std::rethrow_exception(c.error);
+        } catch (const std::exception& error) {
+            EXPECT_EQ(SaveSlots::SaveMessage(SaveError::CauseOf(error)), c.saving);
+            EXPECT_EQ(SaveSlots::LoadMessage(SaveError::CauseOf(error)), c.loading);
+        }
+    }
+}
+
+TEST_F(SaveScreensTest, ASaveIntoAReadOnlySaveFolderSaysSo) {
+    // Permissions do not stop root: there the case cannot be made this way.
+    if (geteuid() == 0) GTEST_SKIP() << "running as root";
+    fs::create_directories(SaveUtils::SavesPath());
+    fs::permissions(SaveUtils::SavesPath(), fs::perms::owner_read | fs::perms::owner_exec);
+    std::string why;
+    std::optional<SaveJob> job = SaveSlots::StartSave(why);
+    ASSERT_TRUE(job.has_value()) << why;
+    job->Wait();
+    fs::permissions(SaveUtils::SavesPath(), fs::perms::owner_all);
+    EXPECT_EQ(SaveSlots::Outcome(*job).message, "Not saved: the save folder is read-only")
+        << job->Error();
 }
 
 TEST_F(SaveScreensTest, AFailedLoadSaysWhyAndLeavesTheWorldAlone) {
