@@ -1,7 +1,7 @@
 // Saves of a generated 1024 x 1024 island: the map file written and read in memory (bytes per
 // second against a plain copy of the same bytes in the same run), the main thread's share of a
-// save (the cell snapshot), a whole save through the built-in archiver (with the memory it takes
-// above the game's own) and a whole load with its light pass. The archive steps are measured
+// save (the cell snapshot), a whole save through the built-in archiver and a whole load with its
+// light pass (each with the memory it takes above the game's own). The archive steps are measured
 // against the same plain copy of the map file's bytes.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -216,19 +216,23 @@ void BM_WholeLoad(benchmark::State& state) {
         job.Wait();
     }
     const InProcessArchiver archiver;
-    double loadMs = 0;
+    double loadMs = 0, peakMiB = 0;
     bench::Stopwatch loop;
     for (auto _ : state) {
+        const long before = ResidentKiB("VmRSS:");
+        ResetPeakMemory();
         const auto start = std::chrono::steady_clock::now();
         Map* map = MapLoader::Import(archive, *island.world.library, archiver);
         MapSetup::ComputeLight();
         loadMs +=
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
+        peakMiB = std::max(peakMiB, static_cast<double>(ResidentKiB("VmHWM:") - before) / 1024.0);
         engine::DestroyNow(&map->Object());
     }
     ReportBytes(state, loop, static_cast<double>(island.file.size()), baseline);
     state.counters["load_ms"] = loadMs / static_cast<double>(state.iterations());
+    state.counters["peak_extra_MiB"] = peakMiB;
 }
 BENCHMARK(BM_WholeLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 
