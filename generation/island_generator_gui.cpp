@@ -69,6 +69,12 @@ std::array<engine::Color32, IslandGeneratorGUI::GRADIENT_SIZE> IslandGeneratorGU
     return table;
 }
 
+int IslandGeneratorGUI::GradientIndex(float height) {
+    // Entry i holds the colour at i / 1024, so a height at a key's time gets that key's colour:
+    // a column at the water level is sand, as Generate makes it.
+    return std::clamp(static_cast<int>(std::floor(GRADIENT_SIZE * height)), 0, GRADIENT_SIZE - 1);
+}
+
 void IslandGeneratorGUI::OnStart() { Prepare(); }
 
 void IslandGeneratorGUI::Prepare() {
@@ -107,10 +113,10 @@ void IslandGeneratorGUI::UpdatePreview(int y, int maxY) {
     const float fz = static_cast<float>(PreviewHeight()) * (1.0f / PREVIEW_SIZE);
     for (int r = y; r < maxY; ++r) {
         for (int c = 0; c < PREVIEW_SIZE; ++c) {
-            const int v = terrain->GetNoise(static_cast<float>(c) * fx, static_cast<float>(r) * fz,
-                                            GRADIENT_SIZE - 1);
+            const float h =
+                terrain->GetNoise(static_cast<float>(c) * fx, static_cast<float>(r) * fz);
             pixels[static_cast<std::size_t>(PREVIEW_SIZE * r + c)] =
-                gradientTable[static_cast<std::size_t>(v)];
+                gradientTable[static_cast<std::size_t>(GradientIndex(h))];
         }
     }
 }
@@ -139,7 +145,9 @@ bool IslandGeneratorGUI::DrawNoise(engine::Rect rect, const engine::Texture2D* p
         const engine::Matrix4x4 coordSystem = engine::MatrixUtils::Create(
             0, local.height, local.width / static_cast<float>(noiseWidth),
             -local.height / static_cast<float>(noiseHeight));
-        engine::GUIExts::DrawTexture(local, local, preview, coordSystem, offset, scale);
+        // The view's scale is the inverse of the noise's, so the noise's limits swap ends.
+        const engine::ScaleLimits limits{1.0f / MAX_NOISE_SCALE, 1.0f / MIN_NOISE_SCALE};
+        engine::GUIExts::DrawTexture(local, local, preview, coordSystem, offset, scale, limits);
         engine::GUIExts::DrawRect(local, {1, 1, 1, 0.35f});
     }
     // Only a real move is written back: the round trip through 1 / scale is not exact.

@@ -35,6 +35,7 @@ public:
     // The height colours: sea blues to 0.5, sand to 0.52, green at 0.83, brown at 0.9, black.
     static engine::Color Gradient(float t);
     static std::array<engine::Color32, GRADIENT_SIZE> GradientTable();
+    static int GradientIndex(float height);  // the table entry of a relative height in [0, 1]
 
     void UpdatePreview();                 // every row, over the thread pool, then the texture
     void UpdatePreview(int y, int maxY);  // rows y .. maxY - 1 of the pixels

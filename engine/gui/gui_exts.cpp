@@ -1,5 +1,6 @@
 #include "engine/gui/gui_exts.h"
 
+#include <algorithm>
 #include <glm/matrix.hpp>
 #include <memory>
 
@@ -55,16 +56,21 @@ std::vector<Rect> GUIExts::Separate(Rect mainRect, int xCount, int yCount) {
 }
 
 namespace {
-// Zooms by `factor` about `at` (local coordinates), keeping the texture point there in place.
-void ZoomAbout(Vector2 at, float factor, Vector2& offset, float& scale) {
+// Zooms by `factor` about `at` (local coordinates), keeping the texture point there in place,
+// the new scale clamped to `limits`. False, with nothing written, when the scale stays the same.
+bool ZoomAbout(Vector2 at, float factor, ScaleLimits limits, Vector2& offset, float& scale) {
+    const float zoomed = std::clamp(scale * factor, limits.min, limits.max);
+    if (zoomed == scale) return false;
     const Vector2 p = (at - offset) / scale;
-    scale *= factor;
+    scale = zoomed;
     offset = at - p * scale;
+    return true;
 }
 }  // namespace
 
 void GUIExts::DrawTexture(Rect areaRect, Rect textureRect, const Texture2D* texture,
-                          const Matrix4x4& coordSystem, Vector2& offset, float& scale) {
+                          const Matrix4x4& coordSystem, Vector2& offset, float& scale,
+                          ScaleLimits limits) {
     Gui::Picture(textureRect, texture);
     Gui::MarkSolid(textureRect);
     const int id = Gui::NewId();  // passive: only ever held for a drag
@@ -87,14 +93,14 @@ void GUIExts::DrawTexture(Rect areaRect, Rect textureRect, const Texture2D* text
     } else if (EventExts::IsMouseUp(e) && dragButton && Gui::Captured() == id) {
         Gui::Capture(0);
         e.Take();
-    } else if (EventExts::IsScrollWheel(e) && areaRect.Contains(e.position)) {
-        const float factor = e.delta.y < 0 ? ZOOM_STEP : e.delta.y > 0 ? 1.0f / ZOOM_STEP : 1.0f;
-        ZoomAbout(toLocal(e.position), factor, offset, scale);
-        Gui::SetChanged(true);
+    } else if (EventExts::IsScrollWheel(e) && e.delta.y != 0 && areaRect.Contains(e.position)) {
+        const float factor = e.delta.y < 0 ? ZOOM_STEP : 1.0f / ZOOM_STEP;
+        if (ZoomAbout(toLocal(e.position), factor, limits, offset, scale)) Gui::SetChanged(true);
         e.Take();
     } else if (e.kind == GuiEventKind::Pinch && areaRect.Contains(e.position) && e.factor > 0) {
-        ZoomAbout(toLocal(e.position), e.factor, offset, scale);
-        Gui::SetChanged(true);
+        if (ZoomAbout(toLocal(e.position), e.factor, limits, offset, scale)) {
+            Gui::SetChanged(true);
+        }
         e.Take();
     }
 }

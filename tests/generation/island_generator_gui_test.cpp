@@ -6,6 +6,8 @@
 
 #include "engine/gui/gui.h"
 #include "generation/fast_perlin_noise_2d.h"
+#include "generation/generation_seed.h"
+#include "generator_world.h"
 
 namespace voxisle {
 namespace {
@@ -77,6 +79,101 @@ TEST(IslandGeneratorGUITest, ZoomingFarKeepsTheNoiseDefined) {
         EXPECT_GE(v, 0.0f);
         EXPECT_LE(v, 1.0f);
     }
+}
+
+// A wheel notch over the preview's 512 x 512 square, at `at` in screen pixels.
+bool Notch(FastPerlinNoise2D& noise, engine::Vector2 at, engine::Vector2 delta) {
+    const engine::Texture2D texture;
+    bool changed = false;
+    engine::Gui::RunEvent(
+        {.kind = engine::GuiEventKind::Wheel, .position = at, .delta = delta}, [&] {
+            changed = IslandGeneratorGUI::DrawNoise({0, 0, 512, 512}, &texture, noise, 512, 512);
+        });
+    return changed;
+}
+
+// The noise coordinate the preview shows under screen pixel `at` (y grows downwards on the
+// screen, z upwards in the preview).
+engine::Vector2 NoiseUnder(const FastPerlinNoise2D& noise, engine::Vector2 at) {
+    return engine::Vector2(at.x, 512 - at.y) * noise.scale + noise.offset;
+}
+
+// Zooming in past the finest scale, or out past the coarsest, keeps the point under the pointer
+// where it was: a notch the limit cuts short zooms only to the limit, and a notch at the limit
+// changes nothing at all.
+TEST(IslandGeneratorGUITest, ZoomingAtTheLimitsKeepsThePointUnderThePointer) {
+    struct Case {
+        const char* name;
+        float scale;
+        float notch;
+        float limit;
+    };
+    constexpr float MIN = IslandGeneratorGUI::MIN_NOISE_SCALE;
+    constexpr float MAX = IslandGeneratorGUI::MAX_NOISE_SCALE;
+    const Case cases[] = {
+        {"in, cut short", MIN * 1.05f, -1, MIN},
+        {"in, at the limit", MIN, -1, MIN},
+        {"out, cut short", MAX / 1.05f, 1, MAX},
+        {"out, at the limit", MAX, 1, MAX},
+    };
+    const engine::Vector2 mouse(400, 100);
+    for (const Case& c : cases) {
+        engine::Gui::Reset();
+        FastPerlinNoise2D noise(c.scale, 5);
+        noise.offset = {3.0f, -2.0f};
+        const engine::Vector2 under = NoiseUnder(noise, mouse);
+        const bool changed = Notch(noise, mouse, {0, c.notch});
+        EXPECT_NEAR(noise.scale, c.limit, c.limit * 1e-5f) << c.name;
+        const engine::Vector2 after = NoiseUnder(noise, mouse);
+        EXPECT_NEAR(after.x, under.x, 1e-3f * noise.scale * 512) << c.name;
+        EXPECT_NEAR(after.y, under.y, 1e-3f * noise.scale * 512) << c.name;
+        if (c.scale == c.limit) {
+            EXPECT_FALSE(changed) << c.name;
+            EXPECT_EQ(noise.offset, engine::Vector2(3.0f, -2.0f)) << c.name;
+        }
+    }
+}
+
+// A sideways wheel turns no notch: the view and the preview stay as they are.
+TEST(IslandGeneratorGUITest, ASidewaysWheelChangesNothing) {
+    for (const engine::Vector2 at : {engine::Vector2(123.4f, 77.7f), engine::Vector2(1, 511),
+                                     engine::Vector2(300.3f, 200.9f)}) {
+        engine::Gui::Reset();
+        FastPerlinNoise2D noise(0.05f, 5);
+        noise.offset = {0.3f, 0.7f};
+        EXPECT_FALSE(Notch(noise, at, {1, 0})) << at.x;
+        EXPECT_EQ(noise.scale, 0.05f);
+        EXPECT_EQ(noise.offset, engine::Vector2(0.3f, 0.7f)) << at.x;
+    }
+}
+
+// The preview's coast is the coast Generate makes: a pixel shows sea exactly where the column it
+// stands for has water at its top (seed 7, the 512 world, whose preview is one pixel a column).
+TEST(IslandGeneratorGUITest, ThePreviewShowsSeaExactlyWhereGenerateMakesIt) {
+    test::GeneratorWorld w;
+    GenerationSeed::Seed(7);
+    auto* screen = w.island->Object().AddComponent<IslandGeneratorGUI>();
+    screen->Prepare();
+    ASSERT_EQ(screen->PreviewWidth(), IslandGeneratorGUI::PREVIEW_SIZE);
+    w.island->GenerateStep(w.map(), 0);
+    const std::vector<engine::Color32>& pixels = screen->Texture().pixels;
+    const Block* water = test::GeneratorWorld::Kind(Blocks::water);
+    const int seaTop =
+        static_cast<int>(IslandGenerator::WATER_LEVEL * IslandGenerator::TERRAIN_HEIGHT) - 1;
+    int differ = 0, sea = 0;
+    for (int z = 0; z < IslandGeneratorGUI::PREVIEW_SIZE; ++z) {
+        for (int x = 0; x < IslandGeneratorGUI::PREVIEW_SIZE; ++x) {
+            const engine::Color32 p =
+                pixels[static_cast<std::size_t>(z * IslandGeneratorGUI::PREVIEW_SIZE + x)];
+            const bool shownSea = p.b > 100;  // sea blues; sand, green and brown hold little blue
+            const bool madeSea = w.map().GetBlock(x, seaTop, z).GetBlock() == water;
+            differ += shownSea != madeSea;
+            sea += madeSea;
+        }
+    }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(sea, 0);
+    EXPECT_LT(sea, IslandGeneratorGUI::PREVIEW_SIZE * IslandGeneratorGUI::PREVIEW_SIZE);
 }
 
 }  // namespace

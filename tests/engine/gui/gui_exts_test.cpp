@@ -76,6 +76,39 @@ TEST_F(PanZoomTest, ThreeWheelNotchesZoomByTheStepCubedAboutThePointer) {
     EXPECT_NEAR(scale, 2 * std::pow(1.1f, 2.0f), 1e-4);
 }
 
+TEST_F(PanZoomTest, ASidewaysWheelIsNoChangeAndIsLeftToOthers) {
+    Send({.kind = GuiEventKind::Wheel, .position = {123.4f, 77.7f}, .delta = {1, 0}});
+    EXPECT_EQ(scale, 2);
+    EXPECT_EQ(offset, Vector2(10, 5));
+    EXPECT_FALSE(Gui::Changed());
+    EXPECT_EQ(Gui::Event().kind, GuiEventKind::Wheel) << "the event is not taken";
+}
+
+// The scale stays within the limits, and the point under the pointer stays put: a notch the
+// limit cuts short zooms to the limit, one at the limit changes nothing.
+TEST_F(PanZoomTest, ZoomingStopsAtTheLimitsAboutThePointer) {
+    const Vector2 mouse(120, 40);
+    const Vector2 under = (mouse - offset) / scale;
+    const ScaleLimits limits{1.0f, 2.1f};
+    const auto notch = [&](float notches) {
+        Gui::RunEvent(Wheel(mouse, notches), [&] {
+            GUIExts::DrawTexture(AREA, AREA, nullptr, Matrix4x4(1.0f), offset, scale, limits);
+        });
+    };
+    notch(-1);
+    EXPECT_EQ(scale, 2.1f);
+    EXPECT_NEAR(((mouse - offset) / scale).x, under.x, 1e-4);
+    EXPECT_NEAR(((mouse - offset) / scale).y, under.y, 1e-4);
+    const Vector2 atLimit = offset;
+    notch(-1);
+    EXPECT_EQ(scale, 2.1f);
+    EXPECT_EQ(offset, atLimit);
+    EXPECT_FALSE(Gui::Changed());
+    for (int i = 0; i < 20; ++i) notch(1);
+    EXPECT_EQ(scale, 1.0f);
+    EXPECT_NEAR(((mouse - offset) / scale).x, under.x, 1e-4);
+}
+
 TEST_F(PanZoomTest, AScrollOutsideTheAreaChangesNothing) {
     Send(Wheel({250, 40}, -1));
     EXPECT_EQ(scale, 2);
