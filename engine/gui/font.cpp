@@ -138,4 +138,44 @@ Vector2 Font::Measure(std::string_view utf8) const {
     return {std::ceil(std::max(widest, width)), lineHeight * static_cast<float>(lines)};
 }
 
+std::string Font::Wrap(std::string_view utf8, float width) const {
+    std::string out;
+    float lineWidth = 0;  // of what the current line holds so far
+    const float space = GlyphOf(' ').advance;
+    while (!utf8.empty()) {
+        const std::size_t end = std::min(utf8.find_first_of(" \n"), utf8.size());
+        std::string_view word = utf8.substr(0, end);
+        float wordWidth = 0;
+        for (std::string_view rest = word; !rest.empty();) {
+            wordWidth += GlyphOf(NextCodepoint(rest)).advance;
+        }
+        if (lineWidth > 0 && lineWidth + space + wordWidth > width) {
+            out += '\n';
+            lineWidth = 0;
+        } else if (lineWidth > 0) {
+            out += ' ';
+            lineWidth += space;
+        }
+        // A word too long for a line of its own goes on in the next one.
+        while (!word.empty()) {
+            std::string_view rest = word;
+            const float advance = GlyphOf(NextCodepoint(rest)).advance;
+            if (lineWidth > 0 && lineWidth + advance > width && wordWidth > width) {
+                out += '\n';
+                lineWidth = 0;
+            }
+            out.append(word.substr(0, word.size() - rest.size()));
+            lineWidth += advance;
+            word = rest;
+        }
+        if (end >= utf8.size()) break;
+        if (utf8[end] == '\n') {
+            out += '\n';
+            lineWidth = 0;
+        }
+        utf8.remove_prefix(end + 1);
+    }
+    return out;
+}
+
 }  // namespace engine

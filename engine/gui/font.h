@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/core/math.h"
@@ -33,6 +34,9 @@ public:
     float Ascent() const { return ascent; }          // baseline below the line's top
     float LineHeight() const { return lineHeight; }  // from one line's top to the next
     Vector2 Measure(std::string_view utf8) const;    // widest line by the lines' height
+    // The text with line breaks put between words so that no line is wider than `width`
+    // pixels; a word wider than that on its own is broken between its characters.
+    std::string Wrap(std::string_view utf8, float width) const;
     const Glyph& GlyphOf(char32_t codepoint) const;  // '?' for what was not baked
     const Texture2D& Atlas() const { return atlas; }
 

@@ -322,6 +322,11 @@ void Gui::DrawText(Rect rect, std::string_view text, const GuiLook& look) {
     const Font* found = FontOrNothing(look.fontSize);
     if (found == nullptr) return;
     const Font& font = *found;
+    std::string wrapped;
+    if (look.wrapWidth > 0) {
+        wrapped = font.Wrap(text, std::min(look.wrapWidth, rect.width - 2 * look.padX));
+        text = wrapped;
+    }
     const Vector2 size = font.Measure(text);
     float y = std::round(rect.y + std::max(look.padY, (rect.height - size.y) * 0.5f));
     while (true) {
@@ -351,7 +356,9 @@ void Gui::DrawText(Rect rect, std::string_view text, const GuiLook& look) {
 Vector2 Gui::Measure(const GuiLook& look, std::string_view text) {
     Vector2 size(0.0f);
     const Font* font = text.empty() ? nullptr : FontOrNothing(look.fontSize);
-    if (font != nullptr) size = font->Measure(text);
+    if (font != nullptr) {
+        size = font->Measure(look.wrapWidth > 0 ? font->Wrap(text, look.wrapWidth) : text);
+    }
     size += Vector2(2 * look.padX, 2 * look.padY);
     return {std::ceil(std::max(size.x, look.minWidth)),
             std::ceil(std::max(size.y, look.minHeight))};

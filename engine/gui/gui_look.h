@@ -23,6 +23,9 @@ struct GuiLook {
     float padX = 12, padY = 8;  // around the text
     float minHeight = 0;
     float minWidth = 0;
+    // > 0: the text breaks into lines between words to be at most this wide (padding aside),
+    // or as wide as the control's rectangle when that is narrower.
+    float wrapWidth = 0;
     bool stretchWidth = false;  // in a column: as wide as the column
     TextAlign align = TextAlign::Left;
 };
