@@ -82,6 +82,25 @@ const Font* FontOrNothing(float size) {
     }
 }
 
+// The font of the text's size, or a smaller one (down to half the size) in which the text fits
+// `room`: a narrow control shrinks its label rather than letting it spill.
+const Font& FittingFont(const Font& font, std::string_view text, Vector2 room) {
+    const Font* fitting = &font;
+    Vector2 size = font.Measure(text);
+    const int smallest = (font.PixelSize() + 1) / 2;
+    int pixels = font.PixelSize();
+    while ((size.x > room.x || size.y > room.y) && pixels > smallest && room.x > 0 && room.y > 0) {
+        const float fits = std::min(room.x / size.x, room.y / size.y);
+        pixels = std::max(
+            smallest, std::min(pixels - 1, static_cast<int>(static_cast<float>(pixels) * fits)));
+        const Font* smaller = FontOrNothing(static_cast<float>(pixels));
+        if (smaller == nullptr) break;
+        fitting = smaller;
+        size = smaller->Measure(text);
+    }
+    return *fitting;
+}
+
 void Reset(State& s) {
     s.nextId = 0;
     s.focusSlots = 0;
@@ -321,12 +340,12 @@ void Gui::DrawText(Rect rect, std::string_view text, const GuiLook& look) {
     if (!Painting() || text.empty()) return;
     const Font* found = FontOrNothing(look.fontSize);
     if (found == nullptr) return;
-    const Font& font = *found;
     std::string wrapped;
     if (look.wrapWidth > 0) {
-        wrapped = font.Wrap(text, std::min(look.wrapWidth, rect.width - 2 * look.padX));
+        wrapped = found->Wrap(text, std::min(look.wrapWidth, rect.width - 2 * look.padX));
         text = wrapped;
     }
+    const Font& font = FittingFont(*found, text, {rect.width - 2 * look.padX, rect.height});
     const Vector2 size = font.Measure(text);
     float y = std::round(rect.y + std::max(look.padY, (rect.height - size.y) * 0.5f));
     while (true) {

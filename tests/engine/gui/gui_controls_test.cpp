@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
@@ -110,6 +113,49 @@ TEST_F(GuiControlsTest, AControllerMovesTheFocusAndPressesTheFocusedButton) {
     EXPECT_EQ(Gui::Focus(), -1) << "pointing hides the focus";
     EXPECT_EQ(clicked, 0);
     Input::Reset();
+}
+
+// The horizontal extent of the glyphs a caption at `rect` draws, and their tallest height.
+struct Drawn {
+    float left, right, height;
+};
+Drawn DrawnText(Rect rect, std::string_view text) {
+    Gui::RunPaint([&] { Gui::Caption(rect, text); });
+    const GuiDrawList& list = Gui::DrawList();
+    Drawn drawn{1e9f, -1e9f, 0};
+    for (const GuiDrawRun& run : list.Runs()) {
+        for (std::uint32_t i = run.first; i < run.first + run.count; i += 6) {
+            float top = 1e9f, bottom = -1e9f;
+            for (std::uint32_t k = i; k < i + 6; ++k) {
+                const Vector2 p = list.Vertices()[list.Indices()[k]].position;
+                drawn.left = std::min(drawn.left, p.x);
+                drawn.right = std::max(drawn.right, p.x);
+                top = std::min(top, p.y);
+                bottom = std::max(bottom, p.y);
+            }
+            drawn.height = std::max(drawn.height, bottom - top);
+        }
+    }
+    return drawn;
+}
+
+// A label wider than its control is drawn smaller so that it fits, down to half its size; one
+// that fits keeps its size.
+TEST_F(GuiControlsTest, TextTooWideForItsControlShrinksToFit) {
+    const GuiLook& look = Gui::Theme().caption;
+    const std::string_view text = "Map Generator";
+    const float natural = Gui::Measure(look, text).x;
+    const Drawn wide = DrawnText({0, 0, natural + 40, 48}, text);
+    for (const float width : {natural * 0.8f, natural * 0.6f}) {
+        const Rect rect{10, 0, width, 48};
+        const Drawn narrow = DrawnText(rect, text);
+        EXPECT_GE(narrow.left, rect.x + look.padX - 1) << width;
+        EXPECT_LE(narrow.right, rect.XMax() - look.padX + 1) << width;
+        EXPECT_LT(narrow.height, wide.height) << width;
+        EXPECT_GE(narrow.height, wide.height * 0.4f) << width;
+    }
+    const Drawn tiny = DrawnText({0, 0, 20, 48}, text);
+    EXPECT_GE(tiny.height, wide.height * 0.4f) << "never below half the size";
 }
 
 }  // namespace
