@@ -113,8 +113,18 @@ void SetWidth(int i, float width) {
             base += c.minW + (k > 0 ? Spacing() : 0);
             if (FlexW(c)) ++flexible;
         }
-        const float share =
-            flexible > 0 && inner > base ? (inner - base) / static_cast<float>(flexible) : 0;
+        if (base > inner) {
+            // Too narrow for what the row holds: the entries without a fixed width give up
+            // width in proportion to what they need, so that the row keeps within its room.
+            float give = 0;
+            for (int c : n.children) give += N(c).sizing.width < 0 ? N(c).minW : 0;
+            const float keep = give > 0 ? std::max(0.0f, 1 - (base - inner) / give) : 1;
+            for (int c : n.children) {
+                SetWidth(c, N(c).sizing.width < 0 ? N(c).minW * keep : N(c).minW);
+            }
+            return;
+        }
+        const float share = flexible > 0 ? (inner - base) / static_cast<float>(flexible) : 0;
         for (int c : n.children) SetWidth(c, N(c).minW + (FlexW(N(c)) ? share : 0));
         return;
     }
@@ -123,8 +133,12 @@ void SetWidth(int i, float width) {
         const Node& child = N(c);
         if (child.type == NodeType::Spring) {
             SetWidth(c, 0);
+        } else if (child.sizing.width >= 0) {
+            SetWidth(c, child.minW);
         } else {
-            SetWidth(c, FlexW(child) ? std::max(inner, child.minW) : child.minW);
+            // As wide as the column when it stretches, never wider than the column.
+            SetWidth(c, FlexW(child) ? std::max(inner, 0.0f)
+                                     : std::min(child.minW, std::max(inner, 0.0f)));
         }
     }
 }

@@ -66,5 +66,28 @@ TEST_F(GuiLayoutTest, StretchingEntriesShareAColumnsWidthAndFixedOnesKeepTheirs)
     EXPECT_FLOAT_EQ(rects[3].x, 10 + cell + gap);
 }
 
+// What a region holds keeps within it: a column's entries are no wider than the column, and a
+// row too narrow for its entries takes the width from those without a fixed one, in proportion.
+TEST_F(GuiLayoutTest, ContentsWiderThanTheRegionKeepWithinIt) {
+    const std::vector<Rect> rects = Reserved([](std::vector<Rect>& out) {
+        AreaLayout area({0, 0, 400, 300});
+        out.push_back(Gui::Reserve({600, 40}, Sizing::Natural()));
+        out.push_back(Gui::Reserve({600, 40}, Sizing::Stretch(true, false)));
+        HorizontalLayout row(0, 0);
+        out.push_back(Gui::Reserve({300, 40}, Sizing::Natural()));
+        out.push_back(Gui::Reserve({50, 40}, Sizing::Fixed(50, 40)));
+        out.push_back(Gui::Reserve({150, 40}, Sizing::Natural()));
+    });
+    ASSERT_EQ(rects.size(), 5u);
+    EXPECT_EQ(rects[0].width, 400);
+    EXPECT_EQ(rects[1].width, 400);
+    const float gap = Gui::Theme().spacing;
+    const float room = 400 - 50 - 2 * gap;  // what the two natural entries share
+    EXPECT_FLOAT_EQ(rects[2].width, room * 2 / 3);
+    EXPECT_EQ(rects[3].width, 50);
+    EXPECT_FLOAT_EQ(rects[4].width, room / 3);
+    EXPECT_FLOAT_EQ(rects[4].XMax(), 400);
+}
+
 }  // namespace
 }  // namespace engine
