@@ -12,6 +12,7 @@
 #include "engine/gui/gui_exts.h"
 #include "engine/gui/gui_scopes.h"
 #include "engine/gui/matrix_utils.h"
+#include "engine/input/input.h"
 #include "generation/island_generator.h"
 #include "generation/terrain_generator.h"
 #include "world/map.h"
@@ -207,14 +208,26 @@ void IslandGeneratorGUI::DrawProgress(engine::Rect rect, const char* stepName, f
     Gui::DrawFrame(bar, theme.button.pressedFill, {0, 0, 0, 0});
 }
 
+void IslandGeneratorGUI::Back() {
+    if (!Generating()) engine::Scenes::LoadAtEndOfFrame(BACK_SCENE);
+}
+
+void IslandGeneratorGUI::OnFrame() {
+    if (engine::Input::KeyWentDown(engine::KeyCode::Escape)) Back();
+}
+
 void IslandGeneratorGUI::OnGuiPass() {
     if (terrain == nullptr) return;  // not started yet
     using engine::Gui;
     const engine::Vector2 screen = Gui::ScreenSize();
+    const engine::GuiTheme& theme = Gui::Theme();
+    const float height = std::round(theme.button.minHeight * 1.5f);
     engine::AreaLayout area({0, 0, screen.x, screen.y});
     engine::HorizontalLayout row(1, 1);
     engine::VerticalLayout column(2, 1, engine::Sizing{}.StretchWidth(false));
-    const float side = std::round(std::min(screen.y * 0.7f, screen.x * 0.9f));
+    // The square leaves room for the row of buttons under it and the spacings around both.
+    const float side = std::round(std::max(
+        0.0f, std::min({screen.y * 0.7f, screen.x * 0.9f, screen.y - height - 3 * theme.spacing})));
     const engine::Rect square = Gui::Reserve({side, side}, engine::Sizing::Fixed(side, side));
     if (Generating()) {
         Gui::Picture(square, &texture);  // the island being made holds still
@@ -222,20 +235,18 @@ void IslandGeneratorGUI::OnGuiPass() {
         UpdatePreview();
     }
     engine::HorizontalLayout buttons(1, 1);
-    const float height = Gui::Theme().button.minHeight;
     if (Generating()) {
-        const engine::Rect rect =
-            Gui::Reserve({side, height * 1.5f}, engine::Sizing::Fixed(side, height * 1.5f));
+        const engine::Rect rect = Gui::Reserve({side, height}, engine::Sizing::Fixed(side, height));
         DrawProgress(rect,
                      IslandGenerator::StepName(std::min(step, IslandGenerator::STEP_COUNT - 1)),
                      static_cast<float>(step) / IslandGenerator::STEP_COUNT);
         return;
     }
-    if (tex != nullptr &&
-        Gui::PictureButton(tex, engine::Sizing::Fixed(height * 1.5f, height * 1.5f))) {
+    if (Gui::PushButton("Back", engine::Sizing::Tall(height).StretchWidth(false))) Back();
+    if (tex != nullptr && Gui::PictureButton(tex, engine::Sizing::Fixed(height, height))) {
         StartGameInSteps();
     }
-    if (Gui::PushButton("Generate", engine::Sizing::Tall(height * 1.5f).StretchWidth(false))) {
+    if (Gui::PushButton("Generate", engine::Sizing::Tall(height).StretchWidth(false))) {
         StartGameInSteps();
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // IslandGeneratorGUI: the generator scene's screen: a 512 x 512 map of the island the noise
-// would make, coloured by height, which the player drags and zooms to pick another island, and
-// the button that generates it and enters the game.
+// would make, coloured by height, which the player drags and zooms to pick another island, the
+// button that generates it and enters the game, and "Back" (or Escape) to the main menu.
 
 #include <array>
 #include <vector>
@@ -24,6 +24,7 @@ public:
     // with room for the octaves' shifts.
     static constexpr float MIN_NOISE_SCALE = 1e-4f, MAX_NOISE_SCALE = 8.0f;
     static constexpr float MAX_NOISE_OFFSET = 16000.0f;
+    static constexpr const char* BACK_SCENE = "Main Menu";
 
     const engine::Texture2D* tex = nullptr;  // the generate button's picture
     int previewProcessors = 0;  // pieces a preview update is split into; 0: one per processor
@@ -49,6 +50,7 @@ public:
     // drawn between them, then the game.
     void StartGameInSteps();
     bool Generating() const { return step >= 0; }
+    void Back();  // to the main menu; nothing while the island is being made
     static void DrawProgress(engine::Rect rect, const char* stepName, float done);
     int PreviewWidth() const;  // the columns the map will hold of the island
     int PreviewHeight() const;
@@ -56,6 +58,7 @@ public:
 
 protected:
     void OnStart() override;
+    void OnFrame() override;  // Escape goes back
     void OnGuiPass() override;
 
 private:

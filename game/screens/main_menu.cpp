@@ -3,7 +3,6 @@
 #include "engine/core/application.h"
 #include "engine/core/scenes.h"
 #include "engine/gui/gui.h"
-#include "engine/gui/gui_scopes.h"
 #include "engine/io/web_link.h"
 #include "game/ads/adverts.h"
 
@@ -26,11 +25,7 @@ std::string MainMenu::RateAddress() const {
     return storeHost + "/store/apps/details?id=" + engine::WebLink::EscapeQueryValue(rate);
 }
 
-void MainMenu::OnGuiPass() {
-    const engine::Vector2 screen = engine::Gui::ScreenSize();
-    engine::AreaLayout area({screen.x * 0.1f, screen.y * 0.1f, screen.x * 0.8f, screen.y * 0.8f});
-    engine::VerticalLayout column(1, 0);
-    engine::HorizontalLayout row(1, 0);
+void MainMenu::DrawButtons() {
     const engine::Sizing natural = engine::Sizing::Natural();
     if (!facebook.empty() && engine::Gui::PushButton("Facebook", natural)) Facebook();
     if (!twitter.empty() && engine::Gui::PushButton("Twitter", natural)) Twitter();

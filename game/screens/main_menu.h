@@ -25,8 +25,9 @@ public:
     void RateApp();
     std::string RateAddress() const;  // storeHost + "/store/apps/details?id=" + escaped rate
 
-protected:
-    void OnGuiPass() override;  // the buttons whose address is set, at the lower right
+    // The buttons whose address is set, and "More apps", into the open row (the main menu's
+    // last, beside "Quit").
+    void DrawButtons();
 };
 
 }  // namespace voxisle

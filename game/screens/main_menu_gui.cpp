@@ -4,10 +4,12 @@
 
 #include "engine/core/application.h"
 #include "engine/core/prefs.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/scenes.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/gui_scopes.h"
 #include "game/screens/load_map_gui.h"
+#include "game/screens/main_menu.h"
 #include "game/screens/menu_layout.h"
 #include "generation/island_generator.h"
 
@@ -34,7 +36,15 @@ void MainMenuGUI::OnGuiPass() {
         engine::Scenes::LoadAtEndOfFrame("Map Generator");
     }
     if (engine::Gui::PushButton("Load Map")) SetScreen<LoadMapGUI>();
-    if (engine::Gui::PushButton("Quit")) engine::Application::Quit();
+    engine::HorizontalLayout row(0, 0, engine::Sizing::Stretch(true, false));
+    if (engine::Gui::PushButton("Quit", engine::Sizing::Natural())) engine::Application::Quit();
+    engine::Gui::Spring();
+    if (MainMenu* maker = Object().GetComponent<MainMenu>()) maker->DrawButtons();
+}
+
+float MainMenuGUI::Top() {
+    const engine::GuiTheme& theme = engine::Gui::Theme();
+    return MenuLayout::Area().YMax() - ROWS * theme.button.minHeight - (ROWS - 1) * theme.spacing;
 }
 
 }  // namespace voxisle

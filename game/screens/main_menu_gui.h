@@ -1,6 +1,6 @@
 #pragma once
-// MainMenuGUI: the first screen: "Map Generator", "Load Map", "Quit", and the world size the
-// generator will make.
+// MainMenuGUI: the first screen: the world size the generator will make, "Map Generator",
+// "Load Map", and "Quit" beside the maker's buttons (MainMenu, on the same object).
 
 #include <string>
 #include <vector>
@@ -11,7 +11,9 @@ namespace voxisle {
 
 class MainMenuGUI : public GUIScreen {
 public:
+    static constexpr int ROWS = 4;
     static const std::vector<std::string>& WorldSizeLabels();  // one per "WSize" choice
+    static float Top();  // where the menu's first row begins; the title keeps above it
 
 protected:
     void OnGuiPass() override;
