@@ -73,7 +73,7 @@ struct State {
     };
     std::vector<GuiFinger> guiFingers;  // fingers down on the GUI while the cursor is unlocked
     bool cursorLocked = false, cursorVisible = true;
-    bool touchInUse = false;  // the last control used was a finger
+    InputDevice lastDevice = InputDevice::KeysAndMouse;
 };
 
 State state;
@@ -303,14 +303,23 @@ float KeyAxis(KeyCode positive, KeyCode alsoPositive, KeyCode negative, KeyCode 
 void Input::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_FINGERDOWN:
-            if (event.tfinger.touchId != SDL_MOUSE_TOUCHID) state.touchInUse = true;
+            if (event.tfinger.touchId != SDL_MOUSE_TOUCHID) state.lastDevice = InputDevice::Touch;
             break;
         case SDL_KEYDOWN:
+            state.lastDevice = InputDevice::KeysAndMouse;
+            break;
         case SDL_CONTROLLERBUTTONDOWN:
-            state.touchInUse = false;
+            state.lastDevice = InputDevice::Controller;
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (std::abs(event.caxis.value) > STICK_DEAD_ZONE * SDL_JOYSTICK_AXIS_MAX) {
+                state.lastDevice = InputDevice::Controller;
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.which != SDL_TOUCH_MOUSEID) state.touchInUse = false;
+            if (event.button.which != SDL_TOUCH_MOUSEID) {
+                state.lastDevice = InputDevice::KeysAndMouse;
+            }
             break;
         default:
             break;
@@ -533,7 +542,7 @@ Rect Input::TouchDigArea() { return TouchControls::DigArea(state.screen); }
 
 Rect Input::TouchPlaceArea() { return TouchControls::PlaceArea(state.screen); }
 
-bool Input::TouchInUse() { return state.touchInUse; }
+InputDevice Input::LastDevice() { return state.lastDevice; }
 
 bool Input::TouchStick(Vector2& centre, Vector2& finger) {
     return state.cursorLocked && state.touch.StickFinger(centre, finger);
@@ -586,13 +595,19 @@ void Input::SetScriptedFinger(Vector2 position, int frames) {
     if (state.scriptedFinger > 0) state.touch.Up(SCRIPT_FINGER, state.clock);
     state.touch.Down(SCRIPT_FINGER, position, state.screen, state.clock);
     state.scriptedFinger = 1;
-    state.touchInUse = true;
+    state.lastDevice = InputDevice::Touch;
 }
 
-void Input::AddScriptedFocusMove(FocusMove move) { state.pendingFocus.push_back(move); }
+void Input::AddScriptedFocusMove(FocusMove move) {
+    state.pendingFocus.push_back(move);
+    state.lastDevice = InputDevice::Controller;
+}
 
 void Input::AddScriptedPointerEvent(const PointerEvent& event) {
     state.mousePosition = event.position;
+    if (event.kind == PointerEvent::Kind::Down) {
+        state.lastDevice = event.touch ? InputDevice::Touch : InputDevice::KeysAndMouse;
+    }
     AddPointer(event);
 }
 

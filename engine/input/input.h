@@ -17,6 +17,8 @@ union SDL_Event;
 
 namespace engine {
 
+enum class InputDevice { KeysAndMouse, Touch, Controller };
+
 class Input {
 public:
     // Keyboard axes ramp: Axis of a held key reaches 1 after this long, and turning around
@@ -61,9 +63,13 @@ public:
     static Rect TouchJumpArea();   // in GUI pixels, for drawing the touch buttons
     static Rect TouchDigArea();    // holds mouse button 0
     static Rect TouchPlaceArea();  // holds mouse button 1
+    // What the player used last: a key or a mouse button, a finger, or a controller's button,
+    // stick or d-pad (the script's focus moves count as the d-pad, its presses of the pointer
+    // as the mouse's or a finger's; its keys change nothing).
+    static InputDevice LastDevice();
     // A finger touched the screen since the last key, mouse button or controller button: the
     // touch controls are worth drawing.
-    static bool TouchInUse();
+    static bool TouchInUse() { return LastDevice() == InputDevice::Touch; }
     // The movement stick's centre (where its finger landed) and its finger, in GUI pixels;
     // false while no finger holds it or the cursor is free.
     static bool TouchStick(Vector2& centre, Vector2& finger);

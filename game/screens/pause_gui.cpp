@@ -1,6 +1,8 @@
 #include "game/screens/pause_gui.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/log.h"
@@ -65,26 +67,53 @@ void PauseGUI::OnFrame() {
 
 void PauseGUI::OnGuiPass() { DrawMenu(); }
 
+std::string_view PauseGUI::HelpText(engine::InputDevice device) {
+    switch (device) {
+        case engine::InputDevice::Touch:
+            return "II - Pause, E - Inventory\n"
+                   "Left half - Walk, right half - Look\n"
+                   "Arrow - Jump, cross or tap - Dig\n"
+                   "Plus or long press - Place";
+        case engine::InputDevice::Controller:
+            return "Start - Pause, Y - Inventory\n"
+                   "Left stick - Walk, right stick - Look\n"
+                   "A - Jump, RT - Dig, LT - Place\n"
+                   "LB, RB - Choose a block";
+        case engine::InputDevice::KeysAndMouse:
+            break;
+    }
+    return "Esc - Pause, E - Inventory\n"
+           "W A S D - Walk, Space - Jump\n"
+           "Left click - Dig, right click - Place\n"
+           "1 - 9, wheel - Choose a block";
+}
+
 void PauseGUI::DrawSunSlider() {
     using engine::Gui;
     {
-        engine::HorizontalLayout row(Gui::Theme().panel, engine::Sizing::Natural());
+        engine::HorizontalLayout row(Gui::Theme().panel, engine::Sizing::Stretch(true, false));
         Gui::Caption("Sun", engine::Sizing::Natural());
-        const float width = Gui::ScreenSize().x / 3.0f;
-        sunLevel = Gui::Slider(sunLevel, MIN_SUN, 1.0f, engine::Sizing::Wide(width));
+        sunLevel = Gui::Slider(sunLevel, MIN_SUN, 1.0f, engine::Sizing::Stretch(true, false));
     }
     sunLevel = std::clamp(sunLevel, MIN_SUN, 1.0f);
     SetAmbient(sunColor * sunLevel);
 }
 
-void PauseGUI::DrawMenu() {
+void PauseGUI::DrawHelp(float room) {
+    using engine::Gui;
+    // Where the room is short the help takes what there is and shrinks its text to fit.
+    const std::string_view help = HelpText(engine::Input::LastDevice());
+    const engine::Vector2 needs = Gui::Measure(Gui::Theme().panel, help);
+    const float height = std::round(std::clamp(room, needs.y * 0.5f, needs.y));
+    Gui::Panel(Gui::Reserve({needs.x, height}, engine::Sizing::Tall(height).StretchWidth(true)),
+               help);
+}
+
+void PauseGUI::DrawButtons(bool resume, bool others) {
     using engine::Gui;
     const engine::Sizing natural = engine::Sizing::Natural();
-    MenuLayout layout;
-    if (!message.empty() && engine::Time::RealTime() < messageUntil) Gui::Panel(message, natural);
-    if (Gui::PushButton("Resume", natural)) GameState::SetPause(false);
-    DrawSunSlider();
-    Gui::Panel(helpText, natural);
+    if (resume && Gui::PushButton("Resume", natural)) GameState::SetPause(false);
+    if (!others) return;
     if (Gui::PushButton("Save")) Save();
     if (Gui::PushButton("Menu", natural)) {
         GameState::SetPause(false);
@@ -95,9 +124,40 @@ void PauseGUI::DrawMenu() {
         const double start = engine::Time::RealTime();
         if (Map* map = Map::instance()) Test(*map);
         std::ostringstream line;
-        line << engine::Time::RealTime() - start;
+        line << "Test time " << engine::Time::RealTime() - start;
         engine::Log::Info(line.str());
     }
+}
+
+void PauseGUI::DrawMenu() {
+    using engine::Gui;
+    const engine::Vector2 screen = Gui::ScreenSize();
+    const engine::GuiTheme& theme = Gui::Theme();
+    MenuLayout layout;
+    float room = MenuLayout::Area().height;
+    if (!message.empty() && engine::Time::RealTime() < messageUntil) {
+        engine::GuiLook look = theme.panel;
+        look.wrapWidth = MenuLayout::Area().width - 2 * look.padX;
+        Gui::Panel(message, engine::Sizing::Natural(), &look);
+        room -= Gui::Measure(look, message).y + theme.spacing;
+    }
+    if (screen.x <= screen.y) {
+        DrawButtons(true, false);
+        DrawSunSlider();
+        DrawHelp(std::numeric_limits<float>::infinity());
+        DrawButtons(false, true);
+        return;
+    }
+    // Landscape: the buttons on the left, what the player reads and sets beside them.
+    engine::HorizontalLayout sides(0, 0);
+    {
+        engine::VerticalLayout buttons(0, 0, engine::Sizing::Stretch(false, false));
+        DrawButtons(true, true);
+    }
+    engine::VerticalLayout info(0, 0, engine::Sizing::Stretch(true, false));
+    DrawSunSlider();
+    const float sunRow = theme.slider.minHeight + 2 * theme.panel.padY;
+    DrawHelp(room - sunRow - theme.spacing);
 }
 
 int PauseGUI::Test(Map& map) {

@@ -1,10 +1,13 @@
 #pragma once
-// PauseGUI: the pause screen: "Resume", the sun's brightness, the keys, "Save", "Menu" and
-// "Test". Resuming switches back to the overlay.
+// PauseGUI: the pause screen: "Resume", the sun's brightness, the controls of the device in use,
+// "Save", "Menu" and "Test", in one column, or in two side by side on a landscape screen.
+// Resuming switches back to the overlay.
 
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "engine/input/input.h"
 #include "game/screens/gui_screen.h"
 #include "persistence/map_saver.h"
 
@@ -14,7 +17,8 @@ class Map;
 
 class PauseGUI : public GUIScreen {
 public:
-    static constexpr const char* helpText = "Esc - Pause/Resume\nE - Open the inventory";
+    // The controls of the device in use, in the words on its keys, buttons and screen.
+    static std::string_view HelpText(engine::InputDevice device);
     static constexpr float MIN_SUN = 1.0f / 15.0f;
     static constexpr double MESSAGE_SECONDS = 4.0;
 
@@ -30,6 +34,8 @@ public:
     void DrawMenu();
     void Save();  // starts a new save; its outcome shows when it is packed
     void DrawSunSlider();
+    void DrawHelp(float room);  // at its natural height, or as high as room and its text smaller
+    void DrawButtons(bool resume, bool others);  // "Resume"; "Save", "Menu" and "Test"
     static int Test(Map& map);  // transparent cells beside an opaque one; logged as "Count "
 
 protected:

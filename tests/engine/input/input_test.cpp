@@ -270,5 +270,31 @@ TEST_F(InputTest, UnlockedCursorLeavesFingersToTheGui) {
     EXPECT_FALSE(Input::MouseHeld(0));
 }
 
+// The device used last follows every key, mouse button, finger and controller use, and a
+// stick at rest or a touch-made mouse press changes nothing.
+TEST_F(InputTest, TheLastDeviceUsedIsTheOneThatActedLast) {
+    SDL_Event touchMouse = MouseButton(SDL_BUTTON_LEFT, true);
+    touchMouse.button.which = SDL_TOUCH_MOUSEID;
+    struct Case {
+        const char* what;
+        SDL_Event event;
+        InputDevice after;
+    };
+    const Case cases[] = {
+        {"a finger", Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), InputDevice::Touch},
+        {"the mouse SDL makes of the finger", touchMouse, InputDevice::Touch},
+        {"a pad button", PadButton(SDL_CONTROLLER_BUTTON_START, true), InputDevice::Controller},
+        {"a key", Key(SDL_SCANCODE_E, true), InputDevice::KeysAndMouse},
+        {"a stick at rest", StickAxis(SDL_CONTROLLER_AXIS_LEFTX, 3000), InputDevice::KeysAndMouse},
+        {"a stick pushed", StickAxis(SDL_CONTROLLER_AXIS_LEFTX, -20000), InputDevice::Controller},
+        {"a mouse button", MouseButton(SDL_BUTTON_RIGHT, true), InputDevice::KeysAndMouse},
+    };
+    EXPECT_EQ(Input::LastDevice(), InputDevice::KeysAndMouse) << "at start";
+    for (const Case& c : cases) {
+        Input::HandleEvent(c.event);
+        EXPECT_EQ(Input::LastDevice(), c.after) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -174,6 +174,26 @@ TEST_F(ScreensTest, TheStoreIdentifierIsEscapedAndEmptyAddressesOpenNothing) {
     EXPECT_EQ(menu->RateAddress(), "https://store.example/store/apps/details?id=a%20b%26c%3Dd");
 }
 
+// The pause screen's help names the controls of the device in use, and only those.
+TEST_F(ScreensTest, ThePauseHelpNamesTheControlsOfTheDeviceInUse) {
+    struct Case {
+        engine::InputDevice device;
+        const char* names;
+        const char* notNames;
+    };
+    const Case cases[] = {
+        {engine::InputDevice::KeysAndMouse, "Esc", "Start"},
+        {engine::InputDevice::Controller, "Start", "Esc"},
+        {engine::InputDevice::Touch, "II", "Esc"},
+    };
+    for (const Case& c : cases) {
+        const std::string help(PauseGUI::HelpText(c.device));
+        EXPECT_NE(help.find(c.names), std::string::npos) << help;
+        EXPECT_EQ(help.find(c.notNames), std::string::npos) << help;
+        EXPECT_NE(help.find("Inventory"), std::string::npos) << help;
+    }
+}
+
 TEST_F(ScreensTest, EmptyListsAndIndicesOffTheEndGiveNoKind) {
     const std::vector<Block*> none;
     EXPECT_EQ(InventoryGUI::SafeGetBlock(none, 0), nullptr);
