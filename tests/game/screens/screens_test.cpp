@@ -114,8 +114,8 @@ TEST_F(ScreensTest, ThePauseScreensMenuButtonUnpausesAndOpensSceneZero) {
     Frame();
     GameState::SetPause(true);
     Frame();
-    // Resume, the slider, Save, then Menu: the fourth control.
-    Frame("focus down\nfocus down\nfocus down\nfocus down\nfocus press");
+    // On a landscape screen the buttons come first: Resume, Save, then Menu, the third control.
+    Frame("focus down\nfocus down\nfocus down\nfocus press");
     EXPECT_FALSE(GameState::IsPause());
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_EQ(engine::Scenes::ActiveIndex(), 0);
