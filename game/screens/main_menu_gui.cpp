@@ -1,6 +1,7 @@
 #include "game/screens/main_menu_gui.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/application.h"
 #include "engine/core/prefs.h"
@@ -22,14 +23,46 @@ const std::vector<std::string>& MainMenuGUI::WorldSizeLabels() {
     return labels;
 }
 
+const std::vector<std::string>& MainMenuGUI::ShortWorldSizeLabels() {
+    static const std::vector<std::string> labels{"512", "1024", "2048"};
+    return labels;
+}
+
+bool MainMenuGUI::Stacked() {
+    using engine::Gui;
+    const engine::GuiTheme& theme = Gui::Theme();
+    const engine::Rect area = MenuLayout::Area();
+    const float caption = Gui::Measure(theme.caption, WORLD_SIZE).x;
+    float cell = 0;
+    for (const std::string& label : WorldSizeLabels()) {
+        cell = std::max(cell, Gui::Measure(theme.tab, label).x);
+    }
+    const float tabs = 3 * cell + 2 * std::round(theme.spacing * 0.5f);
+    const float rows = ROWS + 1;
+    return caption + theme.spacing + tabs > area.width &&
+           area.height >= rows * theme.button.minHeight + (rows - 1) * theme.spacing;
+}
+
 void MainMenuGUI::OnGuiPass() {
+    using engine::Gui;
     MenuLayout layout;
+    const bool stacked = Stacked();
+    if (stacked) Gui::Caption(WORLD_SIZE, engine::Sizing::Natural());
     {
-        engine::HorizontalLayout row(0, 0);
-        engine::Gui::Caption("World size", engine::Sizing::Natural());
+        engine::HorizontalLayout row(0, 0, engine::Sizing::Stretch(true, false));
+        float width = MenuLayout::Area().width;
+        if (!stacked) {
+            Gui::Caption(WORLD_SIZE, engine::Sizing::Natural());
+            width -= Gui::Measure(Gui::Theme().caption, WORLD_SIZE).x;
+        }
+        // A tab too narrow for the long label even at half its size shows the short one.
+        const engine::GuiLook& tab = Gui::Theme().tab;
+        const float room = width / 3 - 2 * tab.padX;
+        const float longest = Gui::Measure(tab, WorldSizeLabels()[2]).x - 2 * tab.padX;
         const int stored = engine::Prefs::GetInt(IslandGenerator::WORLD_SIZE_KEY, 0);
         const int choice = std::clamp(stored, 0, 2);
-        const int chosen = engine::Gui::Tabs(choice, WorldSizeLabels());
+        const int chosen =
+            Gui::Tabs(choice, longest * 0.5f > room ? ShortWorldSizeLabels() : WorldSizeLabels());
         if (chosen != stored) engine::Prefs::SetInt(IslandGenerator::WORLD_SIZE_KEY, chosen);
     }
     if (engine::Gui::PushButton("Map Generator")) {
@@ -44,7 +77,8 @@ void MainMenuGUI::OnGuiPass() {
 
 float MainMenuGUI::Top() {
     const engine::GuiTheme& theme = engine::Gui::Theme();
-    return MenuLayout::Area().YMax() - ROWS * theme.button.minHeight - (ROWS - 1) * theme.spacing;
+    const float rows = ROWS + (Stacked() ? 1 : 0);
+    return MenuLayout::Area().YMax() - rows * theme.button.minHeight - (rows - 1) * theme.spacing;
 }
 
 }  // namespace voxisle

@@ -13,7 +13,12 @@ class MainMenuGUI : public GUIScreen {
 public:
     static constexpr int ROWS = 4;
     static const std::vector<std::string>& WorldSizeLabels();  // one per "WSize" choice
+    static constexpr const char* WORLD_SIZE = "World size";
+    static const std::vector<std::string>& ShortWorldSizeLabels();  // for a narrow screen
     static float Top();  // where the menu's first row begins; the title keeps above it
+    // The world size's caption stands above its tabs: the width holds not both, the height one
+    // row more.
+    static bool Stacked();
 
 protected:
     void OnGuiPass() override;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <sstream>
 
 #include "engine/core/log.h"
@@ -141,11 +140,24 @@ void PauseGUI::DrawMenu() {
         Gui::Panel(message, engine::Sizing::Natural(), &look);
         room -= Gui::Measure(look, message).y + theme.spacing;
     }
+    const float sunRow = theme.slider.minHeight + 2 * theme.panel.padY;
     if (screen.x <= screen.y) {
-        DrawButtons(true, false);
+        const float help = Gui::Measure(theme.panel, HelpText(engine::Input::LastDevice())).y;
+        const float column = 4 * theme.button.minHeight + sunRow + help + 5 * theme.spacing;
+        if (column <= room) {
+            DrawButtons(true, false);
+            DrawSunSlider();
+            DrawHelp(help);
+            DrawButtons(false, true);
+            return;
+        }
+        // Short and narrow: the buttons in one row over the slider and the help.
+        {
+            engine::HorizontalLayout buttons(0, 0, engine::Sizing::Stretch(true, false));
+            DrawButtons(true, true);
+        }
         DrawSunSlider();
-        DrawHelp(std::numeric_limits<float>::infinity());
-        DrawButtons(false, true);
+        DrawHelp(room - theme.button.minHeight - sunRow - 2 * theme.spacing);
         return;
     }
     // Landscape: the buttons on the left, what the player reads and sets beside them.
@@ -156,7 +168,6 @@ void PauseGUI::DrawMenu() {
     }
     engine::VerticalLayout info(0, 0, engine::Sizing::Stretch(true, false));
     DrawSunSlider();
-    const float sunRow = theme.slider.minHeight + 2 * theme.panel.padY;
     DrawHelp(room - sunRow - theme.spacing);
 }
 
