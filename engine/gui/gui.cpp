@@ -108,6 +108,7 @@ void Reset(State& s) {
     s.tint = {1, 1, 1, 1};
     s.clips.assign(1, {{0, 0, s.screen.x, s.screen.y}, {0, 0}});
     s.open.clear();
+    s.openScrolls.clear();
     s.nextRoot = 0;
     if (Measuring()) {
         s.nodes.clear();
@@ -177,9 +178,11 @@ void MoveFocus(int step) {
     if (!s.focusShown) {
         s.focusShown = true;  // the first move shows where the focus is
         s.focus = std::clamp(s.focus, 0, count - 1);
+        s.focusMoved = true;
         return;
     }
     s.focus = ((s.focus + step) % count + count) % count;
+    s.focusMoved = true;
 }
 }  // namespace
 
@@ -217,6 +220,7 @@ void Gui::RunPasses(const std::function<void()>& pass) {
         }
     }
     RunPaint(pass);
+    s.focusMoved = false;
     s.lastFocusSlots = s.focusSlots;
     if (s.focus >= s.lastFocusSlots) s.focus = std::max(0, s.lastFocusSlots - 1);
     Input::SetGuiControlRects(s.lastSolid);
@@ -233,8 +237,28 @@ bool Gui::Activated(int slot) {
     return true;
 }
 
+namespace {
+// The ring moved onto a control the open scroller hides (partly): the scroller is asked to show
+// it, with a gap around, from its next pass on.
+void Reveal(Rect rect) {
+    State& s = S();
+    if (!s.focusMoved || s.openScrolls.empty()) return;
+    const OpenScroll& open = s.openScrolls.back();
+    const Rect screen = ToScreen(rect);
+    const float gap = s.theme.spacing;
+    float wanted = open.position;
+    if (screen.y < open.view.y) {
+        wanted += screen.y - open.view.y - gap;
+    } else if (screen.YMax() > open.view.YMax()) {
+        wanted += screen.YMax() - open.view.YMax() + gap;
+    }
+    if (wanted != open.position) s.scrolls[open.id].reveal = wanted;
+}
+}  // namespace
+
 void Gui::DrawFocus(Rect rect, int slot) {
     if (!Painting() || !IsFocused(slot)) return;
+    Reveal(rect);
     const float grow = std::round(3 * S().theme.scale);
     DrawFrame({rect.x - grow, rect.y - grow, rect.width + 2 * grow, rect.height + 2 * grow},
               {0, 0, 0, 0}, {1.0f, 0.82f, 0.25f, 1});

@@ -113,8 +113,10 @@ public:
     static void OpenColumn(const GuiLook* look = nullptr, Sizing sizing = {});
     static void CloseColumn();
     static void Spring();  // takes a share of the room left along the row or column
-    // A column that scrolls vertically: the wheel, a finger drag or its bar move it; returns
-    // the position, kept within the contents.
+    // A column that scrolls vertically: the wheel over it, a finger dragging its contents,
+    // its thumb dragged, a click on its track (a page towards the click) and the focus ring
+    // (bringing the focused control into view) move it; returns the position, kept within the
+    // contents.
     static Vector2 OpenScroller(Vector2 position, Sizing sizing = {});
     static void CloseScroller();
     // The next rectangle of the open row or column for an entry at least minSize big.

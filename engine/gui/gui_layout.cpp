@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/gui/gui.h"
 #include "engine/gui/gui_state.h"
@@ -306,8 +307,9 @@ Vector2 Gui::OpenScroller(Vector2 position, Sizing sizing) {
     State& s = S();
     const int id = NewId();
     const int node = OpenGroupNode(NodeType::Scroller, nullptr, sizing);
-    if (node < 0) {  // lost track: draw nothing of it this pass
+    if (node < 0 || Measuring()) {  // no rectangle yet (or lost track): draw nothing of it
         s.clips.push_back({{0, 0, 0, 0}, Frame().origin});
+        s.openScrolls.push_back({id, position.y, {}});
         return position;
     }
     const Node& n = N(node);
@@ -315,30 +317,44 @@ Vector2 Gui::OpenScroller(Vector2 position, Sizing sizing) {
     const float range = std::max(0.0f, n.contentHeight - view.height);
     const GuiTheme& theme = s.theme;
     ScrollState& scroll = s.scrolls[id];
+    if (scroll.reveal) position.y = *std::exchange(scroll.reveal, std::nullopt);
     GuiEvent& e = s.event;
     const Rect bar{view.XMax() - theme.scrollBar, view.y, theme.scrollBar, view.height};
     const float thumbHeight =
         range > 0 ? std::max(theme.scrollBar * 2, view.height * view.height / n.contentHeight) : 0;
+    const auto thumbTop = [&] {
+        return bar.y + std::clamp(position.y / std::max(range, 1.0f), 0.0f, 1.0f) *
+                           (view.height - thumbHeight);
+    };
     switch (e.kind) {
         case GuiEventKind::Wheel:
-            if (Inside(view)) {
-                position.y += e.delta.y * theme.button.minHeight;
+            if (range > 0 && Inside(view)) {
+                position.y += e.delta.y * (theme.button.minHeight + theme.spacing);
                 e.Take();
             }
             break;
         case GuiEventKind::Press:
             scroll.travelled = 0;
-            if (e.button == 0 && !e.touch && range > 0 && Inside(bar)) {
-                s.captured = id;
-                scroll.barDrag = true;
+            scroll.fingerInside = e.touch && Inside(view);
+            if (e.button == 0 && range > 0 && Inside(bar)) {
+                // The thumb follows the pointer; the track around it pages towards the click.
+                const float top = thumbTop();
+                if (e.position.y < top) {
+                    position.y -= view.height;
+                } else if (e.position.y >= top + thumbHeight) {
+                    position.y += view.height;
+                } else {
+                    s.captured = id;
+                    scroll.thumbDrag = true;
+                }
                 e.Take();
             }
             break;
         case GuiEventKind::Drag:
-            if (s.captured == id && scroll.barDrag) {
+            if (s.captured == id && scroll.thumbDrag) {
                 position.y += e.delta.y * range / std::max(1.0f, view.height - thumbHeight);
                 e.Take();
-            } else if (e.touch && Inside(view)) {
+            } else if (e.touch && scroll.fingerInside && range > 0) {
                 // A finger that travels takes the drag from whatever it landed on.
                 scroll.travelled += std::abs(e.delta.y) + std::abs(e.delta.x);
                 if (s.captured == id || scroll.travelled > 12 * theme.scale) {
@@ -349,9 +365,10 @@ Vector2 Gui::OpenScroller(Vector2 position, Sizing sizing) {
             }
             break;
         case GuiEventKind::Release:
+            scroll.fingerInside = false;
             if (s.captured == id) {
                 s.captured = 0;
-                scroll.barDrag = false;
+                scroll.thumbDrag = false;
                 e.Take();
             }
             break;
@@ -362,19 +379,20 @@ Vector2 Gui::OpenScroller(Vector2 position, Sizing sizing) {
     position.x = 0;
     if (Painting() && range > 0) {
         DrawFrame(bar, theme.scrollTrack.fill, theme.scrollTrack.border);
-        const float t = position.y / range;
-        const Rect thumb{bar.x, bar.y + t * (view.height - thumbHeight), bar.width, thumbHeight};
-        DrawFrame(thumb, StateFill(theme.scrollThumb, Hovered(bar), s.captured == id),
+        const Rect thumb{bar.x, thumbTop(), bar.width, thumbHeight};
+        DrawFrame(thumb, StateFill(theme.scrollThumb, Hovered(thumb), s.captured == id),
                   theme.scrollThumb.border);
     }
     MarkSolid(view);
     const Rect screen = ToScreen(view);
+    s.openScrolls.push_back({id, position.y, Intersect(screen, Frame().clip)});
     s.clips.push_back({Intersect(screen, Frame().clip), {screen.x, screen.y - position.y}});
     s.event.position -= Vector2(view.x, view.y - position.y);
     return position;
 }
 
 void Gui::CloseScroller() {
+    if (!S().openScrolls.empty()) S().openScrolls.pop_back();
     CloseClip();
     CloseRow();
 }

@@ -3,6 +3,7 @@
 // nodes, the clip stack and the draw list. Only engine/gui's sources include this.
 
 #include <cstddef>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -36,8 +37,18 @@ struct ClipFrame {
 };
 
 struct ScrollState {
-    float travelled = 0;  // a finger's drag since it landed
-    bool barDrag = false;
+    float travelled = 0;          // a finger's drag since it landed
+    bool fingerInside = false;    // the finger held landed on the view
+    bool thumbDrag = false;       // the pointer holds the thumb
+    std::optional<float> reveal;  // the position the focus ring asked for, taken next pass
+};
+
+// A scroller between its opening and its closing: what the focus ring needs to bring a control
+// into view.
+struct OpenScroll {
+    int id;
+    float position;
+    Rect view;  // on the screen
 };
 
 struct State {
@@ -57,10 +68,12 @@ struct State {
     std::size_t nextRoot = 0;
     std::vector<OpenGroup> open;
     std::unordered_map<int, ScrollState> scrolls;
+    std::vector<OpenScroll> openScrolls;
     int heldButton = -1;     // the pointer button held, as the events tell
     bool lastTouch = false;  // the last pointer event came from a finger: nothing hovers
     int focus = 0, focusSlots = 0, lastFocusSlots = 0;
     bool focusShown = false;
+    bool focusMoved = false;  // in this frame's passes: the ring went to another control
 };
 
 State& S();  // the one GUI state of the main thread
