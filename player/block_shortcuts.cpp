@@ -46,9 +46,11 @@ void BlockShortcuts::OnFrame() {
     for (int i = 0; i < 9; ++i) {
         if (engine::Input::KeyWentDown(DIGITS[i])) Select(Numbered(i + 1));
     }
-    // Turning the wheel away goes back in the list; the shoulder buttons step either way.
-    const int steps = -engine::Input::WheelSteps() + engine::Input::ButtonWentDown("Next") -
-                      engine::Input::ButtonWentDown("Previous");
+    // Turning the wheel away goes back in the list; the wheel over the GUI scrolls it (the
+    // inventory's grid) and selects nothing. The shoulder buttons step either way.
+    const int wheel = engine::Input::WheelTakenByGui() ? 0 : engine::Input::WheelSteps();
+    const int steps =
+        -wheel + engine::Input::ButtonWentDown("Next") - engine::Input::ButtonWentDown("Previous");
     if (steps != 0) Select(Step(builder->selectedBlock, steps));
 }
 

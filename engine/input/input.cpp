@@ -67,6 +67,7 @@ struct State {
     Vector2 pressPosition{0.0f};  // where the latest mouse press happened
     bool pressSeen = false;       // a press came in since the previous frame
     bool pressTakenByGui = false;
+    bool wheelTakenByGui = false;
     struct GuiFinger {
         std::int64_t id;
         Vector2 at;
@@ -449,13 +450,14 @@ void Input::BeginFrame(float dt) {
     state.pendingPointer.clear();
     state.frameFocus.swap(state.pendingFocus);
     state.pendingFocus.clear();
-    state.pressTakenByGui = false;
-    if (state.pressSeen) {
-        for (const Rect& rect : state.guiRects) {
-            if (rect.Contains(state.pressPosition)) state.pressTakenByGui = true;
-        }
-    }
+    const auto overGui = [](Vector2 at) {
+        return std::any_of(state.guiRects.begin(), state.guiRects.end(),
+                           [&](const Rect& rect) { return rect.Contains(at); });
+    };
+    state.pressTakenByGui = state.pressSeen && overGui(state.pressPosition);
     state.pressSeen = false;
+    // A locked pointer stays put wherever it was: its wheel is the world's.
+    state.wheelTakenByGui = state.wheel != 0 && !state.cursorLocked && overGui(state.mousePosition);
     TouchFrame touch = state.touch.Step(state.screen, state.clock);
     if (!state.cursorLocked) touch = TouchFrame{};
     if (touch.jumpPressed) Control(JUMP).Set(InputSource::Touch, true);
@@ -531,6 +533,8 @@ const std::vector<PointerEvent>& Input::PointerEvents() { return state.framePoin
 const std::vector<FocusMove>& Input::FocusMoves() { return state.frameFocus; }
 
 void Input::SetGuiControlRects(std::vector<Rect> rects) { state.guiRects = std::move(rects); }
+
+bool Input::WheelTakenByGui() { return state.wheelTakenByGui; }
 
 bool Input::PressTakenByGui() {
     return state.pressTakenByGui && (MouseWentDown(0) || MouseWentDown(1));

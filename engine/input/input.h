@@ -84,6 +84,9 @@ public:
     // a mouse press of this frame landed on one of them. The game skips such presses.
     static void SetGuiControlRects(std::vector<Rect> rects);
     static bool PressTakenByGui();  // mouse 0 or 1 went down this frame over a GUI control
+    // The wheel turned this frame over a GUI control (a scroll view scrolls): WheelSteps are
+    // not the world's. Never while the cursor is locked.
+    static bool WheelTakenByGui();
 
     // Locked is SDL's relative mouse mode: the pointer stays put and only its motion counts.
     // Mouse motion and touch controls reach the axes and buttons only while the cursor is

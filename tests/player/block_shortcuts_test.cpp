@@ -36,5 +36,27 @@ TEST(BlockShortcutsTest, DigitsAndTheWheelSelectForTheBuilder) {
     EXPECT_EQ(rig.builder->selectedBlock, MapManager::blocks[4]);
 }
 
+TEST(BlockShortcutsTest, TheWheelOverTheGuiSelectsNothingUnlessTheCursorIsLocked) {
+    test::PlayerRig rig({10.5f, 10, 10.5f});
+    rig.Send(test::Key(SDL_SCANCODE_3, true));
+    rig.Frame();
+    rig.Send(test::Key(SDL_SCANCODE_3, false));
+    engine::Input::SetGuiControlRects({{0, 0, 100000, 100000}});  // the inventory's window
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -1;
+    struct Case {
+        bool locked;
+        Block* selected;
+    };
+    for (const Case c : {Case{false, MapManager::blocks[3]}, Case{true, MapManager::blocks[4]}}) {
+        engine::Input::SetCursorLocked(c.locked);
+        rig.Send(wheel);
+        rig.Frame();
+        EXPECT_EQ(rig.builder->selectedBlock, c.selected) << "locked " << c.locked;
+    }
+    engine::Input::SetGuiControlRects({});
+}
+
 }  // namespace
 }  // namespace voxisle
