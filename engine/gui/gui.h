@@ -101,6 +101,7 @@ public:
     // with the given id. Presses inside it go no further.
     static void Dialog(int id, Rect rect, const std::function<void(int)>& contents,
                        std::string_view title);
+    static Rect DialogClient(Rect rect);  // where a dialog at rect places its contents
     // Contents positioned from rect's corner and clipped to it.
     static void OpenClip(Rect rect);
     static void CloseClip();

@@ -176,15 +176,18 @@ void Gui::Dialog(int id, Rect rect, const std::function<void(int)>& contents,
                 theme.dialog.border);
         MarkSolid(rect);
     }
-    const float pad = theme.spacing * 1.5f;
-    const Rect client{rect.x + pad, rect.y + theme.titleHeight + pad,
-                      std::max(0.0f, rect.width - 2 * pad),
-                      std::max(0.0f, rect.height - theme.titleHeight - 2 * pad)};
-    OpenRegion(client);
+    OpenRegion(DialogClient(rect));
     contents(id);
     CloseRegion();
     GuiEvent& e = s.event;
     if ((e.kind == GuiEventKind::Press || e.kind == GuiEventKind::Wheel) && Inside(rect)) e.Take();
+}
+
+Rect Gui::DialogClient(Rect rect) {
+    const GuiTheme& theme = S().theme;
+    const float pad = theme.spacing * 1.5f;
+    return {rect.x + pad, rect.y + theme.titleHeight + pad, std::max(0.0f, rect.width - 2 * pad),
+            std::max(0.0f, rect.height - theme.titleHeight - 2 * pad)};
 }
 
 void Gui::OpenClip(Rect rect) {

@@ -1,11 +1,7 @@
 #include "game/screens/inventory_gui.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
-#include <typeinfo>
+#include <cmath>
 
 #include "engine/gui/gui.h"
 #include "engine/gui/gui_scopes.h"
@@ -19,16 +15,6 @@
 
 namespace voxisle {
 namespace {
-
-// The kind's class as written in the block-set files ("CubeBlock"): its name without namespace.
-std::string ClassName(const Block& block) {
-    int status = 0;
-    const std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(typeid(block).name(), nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : typeid(block).name();
-    const std::size_t colons = name.rfind("::");
-    return colons == std::string::npos ? name : name.substr(colons + 2);
-}
 
 const std::vector<BlockSet*>* InstalledSets() {
     MapManager* manager = MapManager::instance();
@@ -61,6 +47,10 @@ void InventoryGUI::OnFrame() {
     if (engine::Input::ButtonWentDown("Inventory")) SetShow(!show);
 }
 
+engine::Rect InventoryGUI::Window(engine::Vector2 screen) {
+    return {screen.x * 0.05f, screen.y * 0.05f, screen.x * 0.9f, screen.y * 0.9f};
+}
+
 std::vector<std::string> InventoryGUI::TabNames() {
     std::vector<std::string> names{"All"};
     if (const auto* sets = InstalledSets()) {
@@ -74,9 +64,8 @@ void InventoryGUI::OnGuiPass() {
     if (!show) return;
     using engine::Gui;
     const engine::Vector2 screen = Gui::ScreenSize();
-    const engine::Rect window{screen.x * 0.05f, screen.y * 0.05f, screen.x * 0.9f, screen.y * 0.9f};
     Gui::Dialog(
-        0, window, [this](int id) { DoInventoryWindow(id); }, "Inventory");
+        0, Window(screen), [this](int id) { DoInventoryWindow(id); }, "Inventory");
     const float side = 60 * Gui::Scale();
     const engine::Texture2D* picture = btn_Texture ? btn_Texture : &GuiPictures::CloseButton();
     // Closing hides the cursor again, as E does: a visible cursor would leave the view stuck.
@@ -85,15 +74,45 @@ void InventoryGUI::OnGuiPass() {
     }
 }
 
+int InventoryGUI::TabsPerRow(const std::vector<std::string>& labels, float width) {
+    using engine::Gui;
+    if (labels.empty()) return 1;
+    float cell = 0;
+    for (const std::string& label : labels) {
+        cell = std::max(cell, Gui::Measure(Gui::Theme().tab, label).x);
+    }
+    const float gap = std::round(Gui::Theme().spacing * 0.5f);
+    const int count = static_cast<int>(labels.size());
+    const int fit = std::clamp(static_cast<int>((width + gap) / (cell + gap)), 1, count);
+    const int rows = (count + fit - 1) / fit;
+    return (count + rows - 1) / rows;  // rows as even as they can be
+}
+
+int InventoryGUI::Columns(float width) {
+    using engine::Gui;
+    const float spacing = Gui::Theme().spacing;
+    const float cell = CELL * Gui::Scale();
+    return std::max(MIN_COLUMNS, static_cast<int>((width + spacing) / (cell + spacing)));
+}
+
 void InventoryGUI::DoInventoryWindow(int) {
     using engine::Gui;
     const Block* selected = *selectedBlock;
-    const std::string title =
-        selected ? ClassName(*selected) + " " + selected->name : std::string("None");
-    Gui::Panel(title);
+    Gui::Panel(selected ? selected->name : std::string("None"));
+    const engine::Vector2 screen = Gui::ScreenSize();
+    const float width = Gui::DialogClient(Window(screen)).width;
     const std::vector<std::string> tabs = TabNames();
-    selectedBlockSet = std::clamp(selectedBlockSet + 1, 0, static_cast<int>(tabs.size()) - 1) - 1;
-    const int tab = Gui::Tabs(selectedBlockSet + 1, tabs);
+    const int count = static_cast<int>(tabs.size());
+    selectedBlockSet = std::clamp(selectedBlockSet + 1, 0, count - 1) - 1;
+    // Tabs that do not fit the width side by side go on in further rows.
+    int tab = selectedBlockSet + 1;
+    const int perRow = TabsPerRow(tabs, width);
+    for (int first = 0; first < count; first += perRow) {
+        const auto begin = tabs.begin() + first;
+        const std::vector<std::string> row(begin, begin + std::min(perRow, count - first));
+        const int on = selectedBlockSet + 1 - first;  // outside the row: none of it is on
+        if (const int chosen = Gui::Tabs(on, row); chosen != on) tab = first + chosen;
+    }
     if (tab != selectedBlockSet + 1) scrollPosition = {0, 0};
     selectedBlockSet = tab - 1;
     std::span<Block* const> kinds = MapManager::blocks;
@@ -101,20 +120,30 @@ void InventoryGUI::DoInventoryWindow(int) {
         const BlockSet* set = (*InstalledSets())[static_cast<std::size_t>(selectedBlockSet)];
         kinds = set ? std::span<Block* const>(set->GetBlocks()) : std::span<Block* const>();
     }
-    *selectedBlock = DrawBlockSet(kinds, scrollPosition, *selectedBlock);
+    *selectedBlock = DrawBlockSet(kinds, scrollPosition, *selectedBlock, width);
 }
 
 Block* InventoryGUI::DrawBlockSet(std::span<Block* const> blocks, engine::Vector2& scrollPosition,
-                                  Block* selected) {
+                                  Block* selected, float width) {
+    using engine::Gui;
     engine::ScrollView scroll(scrollPosition);
     if (blocks.empty()) return selected;
+    const float room = width - Gui::Theme().scrollBar;
+    const int columns = Columns(room);
+    const float spacing = Gui::Theme().spacing;
+    // Cells share the row; on a narrow screen they shrink below a finger's height to fit.
+    const float least =
+        std::min(engine::GuiTheme::CONTROL_HEIGHT * Gui::Scale(),
+                 (room - spacing * static_cast<float>(columns - 1)) / static_cast<float>(columns));
     int index = blocks.front() == nullptr ? 1 : 0;
     const int count = static_cast<int>(blocks.size());
     while (index < count) {
         engine::HorizontalLayout row(0, 0);
-        for (int cell = 0; cell < ROW_LENGTH; ++cell, ++index) {
+        for (int cell = 0; cell < columns; ++cell, ++index) {
             Block* block = SafeGetBlock(blocks, index);
-            if (DrawBlockItem(block, block != nullptr && block == selected)) selected = block;
+            if (DrawBlockItem(block, block != nullptr && block == selected, least)) {
+                selected = block;
+            }
         }
     }
     return selected;
@@ -125,9 +154,8 @@ Block* InventoryGUI::SafeGetBlock(std::span<Block* const> blocks, int index) {
     return blocks[static_cast<std::size_t>(index)];
 }
 
-bool InventoryGUI::DrawBlockItem(Block* block, bool selected) {
+bool InventoryGUI::DrawBlockItem(Block* block, bool selected, float least) {
     using engine::Gui;
-    const float least = engine::GuiTheme::CONTROL_HEIGHT * Gui::Scale();
     const engine::Rect cell = Gui::Reserve({least, least}, engine::Sizing::Square());
     if (block == nullptr) return false;
     if (selected) Gui::Panel(cell, "", &Gui::Theme().tabOn);

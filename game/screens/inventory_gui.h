@@ -1,7 +1,8 @@
 #pragma once
 // InventoryGUI: the window of every block kind, opened and closed with E while playing: a tab
-// for all kinds and one per block set, a scrolling grid of previews in rows of 10, and above it
-// the chosen kind. Pausing closes it.
+// for all kinds and one per block set (in rows when they do not fit side by side), a scrolling
+// grid of previews in rows as long as the window's width holds, and above it the chosen kind's
+// name. Pausing closes it.
 
 #include <span>
 #include <string>
@@ -17,7 +18,8 @@ class Block;
 
 class InventoryGUI : public engine::Component {
 public:
-    static constexpr int ROW_LENGTH = 10;
+    static constexpr int MIN_COLUMNS = 4;  // a row holds as many previews as fit, at least 4
+    static constexpr float CELL = 96;      // a preview's width at scale 1, spacing aside
 
     // Where the pick goes: the block placer's selection once it is given one, else its own.
     Block** selectedBlock = &ownSelection;
@@ -30,11 +32,17 @@ public:
     static void Toggle();             // what E does, for a touch button
 
     void DoInventoryWindow(int windowID);
+    // The grid of `blocks` in a column `width` wide, scrolling; returns the kind picked.
     static Block* DrawBlockSet(std::span<Block* const> blocks, engine::Vector2& scrollPosition,
-                               Block* selected);
+                               Block* selected, float width);
     static Block* SafeGetBlock(std::span<Block* const> blocks, int index);
-    static bool DrawBlockItem(Block* block, bool selected);
+    // A preview cell at least `least` wide and high; true when it was picked.
+    static bool DrawBlockItem(Block* block, bool selected, float least);
     static std::vector<std::string> TabNames();  // "All", then each installed set
+    static int Columns(float width);             // previews a row `width` wide holds
+    // Tabs a row `width` wide shows side by side, each as wide as the widest label.
+    static int TabsPerRow(const std::vector<std::string>& labels, float width);
+    static engine::Rect Window(engine::Vector2 screen);  // the dialog's rectangle
 
 protected:
     void OnFrame() override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/gui/gui.h"
@@ -23,11 +24,11 @@ protected:
     void TearDown() override { engine::Gui::Reset(); }
 
     // Draws the grid once and returns the rectangles of the drawn previews, in drawing order.
-    std::vector<engine::Rect> Previews(const std::vector<Block*>& blocks) {
+    std::vector<engine::Rect> Previews(const std::vector<Block*>& blocks, float width = 1100) {
         engine::Vector2 scroll(0.0f);
         engine::Gui::RunPaint([&] {
-            engine::Gui::OpenRegion({0, 0, 1100, 2000});
-            InventoryGUI::DrawBlockSet(blocks, scroll, nullptr);
+            engine::Gui::OpenRegion({0, 0, width, 2000});
+            InventoryGUI::DrawBlockSet(blocks, scroll, nullptr, width);
             engine::Gui::CloseRegion();
         });
         const std::vector<engine::Rect>& drawn = engine::Gui::ControlRects();
@@ -39,7 +40,7 @@ protected:
         engine::Vector2 scroll(0.0f);
         engine::Gui::RunEvent({.kind = engine::GuiEventKind::Press, .position = at}, [&] {
             engine::Gui::OpenRegion({0, 0, 1100, 2000});
-            selected = InventoryGUI::DrawBlockSet(blocks, scroll, selected);
+            selected = InventoryGUI::DrawBlockSet(blocks, scroll, selected, 1100);
             engine::Gui::CloseRegion();
         });
         return selected;
@@ -57,6 +58,42 @@ TEST_F(InventoryGridTest, TwentyThreeKindsFillThreeRowsOfTen) {
     EXPECT_EQ((row++)->second, 10);
     EXPECT_EQ((row++)->second, 10);
     EXPECT_EQ(row->second, 3);
+}
+
+TEST_F(InventoryGridTest, ARowHoldsAsManyAsTheWidthFitsAndAtLeastFour) {
+    struct Case {
+        float width, scale;
+        int columns;
+    };
+    // The last: a phone held upright (720 wide at scale 3), whose window is 576 across.
+    for (const Case c : {Case{1100, 1, 10}, Case{2000, 1, 19}, Case{300, 1, 4}, Case{150, 1, 4},
+                         Case{576, 3, 4}, Case{2000, 2, 9}}) {
+        engine::Gui::SetScale(c.scale);
+        engine::Gui::SetScreenSize({c.width, 2000});
+        const std::vector<Block*> tab(kinds.begin(), kinds.begin() + 23);
+        std::map<float, int> perRow;
+        for (const engine::Rect& r : Previews(tab, c.width)) {
+            ++perRow[r.y];
+            EXPECT_LE(r.XMax(), c.width - engine::Gui::Theme().scrollBar + 0.01f)
+                << c.width << " at " << c.scale << ": cut off";
+        }
+        ASSERT_FALSE(perRow.empty());
+        EXPECT_EQ(perRow.begin()->second, c.columns) << c.width << " at " << c.scale;
+        EXPECT_EQ(perRow.size(), static_cast<std::size_t>((23 + c.columns - 1) / c.columns));
+    }
+}
+
+TEST_F(InventoryGridTest, TabsThatDoNotFitSideBySideGoOnInEvenRows) {
+    const std::vector<std::string> labels{"All", "Building", "Decor", "Nature"};
+    const float widest = engine::Gui::Measure(engine::Gui::Theme().tab, "Building").x;
+    struct Case {
+        float width;
+        int perRow;
+    };
+    for (const Case c : {Case{10000, 4}, Case{widest * 3.5f, 2}, Case{widest * 2.5f, 2},
+                         Case{widest * 1.5f, 1}, Case{1, 1}}) {
+        EXPECT_EQ(InventoryGUI::TabsPerRow(labels, c.width), c.perRow) << c.width;
+    }
 }
 
 TEST_F(InventoryGridTest, TheCataloguesEmptyFirstIdIsSkipped) {

@@ -201,7 +201,7 @@ TEST_F(ScreensTest, EmptyListsAndIndicesOffTheEndGiveNoKind) {
     engine::Vector2 scroll(0.0f);
     engine::Gui::RunPaint([&] {
         engine::Gui::OpenRegion({0, 0, 400, 400});
-        EXPECT_EQ(InventoryGUI::DrawBlockSet(none, scroll, nullptr), nullptr);
+        EXPECT_EQ(InventoryGUI::DrawBlockSet(none, scroll, nullptr, 400), nullptr);
         engine::Gui::CloseRegion();
     });
 }
