@@ -26,16 +26,25 @@ void LoadMapGUI::OnEnable() {
 }
 
 void LoadMapGUI::OnGuiPass() {
+    using engine::Gui;
     MenuLayout layout;
-    if (!message.empty()) engine::Gui::Panel(message);
-    if (saves.empty()) engine::Gui::Caption("Saves not found");
+    const engine::GuiTheme& theme = Gui::Theme();
+    // The list, the message and "Back" share one width, so a long message wraps instead of
+    // widening the menu.
+    const float width = theme.button.minWidth * 1.6f + theme.scrollBar;
+    float room = MenuLayout::Area().height - 2 * (theme.button.minHeight + theme.spacing);
+    if (!message.empty()) {
+        engine::GuiLook look = theme.panel;
+        look.wrapWidth = width - 2 * look.padX;
+        const engine::Vector2 size = Gui::Measure(look, message);
+        Gui::Panel(message, engine::Sizing::Fixed(width, size.y), &look);
+        room -= size.y + theme.spacing;
+    }
+    if (saves.empty()) Gui::Caption("Saves not found");
     if (!saves.empty()) {
         // Many saves scroll within the menu's room, so "Back" stays on screen.
-        using engine::Gui;
-        const float row = Gui::Theme().button.minHeight + Gui::Theme().spacing;
-        const float room = MenuLayout::Area().height - 2 * row;
+        const float row = theme.button.minHeight + theme.spacing;
         const float height = std::min(room, row * static_cast<float>(saves.size()));
-        const float width = Gui::Theme().button.minWidth * 1.6f + Gui::Theme().scrollBar;
         engine::ScrollView list(scroll, engine::Sizing::Fixed(width, std::max(height, row)));
         for (std::size_t i = 0; i < saves.size(); ++i) {
             if (Gui::PushButton(Caption(static_cast<int>(i)))) {
@@ -43,7 +52,7 @@ void LoadMapGUI::OnGuiPass() {
             }
         }
     }
-    if (engine::Gui::PushButton("Back")) SetScreen<MainMenuGUI>();
+    if (Gui::PushButton("Back", engine::Sizing::Wide(width))) SetScreen<MainMenuGUI>();
 }
 
 }  // namespace voxisle

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
@@ -17,6 +19,7 @@
 #include "game/screens/load_map_gui.h"
 #include "game/screens/main_menu.h"
 #include "game/screens/main_menu_animataion.h"
+#include "game/screens/menu_layout.h"
 #include "game/screens/pause_gui.h"
 
 namespace voxisle {
@@ -226,6 +229,36 @@ TEST_F(ScreensTest, ThreeSavesGiveThreeButtonsInTheirOrderAndNoneSaysSo) {
     load->saves.clear();
     Frame();
     EXPECT_EQ(engine::Gui::ControlRects().size(), 1u) << "only Back";
+}
+
+TEST_F(ScreensTest, BackKeepsItsSizeAndPlaceWithManySavesAndALongMessage) {
+    engine::Gui::SetScale(1);
+    engine::Gui::SetScreenSize({1280, 720});
+    auto* load = engine::SceneObject::Create("Menu")->AddComponent<LoadMapGUI>();
+    load->saves = {"Saves/1.7z"};
+    Frame();
+    const engine::Rect back = engine::Gui::ControlRects().back();
+    const std::string longMessage =
+        "Not loaded: cannot load /a/rather/long/folder/of/saves/61.7z: the archive ends before "
+        "its last entry";
+    struct Case {
+        int saves;
+        std::string message;
+    };
+    for (const Case& c : {Case{60, ""}, Case{1, longMessage}, Case{60, longMessage}}) {
+        load->saves.assign(static_cast<std::size_t>(c.saves), "Saves/1.7z");
+        load->message = c.message;
+        Frame();
+        const engine::Rect now = engine::Gui::ControlRects().back();
+        EXPECT_EQ(now.width, back.width) << c.saves << " saves, message " << c.message.size();
+        EXPECT_EQ(now.height, back.height);
+        EXPECT_LE(now.YMax(), MenuLayout::Area().YMax()) << c.saves << " saves: Back is off";
+        float widest = 0;  // of everything drawn: the wrapped message stays within the menu
+        for (const engine::GuiVertex& vertex : engine::Gui::DrawList().Vertices()) {
+            widest = std::max(widest, vertex.position.x);
+        }
+        EXPECT_LE(widest, back.XMax() + 1) << c.saves << " saves, message " << c.message.size();
+    }
 }
 
 }  // namespace
