@@ -612,6 +612,8 @@ void Input::AddScriptedPointerEvent(const PointerEvent& event) {
     if (event.kind == PointerEvent::Kind::Down) {
         state.lastDevice = event.touch ? InputDevice::Touch : InputDevice::KeysAndMouse;
     }
+    // A scripted notch turns the wheel as a real one does, for the world's steps too.
+    if (event.kind == PointerEvent::Kind::Wheel) state.wheel -= static_cast<int>(event.delta.y);
     AddPointer(event);
 }
 

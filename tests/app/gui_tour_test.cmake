@@ -1,9 +1,13 @@
 # Plays a tour script through the screens headless and checks that the run ends well, in the
 # scene the tour ends in, having written every screenshot the script asks for. Called by ctest
-# with VOXISLE, WORK_DIR, SCRIPT, END_SCENE and (optionally) ARGS set.
+# with VOXISLE, WORK_DIR, SCRIPT, END_SCENE and (optionally) ARGS and SAVES (a count of saves
+# the data folder holds at the start, see make_saves.cmake) set.
 include(${CMAKE_CURRENT_LIST_DIR}/without_leak_check.cmake)
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
+if(DEFINED SAVES)
+    include(${CMAKE_CURRENT_LIST_DIR}/make_saves.cmake)
+endif()
 separate_arguments(extra UNIX_COMMAND "${ARGS}")
 execute_process(
     COMMAND "${VOXISLE}" --headless --data-dir "${WORK_DIR}/data" --script "${SCRIPT}" ${extra}
