@@ -2,36 +2,46 @@
 
 #include <glm/common.hpp>
 #include <stdexcept>
+#include <string>
 
 #include "engine/render/mesh.h"
 #include "meshing/mesh_builder.h"
 
 namespace voxisle {
 
-void MeshBlock::Init() {
-    if (mesh == nullptr) return;
+MeshShape MeshBlock::ShapeOf(const engine::Mesh& model, const std::optional<Face>& face,
+                             std::string_view kindName) {
+    MeshShape shape;
+    shape.face = face;
+    shape.mesh = &model;
     const engine::Vector3 toCell(0.5f);
-    vertices = mesh->Vertices();
-    for (engine::Vector3& v : vertices) v += toCell;
-    normals = mesh->Normals();
-    uvs = mesh->UVs();
+    shape.vertices = model.Vertices();
+    for (engine::Vector3& v : shape.vertices) v += toCell;
+    shape.normals = model.Normals();
+    shape.uvs = model.UVs();
     // A chunk mesh keeps its vertex streams in step; a model missing one would break them all.
-    if (normals.size() != vertices.size() || uvs.size() != vertices.size()) {
-        throw std::invalid_argument("model of kind " + name + " needs one normal and one texture " +
-                                    "coordinate per vertex");
+    if (shape.normals.size() != shape.vertices.size() ||
+        shape.uvs.size() != shape.vertices.size()) {
+        throw std::invalid_argument("model of kind " + std::string(kindName) +
+                                    " needs one normal and one texture coordinate per vertex");
     }
-    indices.clear();
-    for (int subMesh = 0; subMesh < mesh->SubMeshCount(); ++subMesh) {
-        const std::vector<int>& triangles = mesh->GetTriangles(subMesh);
-        indices.insert(indices.end(), triangles.begin(), triangles.end());
+    for (int subMesh = 0; subMesh < model.SubMeshCount(); ++subMesh) {
+        const std::vector<int>& triangles = model.GetTriangles(subMesh);
+        shape.indices.insert(shape.indices.end(), triangles.begin(), triangles.end());
     }
     engine::Vector3 lo(0.0f), hi(0.0f);
-    if (!mesh->Vertices().empty()) lo = hi = mesh->Vertices().front();
-    for (engine::Vector3 v : mesh->Vertices()) {
+    if (!model.Vertices().empty()) lo = hi = model.Vertices().front();
+    for (engine::Vector3 v : model.Vertices()) {
         lo = glm::min(lo, v);
         hi = glm::max(hi, v);
     }
-    bounds = Box::CenterSize((lo + hi) * 0.5f + toCell, hi - lo);
+    shape.bounds = Box::CenterSize((lo + hi) * 0.5f + toCell, hi - lo);
+    return shape;
+}
+
+void MeshBlock::Init() {
+    if (mesh == nullptr) return;
+    static_cast<MeshShape&>(*this) = ShapeOf(*mesh, face, name);
 }
 
 DataBlock MeshBlock::Create(BlockDirection dir) { return DataBlock(this, dir); }

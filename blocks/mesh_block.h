@@ -3,6 +3,7 @@
 // placing it. The model is authored centred on the origin with the extent of one cell.
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -22,6 +23,10 @@ public:
                int index) const override;
     ChunkMeshBuilder Build() const override;  // the model unturned; empty without a model
     std::vector<FaceField> GetFaceFields() override { return {{"face", &face}}; }
+    // The shape of a model centred on the origin, one cell across, moved into the cell; throws
+    // naming the kind when a vertex lacks its normal or texture coordinate.
+    static MeshShape ShapeOf(const engine::Mesh& model, const std::optional<Face>& face,
+                             std::string_view kindName);
 };
 
 }  // namespace voxisle

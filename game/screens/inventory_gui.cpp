@@ -8,6 +8,7 @@
 #include "engine/gui/rect_utils.h"
 #include "engine/input/input.h"
 #include "game/game_state.h"
+#include "game/screens/block_pictures.h"
 #include "game/screens/gui_pictures.h"
 #include "world/block.h"
 #include "world/block_set.h"
@@ -158,6 +159,7 @@ bool InventoryGUI::DrawBlockItem(Block* block, bool selected, float least) {
     using engine::Gui;
     const engine::Rect cell = Gui::Reserve({least, least}, engine::Sizing::Square());
     if (block == nullptr) return false;
+    BlockPictures::Provide(*block);
     if (selected) Gui::Panel(cell, "", &Gui::Theme().tabOn);
     const int shrink = static_cast<int>(8 * Gui::Scale());
     return block->DrawPreview(engine::RectUtils::ResizeAroundCenter(cell, -shrink, -shrink));
