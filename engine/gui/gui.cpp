@@ -259,7 +259,7 @@ void Reveal(Rect rect) {
 void Gui::DrawFocus(Rect rect, int slot) {
     if (!Painting() || !IsFocused(slot)) return;
     Reveal(rect);
-    const float grow = std::round(3 * S().theme.scale);
+    const float grow = S().theme.focusRing;
     DrawFrame({rect.x - grow, rect.y - grow, rect.width + 2 * grow, rect.height + 2 * grow},
               {0, 0, 0, 0}, {1.0f, 0.82f, 0.25f, 1});
     DrawFrame({rect.x - grow + 1, rect.y - grow + 1, rect.width + 2 * grow - 2,

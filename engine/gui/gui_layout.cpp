@@ -31,6 +31,8 @@ int AddNode(NodeType type, Sizing sizing, Vector2 min, const GuiLook* look, bool
         node.padX = look->padX;
         node.padY = look->padY;
     }
+    // Room above the first entry and below the last for the focus ring, which the view clips.
+    if (type == NodeType::Scroller) node.padY = s.theme.focusRing;
     const int index = static_cast<int>(s.nodes.size());
     s.nodes.push_back(std::move(node));
     if (attach && !s.open.empty() && s.open.back().node >= 0) {

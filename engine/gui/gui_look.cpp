@@ -53,6 +53,7 @@ GuiTheme GuiTheme::Default(float scale) {
     theme.spacing = px(8);
     theme.radius = px(10);
     theme.scrollBar = px(14);
+    theme.focusRing = px(3);
     theme.titleHeight = px(CONTROL_HEIGHT);
 
     GuiLook base;

@@ -37,6 +37,7 @@ struct GuiTheme {
     float spacing = 8;       // between the entries of a row or a column
     float radius = 10;       // of the rounded frames
     float scrollBar = 14;    // width of a scroll bar
+    float focusRing = 3;     // how far the focus ring reaches out of its control
     float titleHeight = 48;  // of a dialog's title bar
     GuiLook caption, panel, button, tab, tabOn, dialog, slider, thumb, scrollTrack, scrollThumb;
     // Masks of a rounded frame's fill and of its one-pixel rim, drawn in nine slices.

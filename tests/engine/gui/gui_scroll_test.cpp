@@ -38,7 +38,9 @@ protected:
     }
 
     static float Row() { return Gui::Theme().button.minHeight + Gui::Theme().spacing; }
-    static float Range() { return ITEMS * Row() - Gui::Theme().spacing - VIEW.height; }
+    static float Range() {
+        return ITEMS * Row() - Gui::Theme().spacing + 2 * Gui::Theme().focusRing - VIEW.height;
+    }
     static float ThumbHeight() { return VIEW.height * VIEW.height / (Range() + VIEW.height); }
     static float BarX() { return VIEW.XMax() - Gui::Theme().scrollBar * 0.5f; }
 
