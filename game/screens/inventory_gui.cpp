@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/gui/gui.h"
 #include "engine/gui/gui_scopes.h"
@@ -98,19 +99,32 @@ int InventoryGUI::Columns(float width) {
 
 void InventoryGUI::DoInventoryWindow(int) {
     using engine::Gui;
+    const engine::GuiTheme& theme = Gui::Theme();
     const Block* selected = *selectedBlock;
-    Gui::Panel(selected ? selected->name : std::string("None"));
-    const engine::Vector2 screen = Gui::ScreenSize();
-    const float width = Gui::DialogClient(Window(screen)).width;
+    const std::string title = selected ? selected->name : std::string("None");
+    const engine::Rect client = Gui::DialogClient(Window(Gui::ScreenSize()));
     const std::vector<std::string> tabs = TabNames();
     const int count = static_cast<int>(tabs.size());
     selectedBlockSet = std::clamp(selectedBlockSet + 1, 0, count - 1) - 1;
+    // The grid scrolls under the name and the tabs while a row of it fits below them; in a
+    // shorter window all of it scrolls.
+    const int perRow = TabsPerRow(tabs, client.width);
+    const float tabRows = static_cast<float>((count + perRow - 1) / perRow);
+    const float above = Gui::Measure(theme.panel, title).y +
+                        tabRows * (Gui::Measure(theme.tab, tabs.front()).y + theme.spacing) +
+                        theme.spacing;
+    const float room = client.width - theme.scrollBar;
+    const bool gridScrolls = client.height - above >= CellSize(room);
+    std::optional<engine::ScrollView> whole;
+    if (!gridScrolls) whole.emplace(scrollPosition);
+    const float width = gridScrolls ? client.width : room;
+    Gui::Panel(title);
     // Tabs that do not fit the width side by side go on in further rows.
     int tab = selectedBlockSet + 1;
-    const int perRow = TabsPerRow(tabs, width);
-    for (int first = 0; first < count; first += perRow) {
+    const int shown = TabsPerRow(tabs, width);
+    for (int first = 0; first < count; first += shown) {
         const auto begin = tabs.begin() + first;
-        const std::vector<std::string> row(begin, begin + std::min(perRow, count - first));
+        const std::vector<std::string> row(begin, begin + std::min(shown, count - first));
         const int on = selectedBlockSet + 1 - first;  // outside the row: none of it is on
         if (const int chosen = Gui::Tabs(on, row); chosen != on) tab = first + chosen;
     }
@@ -121,21 +135,28 @@ void InventoryGUI::DoInventoryWindow(int) {
         const BlockSet* set = (*InstalledSets())[static_cast<std::size_t>(selectedBlockSet)];
         kinds = set ? std::span<Block* const>(set->GetBlocks()) : std::span<Block* const>();
     }
-    *selectedBlock = DrawBlockSet(kinds, scrollPosition, *selectedBlock, width);
+    *selectedBlock = gridScrolls ? DrawBlockSet(kinds, scrollPosition, *selectedBlock, width)
+                                 : DrawGrid(kinds, *selectedBlock, width);
+}
+
+float InventoryGUI::CellSize(float width) {
+    const int columns = Columns(width);
+    const float spacing = engine::Gui::Theme().spacing;
+    return (width - spacing * static_cast<float>(columns - 1)) / static_cast<float>(columns);
 }
 
 Block* InventoryGUI::DrawBlockSet(std::span<Block* const> blocks, engine::Vector2& scrollPosition,
                                   Block* selected, float width) {
-    using engine::Gui;
     engine::ScrollView scroll(scrollPosition);
+    return DrawGrid(blocks, selected, width - engine::Gui::Theme().scrollBar);
+}
+
+Block* InventoryGUI::DrawGrid(std::span<Block* const> blocks, Block* selected, float width) {
+    using engine::Gui;
     if (blocks.empty()) return selected;
-    const float room = width - Gui::Theme().scrollBar;
-    const int columns = Columns(room);
-    const float spacing = Gui::Theme().spacing;
+    const int columns = Columns(width);
     // Cells share the row; on a narrow screen they shrink below a finger's height to fit.
-    const float least =
-        std::min(engine::GuiTheme::CONTROL_HEIGHT * Gui::Scale(),
-                 (room - spacing * static_cast<float>(columns - 1)) / static_cast<float>(columns));
+    const float least = std::min(engine::GuiTheme::CONTROL_HEIGHT * Gui::Scale(), CellSize(width));
     int index = blocks.front() == nullptr ? 1 : 0;
     const int count = static_cast<int>(blocks.size());
     while (index < count) {

@@ -2,7 +2,8 @@
 // InventoryGUI: the window of every block kind, opened and closed with E while playing: a tab
 // for all kinds and one per block set (in rows when they do not fit side by side), a scrolling
 // grid of previews in rows as long as the window's width holds, and above it the chosen kind's
-// name. Pausing closes it.
+// name; in a window too short for a row of the grid below them, the name and tabs scroll with
+// it. Pausing closes it.
 
 #include <span>
 #include <string>
@@ -35,6 +36,9 @@ public:
     // The grid of `blocks` in a column `width` wide, scrolling; returns the kind picked.
     static Block* DrawBlockSet(std::span<Block* const> blocks, engine::Vector2& scrollPosition,
                                Block* selected, float width);
+    // The grid alone, in rows `width` wide; returns the kind picked.
+    static Block* DrawGrid(std::span<Block* const> blocks, Block* selected, float width);
+    static float CellSize(float width);  // of a preview in a row `width` wide
     static Block* SafeGetBlock(std::span<Block* const> blocks, int index);
     // A preview cell at least `least` wide and high; true when it was picked.
     static bool DrawBlockItem(Block* block, bool selected, float least);
