@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/random.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/gui/gui.h"
 #include "game/screens/main_menu_gui.h"
@@ -52,6 +53,9 @@ void MainMenuAnimataion::ShakeStep(float intensity) {
 }
 
 void MainMenuAnimataion::OnGuiPass() {
+    // The title belongs to the menu's own screen; the load screen's list takes its place.
+    const MainMenuGUI* menu = engine::SceneObject::FindFirst<MainMenuGUI>();
+    if (menu == nullptr || !menu->IsEnabled()) return;
     const engine::Vector2 screen = engine::Gui::ScreenSize();
     // The title fills the band above the menu's rows, no wider than the screen; where the band
     // is too low for legible letters (a short screen) it gives way to the menu.

@@ -1,7 +1,8 @@
 #pragma once
 // MainMenuAnimataion: shakes its object (the menu's title) when DoShake is called: one pass per
 // frame with a decaying intensity, and the pose before the shake restored at the end. It also
-// draws the title, offset by the shake, and a click on the title shakes it.
+// draws the title, offset by the shake, while the menu's own screen is up, and a click on the
+// title shakes it.
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"

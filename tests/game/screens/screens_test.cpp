@@ -19,6 +19,7 @@
 #include "game/screens/load_map_gui.h"
 #include "game/screens/main_menu.h"
 #include "game/screens/main_menu_animataion.h"
+#include "game/screens/main_menu_gui.h"
 #include "game/screens/menu_layout.h"
 #include "game/screens/pause_gui.h"
 
@@ -167,6 +168,19 @@ TEST_F(ScreensTest, AShakeRunsOnePassPerFrameAndEndsWhereItBegan) {
     EXPECT_EQ(title->GetTransform().LocalPosition(), engine::Vector3(1, 2, 3));
     const engine::Quaternion q = title->GetTransform().LocalRotation();
     EXPECT_NEAR(q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z, 1.0f, 1e-5);
+}
+
+// The title stands over the menu's rows; the load screen's list runs where it stood.
+TEST_F(ScreensTest, TheTitleIsDrawnOnlyWhileTheMenusOwnScreenIsUp) {
+    auto* menu = engine::SceneObject::Create("Menu")->AddComponent<MainMenuGUI>();
+    Frame();
+    const std::size_t menuAlone = engine::Gui::DrawList().Vertices().size();
+    engine::SceneObject::Create("Title")->AddComponent<MainMenuAnimataion>();
+    Frame();
+    EXPECT_GT(engine::Gui::DrawList().Vertices().size(), menuAlone);
+    menu->SetEnabled(false);  // another screen of the menu is up
+    Frame();
+    EXPECT_TRUE(engine::Gui::DrawList().Vertices().empty());
 }
 
 TEST_F(ScreensTest, TheStoreIdentifierIsEscapedAndEmptyAddressesOpenNothing) {
