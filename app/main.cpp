@@ -98,7 +98,7 @@ public:
 private:
     std::optional<T> Get() const {
         if constexpr (std::is_same_v<T, int>) {
-            if (engine::Prefs::HasKey(key)) return engine::Prefs::GetInt(key);
+            if (engine::Prefs::Has(key)) return engine::Prefs::Int(key);
         } else {
             if (std::string text = engine::Prefs::GetString(key); !text.empty()) return text;
         }
@@ -106,7 +106,7 @@ private:
     }
     void Set(const T& value) const {
         if constexpr (std::is_same_v<T, int>) {
-            engine::Prefs::SetInt(key, value);
+            engine::Prefs::StoreInt(key, value);
         } else if (value.empty()) {
             engine::Prefs::DeleteKey(key);
         } else {
@@ -281,7 +281,7 @@ int main(int argc, char** argv) {
         if (options.screenshot) renderer.Screenshot(*options.screenshot);
         if (options.overview && voxisle::Map::instance() != nullptr) {
             const int size = std::min(voxisle::Map::X_SIZE,
-                                      voxisle::IslandGenerator::WorldSizeFor(engine::Prefs::GetInt(
+                                      voxisle::IslandGenerator::WorldSizeFor(engine::Prefs::Int(
                                           voxisle::IslandGenerator::WORLD_SIZE_KEY, 0)));
             voxisle::OverviewImage::Write(*options.overview, *voxisle::Map::instance(), size, size);
         }

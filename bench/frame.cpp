@@ -86,7 +86,7 @@ struct Game {
     Map* PrepareMap() {
         engine::Scenes::Load(EMPTY_SCENE);
         Map* map = GameScene::CreateCodeIslandMap(*library);
-        engine::KeepAcrossSceneChange(&map->Object());
+        engine::KeepBetweenScenes(&map->Object());
         return map;
     }
     void Frame() {
@@ -97,7 +97,7 @@ struct Game {
 
     // The nine columns around the player's column are built and nothing is in flight.
     static bool NineBuilt() {
-        const auto* builder = Map::instance()->Object().GetComponent<WorldBuilder>();
+        const auto* builder = Map::instance()->Object().Find<WorldBuilder>();
         if (!builder->IsEnabled() || builder->IsBuilding()) return false;
         const Vector3i centre = WorldBuilder::GetCurrentChunkPos();
         for (int x = std::max(centre.x - 1, 0); x <= centre.x + 1; ++x) {
@@ -135,7 +135,7 @@ void ForEachChunkMesh(const Map& map, Visit visit) {
     for (int i = 0; i < ChunkGrid::ARRAY_SIZE; ++i) {
         const Chunk* chunk = map.GetChunk(i);
         if (chunk == nullptr) continue;
-        const auto* holder = chunk->chunkRenderer->Object().GetComponent<engine::MeshHolder>();
+        const auto* holder = chunk->chunkRenderer->Object().Find<engine::MeshHolder>();
         if (holder->GetMesh() != nullptr) visit(*holder->GetMesh());
     }
 }
@@ -254,19 +254,19 @@ void BM_FrameWholeIsland(benchmark::State& state) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() /
                                        ("voxisle-bench-frame-" + std::to_string(getpid()));
     engine::AppPaths::SetDataFolder(data);
-    engine::Prefs::SetInt(IslandGenerator::WORLD_SIZE_KEY, ISLAND_SIZE_CHOICE);
+    engine::Prefs::StoreInt(IslandGenerator::WORLD_SIZE_KEY, ISLAND_SIZE_CHOICE);
     GenerationSeed::Seed(42);
     Game game(EVERY_COLUMN);
     engine::Scenes::Load(EMPTY_SCENE);
     Map* map = GameScene::CreateDefaultMap(*game.library);
-    engine::KeepAcrossSceneChange(&map->Object());
+    engine::KeepBetweenScenes(&map->Object());
     MapSetup::Build(*map);  // every column at once; the builder then finds nothing left to do
     engine::Scenes::Load(GameScene::NAME);
-    auto* builder = map->Object().GetComponent<WorldBuilder>();
+    auto* builder = map->Object().Find<WorldBuilder>();
     while (!builder->IsEnabled()) game.Frame();  // the player placed over the middle
     game.Frame();
     builder->WaitForWorker();
-    builder->StopAllRoutines();                      // it would only build again what is built
+    builder->StopRoutines();                         // it would only build again what is built
     for (int i = 0; i < 5; ++i) WholeFrameNs(game);  // uploads, shader variants
 
     game.renderer.SetCulling(false);

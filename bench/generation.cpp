@@ -51,8 +51,8 @@ struct IslandWorld {
     explicit IslandWorld(int size) {
         engine::Log::SetQuiet(true);
         engine::SceneObject* obj = GeneratorObjects::CreateIsland();
-        island = obj->GetComponent<IslandGenerator>();
-        terrain = obj->GetComponent<TerrainGenerator>();
+        island = obj->Find<IslandGenerator>();
+        terrain = obj->Find<TerrainGenerator>();
         island->Prepare();
         island->sizeX = island->sizeZ = size;
         terrain->SetArea(size, size);
@@ -236,7 +236,7 @@ void BM_FlatMap(benchmark::State& state) {
     engine::Log::SetQuiet(true);
     GenerationSeed::Seed(SEED);
     engine::SceneObject* obj = GeneratorObjects::CreateFlat();
-    FlatMapGenerator& flat = *obj->GetComponent<FlatMapGenerator>();
+    FlatMapGenerator& flat = *obj->Find<FlatMapGenerator>();
     flat.Prepare();
     flat.Run();
     const double columns = static_cast<double>(flat.sizeX) * flat.sizeZ;

@@ -26,7 +26,7 @@ void BM_PreviewUpdate(benchmark::State& state) {
     bench::ShippedWorld world;
     GenerationSeed::Seed(20261224);
     engine::SceneObject* obj = GeneratorObjects::CreateIsland();
-    auto* screen = obj->AddComponent<IslandGeneratorGUI>();
+    auto* screen = obj->Attach<IslandGeneratorGUI>();
     screen->previewProcessors = static_cast<int>(state.range(0));
     screen->Prepare();
     constexpr double PIXELS = IslandGeneratorGUI::PREVIEW_SIZE * IslandGeneratorGUI::PREVIEW_SIZE;

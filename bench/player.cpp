@@ -80,7 +80,7 @@ double CoveredCellsBaseline(const Map& map, engine::Vector3 feet) {
 }
 
 CharacterCollider* Capsule(engine::Vector3 feet) {
-    auto* collider = engine::SceneObject::Create("Player")->AddComponent<CharacterCollider>();
+    auto* collider = engine::SceneObject::Create("Player")->Attach<CharacterCollider>();
     collider->height = GameScene::CAPSULE_HEIGHT;
     collider->radius = GameScene::CAPSULE_RADIUS;
     collider->SetPosition(feet);

@@ -2,14 +2,14 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_drawer.h"
 
 namespace voxisle {
 
 void ObjectLamp::OnStart() { material = FindMaterial(GetTransform()); }
 
 engine::Material* ObjectLamp::FindMaterial(const engine::Transform& transform) {
-    if (const auto* renderer = transform.Object().GetComponent<engine::MeshRenderer>()) {
+    if (const auto* renderer = transform.Object().Find<engine::MeshDrawer>()) {
         for (engine::Material* m : renderer->materials) {
             if (m != nullptr) return m;
         }

@@ -9,8 +9,8 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_drawer.h"
 #include "engine/render/mesh_holder.h"
-#include "engine/render/mesh_renderer.h"
 #include "meshing/chunk_mesh_builder.h"
 #include "world/map.h"
 
@@ -96,12 +96,12 @@ engine::SceneObject* PropBlock::Spawn(Vector3i pos, BlockDirection dir,
     const engine::Vector3 forward = ToVector(dir);
     transform.SetRotation(
         glm::angleAxis(std::atan2(forward.x, forward.z), engine::Vector3(0.0f, 1.0f, 0.0f)));
-    alive = object->AddComponent<PropInstance>()->token;
+    alive = object->Attach<PropInstance>()->token;
     if (propTemplate == nullptr) return object;
-    object->AddComponent<engine::MeshHolder>()->SetMesh(MakeMesh(*propTemplate, glow));
-    object->AddComponent<engine::MeshRenderer>()->materials = {propTemplate->face.material};
-    if (propTemplate->collider) object->AddComponent<PropCollider>();
-    if (glow > 0) object->AddComponent<ObjectLamp>();
+    object->Attach<engine::MeshHolder>()->SetMesh(MakeMesh(*propTemplate, glow));
+    object->Attach<engine::MeshDrawer>()->materials = {propTemplate->face.material};
+    if (propTemplate->collider) object->Attach<PropCollider>();
+    if (glow > 0) object->Attach<ObjectLamp>();
     return object;
 }
 

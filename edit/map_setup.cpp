@@ -17,15 +17,15 @@ namespace voxisle {
 Map* MapSetup::Create() {
     engine::SceneObject* object = engine::SceneObject::Create("Map");
     // The catalogue comes first: the cells of the map are read as its kinds.
-    object->AddComponent<MapManager>();
-    Map* map = object->AddComponent<Map>();
+    object->Attach<MapManager>();
+    Map* map = object->Attach<Map>();
     map->createRenderer = [](Map& owner, Chunk& chunk) -> ChunkRendererBase* {
         return ChunkRenderer::CreateChunkRenderer(owner, chunk);
     };
     // The light maps find the map, and the sky light its direct sun, when they wake.
-    object->AddComponent<DirectSunLightmap>();
-    object->AddComponent<SunLightmap>();
-    object->AddComponent<GlowLightmap>();
+    object->Attach<DirectSunLightmap>();
+    object->Attach<SunLightmap>();
+    object->Attach<GlowLightmap>();
     return map;
 }
 
@@ -52,9 +52,9 @@ void MapSetup::Clear(Map& map) {
     }
     map.DropChunks();
     engine::SceneObject& object = map.Object();
-    if (auto* direct = object.GetComponent<DirectSunLightmap>()) direct->Reset();
-    if (auto* sun = object.GetComponent<SunLightmap>()) sun->Reset();
-    if (auto* glow = object.GetComponent<GlowLightmap>()) glow->Reset();
+    if (auto* direct = object.Find<DirectSunLightmap>()) direct->Reset();
+    if (auto* sun = object.Find<SunLightmap>()) sun->Reset();
+    if (auto* glow = object.Find<GlowLightmap>()) glow->Reset();
 }
 
 void MapSetup::Build(Map& map) {

@@ -36,10 +36,10 @@ Vector3i GameInitializer::ComputeSize(const Map& map) {
 
 void GameInitializer::OnStart() {
     startFailure.reset();
-    StartRoutine(GameStart());
+    RunRoutine(GameStart());
 }
 
-void GameInitializer::OnDestroy() {
+void GameInitializer::OnGone() {
     Map* map = Map::instance();
     if (map == nullptr) return;
     engine::Destroy(&map->Object());
@@ -73,7 +73,7 @@ engine::Routine GameInitializer::GameStart() {
     } else {
         engine::Log::Warning("GameInitializer: no object tagged \"Player\" to place");
     }
-    if (auto* worldBuilder = map->Object().GetComponent<WorldBuilder>()) {
+    if (auto* worldBuilder = map->Object().Find<WorldBuilder>()) {
         worldBuilder->SetEnabled(true);
     }
 }

@@ -32,7 +32,7 @@ public:
 
 protected:
     void OnStart() override;
-    void OnDestroy() override;  // destroys the current map's scene object
+    void OnGone() override;  // destroys the current map's scene object
 
 private:
     engine::Routine GameStart();

@@ -11,10 +11,10 @@ GameState* GameState::instance() {
     return cached;
 }
 
-bool GameState::IsPause() { return engine::Time::TimeScale() <= PAUSED_TIME_SCALE; }
+bool GameState::IsPause() { return engine::Time::Scale() <= PAUSED_TIME_SCALE; }
 
 void GameState::SetPause(bool pause) {
-    engine::Time::SetTimeScale(pause ? PAUSED_TIME_SCALE : 1.0f);
+    engine::Time::SetScale(pause ? PAUSED_TIME_SCALE : 1.0f);
     engine::Input::SetCursorVisible(pause);
 }
 
@@ -29,7 +29,7 @@ void GameState::OnFrame() {
     if (engine::Input::ButtonWentDown("Pause")) SetPause(!IsPause());
 }
 
-void GameState::OnDestroy() {
+void GameState::OnGone() {
     if (cached == this) cached = nullptr;
 }
 

@@ -23,7 +23,7 @@ public:
 protected:
     void OnStart() override;  // playing
     void OnFrame() override;  // the cursor lock follows its visibility; then Tab, then Escape
-    void OnDestroy() override;
+    void OnGone() override;
 
 private:
     static inline GameState* cached = nullptr;

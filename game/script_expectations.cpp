@@ -72,7 +72,7 @@ std::string CheckCell(const std::vector<std::string_view>& words) {
 
 Builder* PlayerBuilder() {
     engine::SceneObject* player = Player();
-    return player != nullptr ? player->GetComponent<Builder>() : nullptr;
+    return player != nullptr ? player->Find<Builder>() : nullptr;
 }
 
 std::string CheckCursor(const std::vector<std::string_view>& words) {

@@ -49,11 +49,11 @@ void ViewAtmosphere::OnStart() { Apply(); }
 void ViewAtmosphere::OnLateFrame() { Apply(); }
 
 void ViewAtmosphere::Apply() {
-    if (camera == nullptr) camera = Object().GetComponent<engine::Camera>();
+    if (camera == nullptr) camera = Object().Find<engine::Camera>();
     if (camera == nullptr) return;
     underFluid = IsInFluid(GetTransform().Position());
     const float sun = PauseGUI::Ambient();
-    camera->farClipPlane = ViewDistance::FarPlane(viewColumns);
+    camera->farPlane = ViewDistance::FarPlane(viewColumns);
     if (underFluid) {
         camera->backgroundColor = AtSun(fluidColor, nightFluidColor, sun);
         camera->skyColor = camera->backgroundColor;

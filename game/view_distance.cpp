@@ -16,8 +16,8 @@ constexpr float FAR_PLANE_SLACK = 1.0f;
 }  // namespace
 
 std::optional<int> ViewDistance::Stored() {
-    if (!engine::Prefs::HasKey(PREF_KEY)) return std::nullopt;
-    const int stored = engine::Prefs::GetInt(PREF_KEY);
+    if (!engine::Prefs::Has(PREF_KEY)) return std::nullopt;
+    const int stored = engine::Prefs::Int(PREF_KEY);
     return IsValid(stored) ? std::optional<int>(stored) : std::nullopt;
 }
 
@@ -27,7 +27,7 @@ void ViewDistance::Store(int columns) {
                                     ": needs an odd number of columns from " + std::to_string(MIN) +
                                     " to " + std::to_string(MAX));
     }
-    engine::Prefs::SetInt(PREF_KEY, columns);
+    engine::Prefs::StoreInt(PREF_KEY, columns);
 }
 
 float ViewDistance::FogEnd(int columns) {

@@ -30,13 +30,13 @@ namespace {
 
 // Grows with every upload into the renderer's mesh, main-thread rebuilds included.
 std::uint64_t MeshSerial(const ChunkRenderer& renderer) {
-    return renderer.Object().GetComponent<engine::MeshHolder>()->MeshSerial();
+    return renderer.Object().Find<engine::MeshHolder>()->MeshSerial();
 }
 
 }  // namespace
 
 Vector3i WorldBuilder::GetCurrentChunkPos() {
-    const Vector3i pos = Vector3i::Round(engine::Camera::Main()->GetTransform().Position());
+    const Vector3i pos = Vector3i::Round(engine::Camera::Current()->GetTransform().Position());
     return {pos.x / Chunk::X_SIZE, 0, pos.z / Chunk::Z_SIZE};
 }
 
@@ -87,18 +87,18 @@ int WorldBuilder::ReleaseFarColumns(Vector3i pos) {
     }
     // Mesh buffers freed one by one leave holes the allocator keeps; hand them back once the
     // renderer has let go of the GPU copies too (drivers free them at the end of a frame).
-    if (released > 0) StartRoutine(ReturnFreedMemorySoon());
+    if (released > 0) RunRoutine(ReturnFreedMemorySoon());
     return released;
 }
 
-void WorldBuilder::OnStart() { StartRoutine(Building()); }
+void WorldBuilder::OnStart() { RunRoutine(Building()); }
 
 void WorldBuilder::WaitForWorker() const {
     // Clearing the flag is the worker's last touch of this component; a chunk takes milliseconds.
     while (building.load(std::memory_order_acquire)) std::this_thread::yield();
 }
 
-void WorldBuilder::OnDestroy() { WaitForWorker(); }
+void WorldBuilder::OnGone() { WaitForWorker(); }
 
 engine::Routine WorldBuilder::Building() {
     co_await engine::NextFrame{};
@@ -107,13 +107,13 @@ engine::Routine WorldBuilder::Building() {
         co_return;
     }
     for (;;) {
-        while (engine::Camera::Main() == nullptr) co_await engine::NextFrame{};
+        while (engine::Camera::Current() == nullptr) co_await engine::NextFrame{};
         // A camera that says how far it sees sets the square kept built, and far meshes go.
-        if (const auto* view = engine::Camera::Main()->Object().GetComponent<ViewAtmosphere>()) {
+        if (const auto* view = engine::Camera::Current()->Object().Find<ViewAtmosphere>()) {
             viewColumns = view->viewColumns;
             releaseMargin = ViewDistance::RELEASE_MARGIN;
         }
-        co_await StartRoutine(BackgroundBuilding());
+        co_await RunRoutine(BackgroundBuilding());
     }
 }
 
@@ -134,7 +134,7 @@ engine::Routine WorldBuilder::BackgroundBuilding() {
     ReleaseFarColumns(centre);
     GetClosestUnbuiltColumns(centre, columns);
     for (;;) {
-        if (engine::Camera::Main() == nullptr || GetCurrentChunkPos() != centre) co_return;
+        if (engine::Camera::Current() == nullptr || GetCurrentChunkPos() != centre) co_return;
         if (columns.empty()) {
             co_await engine::NextFrame{};
             continue;
@@ -143,9 +143,9 @@ engine::Routine WorldBuilder::BackgroundBuilding() {
         columns.pop();
         if (chunks2d[column.x][column.z]) continue;
         chunks2d[column.x][column.z] = true;
-        co_await StartRoutine(BackgroundBuildColumn(column.x, column.z));
+        co_await RunRoutine(BackgroundBuildColumn(column.x, column.z));
         // Each upload frees the CPU copy of a mesh, in pieces the allocator would keep.
-        if (releaseMargin >= 0) StartRoutine(ReturnFreedMemorySoon());
+        if (releaseMargin >= 0) RunRoutine(ReturnFreedMemorySoon());
     }
 }
 
@@ -161,7 +161,7 @@ engine::Routine WorldBuilder::BackgroundBuildColumn(int x, int z) {
     for (int y = 0; y < ChunkGrid::Y_SIZE; ++y) {
         Chunk* chunk = map->GetChunk(x, y, z);
         if (chunk != nullptr && chunk->chunkRenderer != nullptr) {
-            co_await StartRoutine(BackgroundBuildChunk(*chunk));
+            co_await RunRoutine(BackgroundBuildChunk(*chunk));
         }
     }
 }

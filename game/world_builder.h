@@ -46,7 +46,7 @@ public:
 protected:
     void OnStart() override;
     // Waits for the worker; added after the map and its catalogue, it goes before them.
-    void OnDestroy() override;
+    void OnGone() override;
 
 private:
     engine::Routine Building();  // the start routine

@@ -117,10 +117,10 @@ engine::SceneObject* GeneratorObjects::CreateIsland(const std::filesystem::path&
     const DataReader reader(file);
     engine::SceneObject* obj = engine::SceneObject::Create("Island Generator");
     try {
-        auto* terrain = obj->AddComponent<TerrainGenerator>();
+        auto* terrain = obj->Attach<TerrainGenerator>();
         terrain->SetCurve(reader.Curve());
         terrain->SetRim(reader.Get<float>(reader.Field(reader.data, "rim"), "rim"));
-        auto* island = obj->AddComponent<IslandGenerator>();
+        auto* island = obj->Attach<IslandGenerator>();
         island->flora = reader.Flora();
         island->trees = reader.Trees(*obj);
     } catch (...) {
@@ -137,7 +137,7 @@ engine::SceneObject* GeneratorObjects::CreateFlat(const std::filesystem::path& f
         // The generator is added last: it runs when it starts, with its data in place.
         std::vector<RandomBlock> flora = reader.Flora();
         std::vector<VoxelTree*> trees = reader.Trees(*obj);
-        auto* flat = obj->AddComponent<FlatMapGenerator>();
+        auto* flat = obj->Attach<FlatMapGenerator>();
         flat->flora = std::move(flora);
         flat->trees = std::move(trees);
         const json& size = reader.Field(reader.data, "size");
@@ -154,7 +154,7 @@ void GeneratorObjects::GenerateIsland(int worldSizeChoice) {
     if (Map::instance() == nullptr) throw std::logic_error("GenerateIsland needs a map");
     engine::SceneObject* obj = CreateIsland();
     try {
-        auto* island = obj->GetComponent<IslandGenerator>();
+        auto* island = obj->Find<IslandGenerator>();
         island->Prepare();
         island->SetWorldSize(worldSizeChoice);
         island->Generate(*Map::instance());

@@ -26,7 +26,7 @@ namespace voxisle {
 
 void IslandGenerator::OnStart() {
     Prepare();
-    SetWorldSize(engine::Prefs::GetInt(WORLD_SIZE_KEY, 0));
+    SetWorldSize(engine::Prefs::Int(WORLD_SIZE_KEY, 0));
 }
 
 void IslandGenerator::Prepare() {
@@ -53,7 +53,7 @@ void IslandGenerator::SetWorldSize(int choice) {
 }
 
 TerrainGenerator& IslandGenerator::Terrain() const {
-    auto* terrain = Object().GetComponent<TerrainGenerator>();
+    auto* terrain = Object().Find<TerrainGenerator>();
     if (terrain == nullptr) {
         throw std::logic_error("IslandGenerator needs a TerrainGenerator on its object");
     }

@@ -79,14 +79,14 @@ int IslandGeneratorGUI::GradientIndex(float height) {
 void IslandGeneratorGUI::OnStart() { Prepare(); }
 
 void IslandGeneratorGUI::Prepare() {
-    terrain = Object().GetComponent<TerrainGenerator>();
-    island = Object().GetComponent<IslandGenerator>();
+    terrain = Object().Find<TerrainGenerator>();
+    island = Object().Find<IslandGenerator>();
     if (terrain == nullptr || island == nullptr) {
         throw std::logic_error(
             "IslandGeneratorGUI needs a TerrainGenerator and an IslandGenerator");
     }
     // The preview must show the generator's area from the first frame, whichever starts first.
-    island->SetWorldSize(engine::Prefs::GetInt(IslandGenerator::WORLD_SIZE_KEY, 0));
+    island->SetWorldSize(engine::Prefs::Int(IslandGenerator::WORLD_SIZE_KEY, 0));
     ClampNoise(terrain->noise);
     gradientTable = GradientTable();
     pixels.assign(static_cast<std::size_t>(PREVIEW_SIZE) * PREVIEW_SIZE, {});
@@ -170,7 +170,7 @@ void IslandGeneratorGUI::StartGame() {
 }
 
 void IslandGeneratorGUI::EnterGame() {
-    engine::KeepAcrossSceneChange(&Map::instance()->Object());
+    engine::KeepBetweenScenes(&Map::instance()->Object());
     engine::Scenes::LoadAtEndOfFrame("Game");
 }
 
@@ -180,7 +180,7 @@ void IslandGeneratorGUI::StartGameInSteps() {
         throw std::logic_error("IslandGeneratorGUI: no map to generate into");
     }
     step = 0;
-    StartRoutine(GenerateInSteps());
+    RunRoutine(GenerateInSteps());
 }
 
 engine::Routine IslandGeneratorGUI::GenerateInSteps() {

@@ -12,13 +12,13 @@ void RuleTree::Generate(Vector3i pos) {
 }
 
 VoxelTree* AddTree(engine::SceneObject& obj, std::string_view kind) {
-    if (kind == "BirchTree") return obj.AddComponent<BirchTree>();
-    if (kind == "MushroomTree") return obj.AddComponent<MushroomTree>();
-    if (kind == "OakTree") return obj.AddComponent<OakTree>();
-    if (kind == "PineTree") return obj.AddComponent<PineTree>();
-    if (kind == "RedTree") return obj.AddComponent<RedTree>();
-    if (kind == "SakuraTree") return obj.AddComponent<SakuraTree>();
-    if (kind == "LSystemTree") return obj.AddComponent<LSystemTree>();
+    if (kind == "BirchTree") return obj.Attach<BirchTree>();
+    if (kind == "MushroomTree") return obj.Attach<MushroomTree>();
+    if (kind == "OakTree") return obj.Attach<OakTree>();
+    if (kind == "PineTree") return obj.Attach<PineTree>();
+    if (kind == "RedTree") return obj.Attach<RedTree>();
+    if (kind == "SakuraTree") return obj.Attach<SakuraTree>();
+    if (kind == "LSystemTree") return obj.Attach<LSystemTree>();
     throw std::invalid_argument("Unknown tree kind \"" + std::string(kind) + "\"");
 }
 

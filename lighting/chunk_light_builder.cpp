@@ -122,8 +122,8 @@ std::vector<Color32> ChunkLightBuilder::BuildLight(std::span<const BlockTopology
                                                    int vertexCount, const Chunk& chunk) {
     // The light maps live on the map's own object, next to the map.
     const Map* map = chunk.map;
-    const SunLightmap* sun = map ? map->Object().GetComponent<SunLightmap>() : nullptr;
-    const GlowLightmap* glow = map ? map->Object().GetComponent<GlowLightmap>() : nullptr;
+    const SunLightmap* sun = map ? map->Object().Find<SunLightmap>() : nullptr;
+    const GlowLightmap* glow = map ? map->Object().Find<GlowLightmap>() : nullptr;
     if (map == nullptr || sun == nullptr || glow == nullptr) {
         throw std::logic_error("ChunkLightBuilder: " + Describe(chunk) +
                                " lit without a map and its light maps");

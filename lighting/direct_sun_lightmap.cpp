@@ -12,7 +12,7 @@ void DirectSunLightmap::Reset() {
     for (ChunkRays& rays : *chunks) rays.fill(SunRay());
 }
 
-void DirectSunLightmap::OnDestroy() { Destroy(); }
+void DirectSunLightmap::OnGone() { Destroy(); }
 
 void DirectSunLightmap::Destroy() { current = nullptr; }
 

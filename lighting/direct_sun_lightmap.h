@@ -52,7 +52,7 @@ public:
 
 protected:
     void OnWake() override;
-    void OnDestroy() override;
+    void OnGone() override;
 
 private:
     static inline DirectSunLightmap* current = nullptr;

@@ -8,13 +8,13 @@
 namespace voxisle {
 
 void GlowLightmap::OnWake() {
-    Map* map = Object().GetComponent<Map>();
+    Map* map = Object().Find<Map>();
     if (map == nullptr) throw std::logic_error("GlowLightmap needs a Map on its object");
     voxelLightmap.emplace(*map);
     current = this;
 }
 
-void GlowLightmap::OnDestroy() { Destroy(); }
+void GlowLightmap::OnGone() { Destroy(); }
 
 void GlowLightmap::Destroy() { current = nullptr; }
 

@@ -42,7 +42,7 @@ public:
 
 protected:
     void OnWake() override;
-    void OnDestroy() override;
+    void OnGone() override;
 
 private:
     static inline GlowLightmap* current = nullptr;

@@ -7,8 +7,8 @@
 namespace voxisle {
 
 void SunLightmap::OnWake() {
-    directSunLightmap = Object().GetComponent<DirectSunLightmap>();
-    Map* map = Object().GetComponent<Map>();
+    directSunLightmap = Object().Find<DirectSunLightmap>();
+    Map* map = Object().Find<Map>();
     if (directSunLightmap == nullptr || map == nullptr) {
         throw std::logic_error("SunLightmap needs a Map and a DirectSunLightmap on its object");
     }
@@ -16,7 +16,7 @@ void SunLightmap::OnWake() {
     current = this;
 }
 
-void SunLightmap::OnDestroy() { Destroy(); }
+void SunLightmap::OnGone() { Destroy(); }
 
 void SunLightmap::Destroy() { current = nullptr; }
 

@@ -45,7 +45,7 @@ public:
 
 protected:
     void OnWake() override;
-    void OnDestroy() override;
+    void OnGone() override;
 
 private:
     static inline SunLightmap* current = nullptr;

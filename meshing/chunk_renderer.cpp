@@ -4,8 +4,8 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_drawer.h"
 #include "engine/render/mesh_holder.h"
-#include "engine/render/mesh_renderer.h"
 #include "lighting/chunk_light_builder.h"
 #include "meshing/chunk_builder.h"
 #include "world/chunk.h"
@@ -20,17 +20,17 @@ ChunkRenderer* ChunkRenderer::CreateChunkRenderer(Map& map, Chunk& chunk) {
     name.append(std::to_string(cx)).append(" ").append(std::to_string(cy)).append(" ");
     name.append(std::to_string(cz)).append(")");
     engine::SceneObject* object = engine::SceneObject::Create(std::move(name));
-    auto* holder = object->AddComponent<engine::MeshHolder>();
-    auto* meshRenderer = object->AddComponent<engine::MeshRenderer>();
-    auto* renderer = object->AddComponent<ChunkRenderer>();
+    auto* holder = object->Attach<engine::MeshHolder>();
+    auto* meshDrawer = object->Attach<engine::MeshDrawer>();
+    auto* renderer = object->Attach<ChunkRenderer>();
     object->GetTransform().SetParent(&map.GetTransform());
     object->GetTransform().SetLocalPosition(engine::Vector3(cx, cy, cz) *
                                             static_cast<float>(Chunk::X_SIZE));
     renderer->chunk = &chunk;
     renderer->holder = holder;
-    renderer->meshRenderer = meshRenderer;
-    meshRenderer->castShadows = false;
-    meshRenderer->receiveShadows = false;
+    renderer->meshDrawer = meshDrawer;
+    meshDrawer->castShadows = false;
+    meshDrawer->receiveShadows = false;
     return renderer;
 }
 
@@ -51,7 +51,7 @@ void ChunkRenderer::Build(const ChunkMeshBuilder& builder) {
     // Once drawn, only the colours change without a rebuild: the rest lives on the GPU alone.
     mesh->KeepGeometryOnGpuOnly();
     mesh->SetColors32(ChunkLightBuilder::BuildLight(topology, mesh->VertexCount(), *chunk));
-    meshRenderer->materials = builder.GetMaterials(MapManager::materials);
+    meshDrawer->materials = builder.GetMaterials(MapManager::materials);
 }
 
 void ChunkRenderer::BuildLight() {
@@ -64,7 +64,7 @@ void ChunkRenderer::BuildLight() {
 void ChunkRenderer::Release() {
     holder->SetMesh(nullptr);
     std::vector<BlockTopology>().swap(topology);
-    meshRenderer->materials.clear();
+    meshDrawer->materials.clear();
 }
 
 void ChunkRenderer::OnLateFrame() {

@@ -11,7 +11,7 @@
 
 namespace engine {
 class MeshHolder;
-class MeshRenderer;
+class MeshDrawer;
 }  // namespace engine
 
 namespace voxisle {
@@ -42,7 +42,7 @@ protected:
 private:
     Chunk* chunk = nullptr;
     engine::MeshHolder* holder = nullptr;
-    engine::MeshRenderer* meshRenderer = nullptr;
+    engine::MeshDrawer* meshDrawer = nullptr;
     std::vector<BlockTopology> topology;  // of the last upload that produced a mesh
 };
 

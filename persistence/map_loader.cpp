@@ -92,7 +92,7 @@ Map* MapLoader::Import(const fs::path& path, const AssetLibrary& library,
         previous != nullptr ? previous->blockSet : std::vector<BlockSet*>{};
     Map* map = MapSetup::Create();
     try {
-        map->Object().GetComponent<MapManager>()->SetBlockSet(save.sets);
+        map->Object().Find<MapManager>()->SetBlockSet(save.sets);
         save.cells.ApplyTo(*map);
     } catch (const std::exception& error) {
         // The sets were checked against the catalogue's limits; this is an authored-data fault.

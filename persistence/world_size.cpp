@@ -9,14 +9,14 @@
 namespace voxisle {
 
 void WorldSize::OnStart() {
-    const int stored = engine::Prefs::GetInt(IslandGenerator::WORLD_SIZE_KEY, 0);
+    const int stored = engine::Prefs::Int(IslandGenerator::WORLD_SIZE_KEY, 0);
     engine::Log::Info(std::to_string(stored));
     if (WSize != nullptr) WSize->value = stored;
 }
 
 void WorldSize::SaveWorldSizePrefs() {
     if (WSize == nullptr) throw std::logic_error("WorldSize has no selector to store");
-    engine::Prefs::SetInt(IslandGenerator::WORLD_SIZE_KEY, WSize->value);
+    engine::Prefs::StoreInt(IslandGenerator::WORLD_SIZE_KEY, WSize->value);
 }
 
 }  // namespace voxisle

@@ -9,7 +9,7 @@
 namespace voxisle {
 
 void BlockShortcuts::OnStart() {
-    builder = Object().GetComponent<Builder>();
+    builder = Object().Find<Builder>();
     // A game starts with the catalogue's first kind in hand (the first building block), so the
     // first place puts something down.
     if (builder != nullptr && builder->selectedBlock == nullptr)

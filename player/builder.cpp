@@ -32,19 +32,19 @@ bool IsDoor(const Block* kind) { return dynamic_cast<const DoorBlock*>(kind) != 
 }  // namespace
 
 void Builder::OnStart() {
-    collider = Object().GetComponent<CharacterCollider>();
-    motor = Object().GetComponent<CharacterMotor>();
-    if (auto* eye = Object().FindComponentInTree<engine::Camera>()) camera = &eye->GetTransform();
+    collider = Object().Find<CharacterCollider>();
+    motor = Object().Find<CharacterMotor>();
+    if (auto* eye = Object().FindInTree<engine::Camera>()) camera = &eye->GetTransform();
     if (cursor == nullptr) {
         // A child of the player, so that it goes with the player's object; it is kept level
         // and placed in world coordinates each frame.
         cursor = engine::SceneObject::Create("Cursor");
         cursor->GetTransform().SetParent(&GetTransform());
     }
-    outline = cursor->GetComponent<engine::LineObject>();
-    if (outline == nullptr) outline = cursor->AddComponent<engine::LineObject>();
+    outline = cursor->Find<engine::LineObject>();
+    if (outline == nullptr) outline = cursor->Attach<engine::LineObject>();
     outline->SetWireBox(engine::Vector3(-0.5f), engine::Vector3(0.5f));  // a unit box, scaled
-    cursor->SetActive(false);
+    cursor->Show(false);
 }
 
 DataBlock Builder::GetCursor(Vector3i& pos, Vector3i& prevPos) const {
@@ -75,11 +75,11 @@ BlockDirection Builder::GetBlockDirection(engine::Vector3 dir) {
     return dir.x < 0 ? BlockDirection::Left : BlockDirection::Right;
 }
 
-bool Builder::IsCursorShown() const { return cursor != nullptr && cursor->IsActive(); }
+bool Builder::IsCursorShown() const { return cursor != nullptr && cursor->IsShown(); }
 
 void Builder::ShowCursor(std::optional<Box> box) {
     if (cursor == nullptr) return;
-    cursor->SetActive(box.has_value());
+    cursor->Show(box.has_value());
     if (!box) return;
     engine::Transform& transform = cursor->GetTransform();
     transform.SetPosition(box->center());

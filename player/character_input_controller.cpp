@@ -10,8 +10,8 @@
 namespace voxisle {
 
 void CharacterInputController::OnWake() {
-    movementMotor = Object().GetComponent<CharacterMotor>();
-    swimmingMotor = Object().GetComponent<CharacterMotorSwimming>();
+    movementMotor = Object().Find<CharacterMotor>();
+    swimmingMotor = Object().Find<CharacterMotorSwimming>();
 }
 
 void CharacterInputController::OnFrame() {

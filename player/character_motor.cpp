@@ -50,9 +50,9 @@ void CharacterMotorJumping::ApplyJumping(const CharacterMotor& motor, engine::Ve
 
 bool CharacterMotor::IsGrounded() const { return character != nullptr && character->IsGrounded(); }
 
-void CharacterMotor::OnWake() { character = Object().GetComponent<CharacterCollider>(); }
+void CharacterMotor::OnWake() { character = Object().Find<CharacterCollider>(); }
 
-void CharacterMotor::OnEnable() {
+void CharacterMotor::OnShown() {
     if (character != nullptr) velocity = character->velocity / engine::Time::FixedDelta();
 }
 

@@ -60,7 +60,7 @@ public:
 
 protected:
     void OnWake() override;
-    void OnEnable() override;  // takes over the body's motion from whatever moved it last
+    void OnShown() override;  // takes over the body's motion from whatever moved it last
     void OnFixedStep() override;
 };
 

@@ -11,9 +11,9 @@
 
 namespace voxisle {
 
-void CharacterMotorSwimming::OnWake() { character = Object().GetComponent<CharacterCollider>(); }
+void CharacterMotorSwimming::OnWake() { character = Object().Find<CharacterCollider>(); }
 
-void CharacterMotorSwimming::OnEnable() {
+void CharacterMotorSwimming::OnShown() {
     if (character != nullptr) velocity = character->velocity / engine::Time::FixedDelta();
 }
 

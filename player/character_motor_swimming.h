@@ -39,7 +39,7 @@ public:
 
 protected:
     void OnWake() override;
-    void OnEnable() override;
+    void OnShown() override;
     void OnFixedStep() override;
 };
 

@@ -61,19 +61,19 @@ void Plus(std::vector<Vector3>& points, engine::Rect r) {
 void TouchOverlay::OnStart() {
     overlay = engine::SceneObject::Create("Touch Controls");  // goes with the player's object
     overlay->GetTransform().SetParent(&GetTransform());
-    lines = overlay->AddComponent<engine::LineObject>();
+    lines = overlay->Attach<engine::LineObject>();
     lines->screenSpace = true;
     lines->color = engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
-    overlay->SetActive(false);
+    overlay->Show(false);
 }
 
-bool TouchOverlay::IsShown() const { return overlay != nullptr && overlay->IsActive(); }
+bool TouchOverlay::IsShown() const { return overlay != nullptr && overlay->IsShown(); }
 
 void TouchOverlay::OnLateFrame() {
     if (overlay == nullptr) return;
     // The controls work only while the cursor is locked; a screen has the fingers otherwise.
     const bool shown = engine::Input::TouchInUse() && engine::Input::CursorLocked();
-    overlay->SetActive(shown);
+    overlay->Show(shown);
     if (!shown) return;
     std::vector<Vector3>& points = lines->points;
     points.clear();

@@ -15,7 +15,7 @@ Map::~Map() {
 
 void Map::OnWake() { current.store(this, std::memory_order_release); }
 
-void Map::OnDestroy() {
+void Map::OnGone() {
     if (instance() == this) Destroy();  // a newer map stays current
 }
 

@@ -81,7 +81,7 @@ public:
 
 protected:
     void OnWake() override;
-    void OnDestroy() override;
+    void OnGone() override;
 
 private:
     Chunk* CreateChunk(int chunkIndex);  // builds the chunk, then publishes it in its slot

@@ -13,7 +13,7 @@ void MapManager::OnWake() {
     if (!blockSet.empty()) SetBlockSet(blockSet);
 }
 
-void MapManager::OnDestroy() { Destroy(); }
+void MapManager::OnGone() { Destroy(); }
 
 void MapManager::SetBlockSet(std::vector<BlockSet*> sets) {
     blockSet = std::move(sets);

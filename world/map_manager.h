@@ -51,7 +51,7 @@ public:
 
 protected:
     void OnWake() override;
-    void OnDestroy() override;
+    void OnGone() override;
 
 private:
     static void Install(const std::vector<Block*>& catalogue);  // ids, Init, materials, tables

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-Component::~Component() { StopAllRoutines(); }
+Component::~Component() { StopRoutines(); }
 
 void Component::SetEnabled(bool value) {
     enabled = value;
@@ -17,10 +17,10 @@ void Component::SetEnabled(bool value) {
 
 Transform& Component::GetTransform() const { return object->GetTransform(); }
 
-RoutineHandle Component::StartRoutine(Routine routine) {
-    if (!object->IsActiveInTree() || object->destroying) {
-        Log::Warning("'" + object->Name() + "': StartRoutine refused, the object is " +
-                     (object->destroying ? "being destroyed" : "inactive"));
+RoutineHandle Component::RunRoutine(Routine routine) {
+    if (!object->IsShownInTree() || object->destroying) {
+        Log::Warning("'" + object->Name() + "': RunRoutine refused, the object is " +
+                     (object->destroying ? "being destroyed" : "hidden"));
         return {};
     }
     std::shared_ptr<RoutineState> state = RoutineRunner::Adopt(*this, std::move(routine));
@@ -29,7 +29,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return RoutineHandle(std::move(state));
 }
 
-void Component::StopAllRoutines() {
+void Component::StopRoutines() {
     // Freeing a frame runs the destructors of its locals, which may start routines here.
     std::vector<std::shared_ptr<RoutineState>> stopping = std::move(routines);
     routines.clear();
@@ -48,13 +48,13 @@ void Component::Invoke(Hook hook, const char* hookName) {
 }
 
 void Component::RefreshLive() {
-    const bool shouldLive = awake && enabled && object->IsActiveInTree() && !object->destroying;
+    const bool shouldLive = awake && enabled && object->IsShownInTree() && !object->destroying;
     if (shouldLive == live) return;
     live = shouldLive;
     if (live) {
-        Invoke(&Component::OnEnable, "OnEnable");
+        Invoke(&Component::OnShown, "OnShown");
     } else {
-        Invoke(&Component::OnDisable, "OnDisable");
+        Invoke(&Component::OnHidden, "OnHidden");
     }
 }
 

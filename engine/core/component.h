@@ -1,6 +1,6 @@
 #pragma once
 // A component gives a scene object behaviour: the runtime calls its hooks, and it owns the
-// routines it starts. Derive from it (default-constructible) and add it with AddComponent<T>().
+// routines it starts. Derive from it (default-constructible) and add it with Attach<T>().
 
 #include <exception>
 #include <memory>
@@ -22,30 +22,30 @@ public:
     Component& operator=(const Component&) = delete;
 
     bool IsEnabled() const { return enabled; }
-    void SetEnabled(bool value);  // OnEnable/OnDisable follow while the object is active
+    void SetEnabled(bool value);  // OnShown/OnHidden follow while the object is shown
     SceneObject& Object() const { return *object; }
     Transform& GetTransform() const;
 
     // Runs the routine at once up to its first suspension. Routines keep running while the
-    // component is disabled; destroying it, StopAllRoutines or deactivating its object stops
-    // them. Refused (with a warning, and an ended handle) on an inactive or dying object.
-    RoutineHandle StartRoutine(Routine routine);
-    void StopAllRoutines();
+    // component is disabled; destroying it, StopRoutines or hiding its object stops
+    // them. Refused (with a warning, and an ended handle) on a hidden or dying object.
+    RoutineHandle RunRoutine(Routine routine);
+    void StopRoutines();
 
 protected:
     // The hooks, in the order of a component's life. Per-frame hooks reach a component only
-    // after its OnStart, while it is enabled and its object is active.
-    virtual void OnWake() {}       // inside AddComponent, first
-    virtual void OnEnable() {}     // on becoming enabled and active in the tree
-    virtual void OnStart() {}      // at the start of its first frame enabled and active
+    // after its OnStart, while it is enabled and its object is shown.
+    virtual void OnWake() {}       // inside Attach, first
+    virtual void OnShown() {}      // on becoming enabled and shown in the tree
+    virtual void OnStart() {}      // at the start of its first frame enabled and shown
     virtual void OnFixedStep() {}  // per fixed step; Time::Delta() is the fixed delta
     virtual void OnFrame() {}      // once per frame
     virtual void OnLateFrame() {}  // once per frame, after OnFrame and the routines
     virtual void OnGuiPass() {}    // once per GUI pass
-    virtual void OnDisable() {}    // on ceasing to be enabled and active (also before OnDestroy)
+    virtual void OnHidden() {}     // on ceasing to be enabled and shown (also before OnGone)
     // Last, when its object is destroyed: the object's components added after this one are
     // gone already, those added before it are still there.
-    virtual void OnDestroy() {}
+    virtual void OnGone() {}
 
 private:
     friend class SceneObject;
@@ -55,7 +55,7 @@ private:
 
     // A hook that throws is logged with the object's name; the frame goes on.
     void Invoke(Hook hook, const char* hookName);
-    void RefreshLive();    // calls OnEnable/OnDisable when enabled-and-active changes
+    void RefreshLive();    // calls OnShown/OnHidden when enabled-and-shown changes
     bool Running() const;  // gets the per-frame hooks
     // Logs what escaped a hook or routine; `component` is nullptr when it is gone.
     static void ReportFailure(const Component* component, std::string_view what,
@@ -66,7 +66,7 @@ private:
     std::size_t runtimeIndex = 0;                         // its slot in the runtime's list
     bool enabled = true;
     bool awake = false;    // OnWake has returned
-    bool live = false;     // OnEnable called and OnDisable not since
+    bool live = false;     // OnShown called and OnHidden not since
     bool started = false;  // OnStart called
 };
 

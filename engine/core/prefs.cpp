@@ -143,7 +143,7 @@ void Prefs::Load() {
     if (cache.unreadable) throw std::runtime_error(file.string() + " " + *cache.unreadable);
 }
 
-int Prefs::GetInt(std::string_view key, int defaultValue) {
+int Prefs::Int(std::string_view key, int defaultValue) {
     std::unique_lock<std::mutex> lock;
     const Cache& cache = Loaded(lock);
     const auto found = cache.document.find(key);
@@ -151,7 +151,7 @@ int Prefs::GetInt(std::string_view key, int defaultValue) {
     return IntOf(*found).value_or(defaultValue);
 }
 
-void Prefs::SetInt(std::string_view key, int value) {
+void Prefs::StoreInt(std::string_view key, int value) {
     std::unique_lock<std::mutex> lock;
     Cache& cache = Loaded(lock);
     cache.document[std::string(key)] = value;
@@ -173,7 +173,7 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
     Save(cache);
 }
 
-bool Prefs::HasKey(std::string_view key) {
+bool Prefs::Has(std::string_view key) {
     std::unique_lock<std::mutex> lock;
     const Cache& cache = Loaded(lock);
     const auto found = cache.document.find(key);

@@ -1,7 +1,7 @@
 #pragma once
 // Routines: coroutines a component runs across frames. A routine function returns Routine and
-// is handed to Component::StartRoutine; inside it, `co_await NextFrame{}` waits one frame and
-// `co_await StartRoutine(child())` waits until the child routine has ended.
+// is handed to Component::RunRoutine; inside it, `co_await NextFrame{}` waits one frame and
+// `co_await RunRoutine(child())` waits until the child routine has ended.
 
 #include <coroutine>
 #include <exception>

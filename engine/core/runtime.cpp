@@ -166,7 +166,7 @@ void Runtime::DestroyTree(SceneObject& root) {
     CollectForDestroy(root, doomed);
     for (SceneObject* obj : doomed) {
         // The last added goes first: a component may use those added before it until its own
-        // OnDestroy (a builder reading the map's catalogue), never those added after it. Hooks
+        // OnGone (a builder reading the map's catalogue), never those added after it. Hooks
         // may add components to an object on its way out; they go too, newest first.
         std::vector<const Component*> gone;
         for (;;) {
@@ -180,8 +180,8 @@ void Runtime::DestroyTree(SceneObject& root) {
             if (next == nullptr) break;
             gone.push_back(next);
             next->RefreshLive();
-            next->StopAllRoutines();
-            next->Invoke(&Component::OnDestroy, "OnDestroy");
+            next->StopRoutines();
+            next->Invoke(&Component::OnGone, "OnGone");
             components[next->runtimeIndex] = nullptr;
             ++deadComponents;
         }
@@ -198,7 +198,7 @@ void Runtime::Free(SceneObject& obj) {
         Transform* child = obj.transform.children.back();
         obj.transform.children.pop_back();
         child->parent = nullptr;
-        child->object.RefreshActive();
+        child->object.RefreshShown();
     }
     objects[obj.runtimeIndex].reset();
     ++deadObjects;

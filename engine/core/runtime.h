@@ -16,7 +16,7 @@ class SceneObject;
 class Runtime {
 public:
     Runtime();   // becomes Current(); throws std::logic_error if another runtime is live
-    ~Runtime();  // destroys every object (OnDisable, OnDestroy) and clears Current()
+    ~Runtime();  // destroys every object (OnHidden, OnGone) and clears Current()
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 

@@ -17,24 +17,24 @@ SceneObject::SceneObject(Runtime& owner, std::string objectName)
 
 SceneObject::~SceneObject() = default;
 
-void SceneObject::SetActive(bool value) {
-    active = value;
-    RefreshActive();
+void SceneObject::Show(bool value) {
+    shown = value;
+    RefreshShown();
 }
 
-void SceneObject::RefreshActive() {
+void SceneObject::RefreshShown() {
     const Transform* parent = transform.Parent();
-    const bool shouldBeActive = active && (!parent || parent->Object().activeInTree);
-    if (shouldBeActive == activeInTree) return;
-    activeInTree = shouldBeActive;
+    const bool shouldBeShown = shown && (!parent || parent->Object().shownInTree);
+    if (shouldBeShown == shownInTree) return;
+    shownInTree = shouldBeShown;
     // Indexed, and rechecking the flag: hooks may add components or flip it back.
     for (std::size_t k = 0; k < components.size(); ++k) {
         Component& component = *components[k];
         component.RefreshLive();
-        if (!activeInTree) component.StopAllRoutines();
+        if (!shownInTree) component.StopRoutines();
     }
     for (std::size_t k = 0; k < transform.Children().size(); ++k) {
-        transform.Children()[k]->Object().RefreshActive();
+        transform.Children()[k]->Object().RefreshShown();
     }
 }
 
@@ -69,7 +69,7 @@ SceneObject* SceneObject::FindByTag(std::string_view wanted) {
     const Runtime* runtime = Runtime::Current();
     if (!runtime) return nullptr;
     for (const auto& obj : runtime->objects) {
-        if (obj && obj->tag == wanted && obj->activeInTree && !obj->Doomed()) return obj.get();
+        if (obj && obj->tag == wanted && obj->shownInTree && !obj->Doomed()) return obj.get();
     }
     return nullptr;
 }
@@ -78,7 +78,7 @@ Component* SceneObject::FirstInScene(Match match) {
     const Runtime* runtime = Runtime::Current();
     if (!runtime) return nullptr;
     for (Component* component : runtime->components) {
-        if (component && component->object->activeInTree && !component->object->Doomed() &&
+        if (component && component->object->shownInTree && !component->object->Doomed() &&
             match(*component)) {
             return component;
         }
@@ -86,7 +86,7 @@ Component* SceneObject::FirstInScene(Match match) {
     return nullptr;
 }
 
-void KeepAcrossSceneChange(SceneObject* obj) {
+void KeepBetweenScenes(SceneObject* obj) {
     if (obj) obj->keptAcrossSceneChange = true;
 }
 

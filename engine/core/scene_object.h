@@ -1,5 +1,5 @@
 #pragma once
-// A scene object: a name, a tag, an active flag, a Transform and the components that give it
+// A scene object: a name, a tag, a shown flag, a Transform and the components that give it
 // behaviour. Objects are created in, and owned by, the current Runtime's scene.
 
 #include <memory>
@@ -17,7 +17,7 @@ class Runtime;
 
 class SceneObject {
 public:
-    // A new active root object in the current runtime's scene, which owns it. Throws
+    // A new shown root object in the current runtime's scene, which owns it. Throws
     // std::logic_error without a runtime, or while the runtime shuts down.
     static SceneObject* Create(std::string objectName);
     ~SceneObject();
@@ -29,30 +29,30 @@ public:
     const std::string& Tag() const { return tag; }
     void SetTag(std::string value) { tag = std::move(value); }
 
-    bool IsActive() const { return active; }
-    bool IsActiveInTree() const { return activeInTree; }  // it and all its ancestors
-    // Components follow with OnEnable/OnDisable, down the tree; deactivating stops their
+    bool IsShown() const { return shown; }
+    bool IsShownInTree() const { return shownInTree; }  // it and all its ancestors
+    // Components follow with OnShown/OnHidden, down the tree; hiding stops their
     // routines.
-    void SetActive(bool value);
+    void Show(bool value);
 
     Transform& GetTransform() { return transform; }
     const Transform& GetTransform() const { return transform; }
 
-    // Constructs T, calls its OnWake, then its OnEnable if this is active in the tree.
+    // Constructs T, calls its OnWake, then its OnShown if this is shown in the tree.
     // Its OnStart comes at the start of the next frame.
     template <class T>
-    T* AddComponent();
+    T* Attach();
     template <class T>
-    T* GetComponent() const;  // the first component that is a T, or nullptr
+    T* Find() const;  // the first component that is a T, or nullptr
     template <class T>
-    T* FindComponentInTree() const;  // this object, then its descendants depth first
+    T* FindInTree() const;  // this object, then its descendants depth first
     template <class T>
     std::vector<T*> ComponentsOf() const;  // every component that is a T, in the order added
 
-    // The first active object with that tag in creation order (ignoring ones being destroyed).
+    // The first shown object with that tag in creation order (ignoring ones being destroyed).
     static SceneObject* FindByTag(std::string_view wanted);
     template <class T>
-    static T* FindFirst();  // the first T on an active object, in creation order
+    static T* FindFirst();  // the first T on a shown object, in creation order
 
 private:
     friend class Runtime;
@@ -60,13 +60,13 @@ private:
     friend class Component;
     friend void Destroy(SceneObject* obj);
     friend void DestroyNow(SceneObject* obj);
-    friend void KeepAcrossSceneChange(SceneObject* obj);
+    friend void KeepBetweenScenes(SceneObject* obj);
     using Match = bool (*)(const Component&);
 
     SceneObject(Runtime& owner, std::string objectName);
     void Adopt(std::unique_ptr<Component> component);
-    void RefreshActive();  // recomputes IsActiveInTree here and below
-    bool Doomed() const;   // it or an ancestor awaits destruction or is being destroyed
+    void RefreshShown();  // recomputes IsShownInTree here and below
+    bool Doomed() const;  // it or an ancestor awaits destruction or is being destroyed
     Component* FirstInChildren(Match match) const;
     static Component* FirstInScene(Match match);
     template <class T>
@@ -80,24 +80,24 @@ private:
     Transform transform;
     std::vector<std::unique_ptr<Component>> components;  // in the order added
     std::size_t runtimeIndex = 0;                        // its slot in the runtime's list
-    bool active = true;
-    bool activeInTree = true;
+    bool shown = true;
+    bool shownInTree = true;
     bool keptAcrossSceneChange = false;
     bool destroyPending = false;  // Destroy was called; it goes at the end of the frame
-    bool destroying = false;      // its OnDisable/OnDestroy hooks are under way
+    bool destroying = false;      // its OnHidden/OnGone hooks are under way
 };
 
 void Destroy(
     SceneObject* obj);  // at the end of the current frame (at once outside a frame); children too
-// Now: OnDisable (if it was enabled and active) then OnDestroy for every component of obj and
+// Now: OnHidden (if it was enabled and shown) then OnGone for every component of obj and
 // its descendants (an object's newest component first), then they are detached and freed. Safe
 // inside hooks and frame phases.
 void DestroyNow(SceneObject* obj);
-void KeepAcrossSceneChange(SceneObject* obj);  // a root object Scenes::Load does not destroy
+void KeepBetweenScenes(SceneObject* obj);  // a root object Scenes::Load does not destroy
 
 template <class T>
-T* SceneObject::AddComponent() {
-    static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
+T* SceneObject::Attach() {
+    static_assert(std::is_base_of_v<Component, T>, "Attach needs a Component");
     auto component = std::make_unique<T>();
     T* added = component.get();
     Adopt(std::move(component));
@@ -105,7 +105,7 @@ T* SceneObject::AddComponent() {
 }
 
 template <class T>
-T* SceneObject::GetComponent() const {
+T* SceneObject::Find() const {
     for (const auto& component : components) {
         if (T* found = dynamic_cast<T*>(component.get())) return found;
     }
@@ -122,7 +122,7 @@ std::vector<T*> SceneObject::ComponentsOf() const {
 }
 
 template <class T>
-T* SceneObject::FindComponentInTree() const {
+T* SceneObject::FindInTree() const {
     return dynamic_cast<T*>(FirstInChildren(&Is<T>));
 }
 

@@ -33,9 +33,9 @@ float Time::Elapsed() {
 float Time::Delta() { return frameClock.inFixedStep ? FIXED_DELTA : frameClock.delta; }
 float Time::UnscaledDelta() { return frameClock.unscaledDelta; }
 float Time::FixedDelta() { return FIXED_DELTA; }
-float Time::TimeScale() { return frameClock.timeScale; }
+float Time::Scale() { return frameClock.timeScale; }
 
-void Time::SetTimeScale(float scale) {
+void Time::SetScale(float scale) {
     if (!std::isfinite(scale) || scale < 0) {
         throw std::invalid_argument("time scale must be finite and >= 0, got " +
                                     std::to_string(scale));

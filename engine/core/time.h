@@ -12,12 +12,12 @@ public:
     static float
     Elapsed();             // scaled seconds since the runtime began; the step's time in OnFixedStep
     static float Delta();  // scaled seconds of this frame; FIXED_DELTA inside OnFixedStep
-    static float UnscaledDelta();           // the real seconds this frame was given, unclamped
-    static float FixedDelta();              // FIXED_DELTA
-    static float TimeScale();               // 1 is real time, 0 pauses
-    static void SetTimeScale(float scale);  // throws std::invalid_argument unless finite and >= 0
-    static double RealTime();               // real seconds since the runtime was created
-    static int FrameCount();                // frames begun so far: 0 before the first, 1 during it
+    static float UnscaledDelta();       // the real seconds this frame was given, unclamped
+    static float FixedDelta();          // FIXED_DELTA
+    static float Scale();               // 1 is real time, 0 pauses
+    static void SetScale(float scale);  // throws std::invalid_argument unless finite and >= 0
+    static double RealTime();           // real seconds since the runtime was created
+    static int FrameCount();            // frames begun so far: 0 before the first, 1 during it
 
 private:
     friend class Runtime;

@@ -35,7 +35,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPosition) {
             if (parentScale[axis] != 0) localScale[axis] = worldScale[axis] / parentScale[axis];
         }
     }
-    object.RefreshActive();
+    object.RefreshShown();
 }
 
 void Transform::DetachFromParent() {

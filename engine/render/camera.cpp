@@ -15,7 +15,7 @@ std::vector<Camera*>& LiveCameras() {  // in the order they were enabled
 }
 }  // namespace
 
-Camera* Camera::Main() { return LiveCameras().empty() ? nullptr : LiveCameras().front(); }
+Camera* Camera::Current() { return LiveCameras().empty() ? nullptr : LiveCameras().front(); }
 
 Matrix4x4 Camera::ViewMatrix() const {
     const Transform& transform = GetTransform();
@@ -25,11 +25,11 @@ Matrix4x4 Camera::ViewMatrix() const {
 }
 
 Matrix4x4 Camera::ProjectionMatrix(float aspect) const {
-    return glm::perspective(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
+    return glm::perspective(glm::radians(verticalFov), aspect, nearPlane, farPlane);
 }
 
-void Camera::OnEnable() { LiveCameras().push_back(this); }
+void Camera::OnShown() { LiveCameras().push_back(this); }
 
-void Camera::OnDisable() { std::erase(LiveCameras(), this); }
+void Camera::OnHidden() { std::erase(LiveCameras(), this); }
 
 }  // namespace engine

@@ -9,9 +9,9 @@ namespace engine {
 
 class Camera : public Component {
 public:
-    float fieldOfView = 60.0f;  // vertical, in degrees
-    float nearClipPlane = 0.1f;
-    float farClipPlane = 500.0f;
+    float verticalFov = 60.0f;  // vertical, in degrees
+    float nearPlane = 0.1f;
+    float farPlane = 500.0f;
     // The sky at the horizon, and the colour fog tends to.
     Color backgroundColor{0.55f, 0.75f, 0.95f, 1.0f};
     // The sky straight up; above the horizon the sky blends from backgroundColor to it.
@@ -22,7 +22,7 @@ public:
     float fogEnd = 500.0f;
     Color tint{1.0f, 1.0f, 1.0f, 1.0f};  // multiplies every colour drawn, sky and fog included
 
-    static Camera* Main();  // the first camera enabled of those live, or nullptr
+    static Camera* Current();  // the first camera enabled of those live, or nullptr
 
     // World to GL eye space. The world is left-handed and GL's eye space right-handed, looking
     // down -z, so this flips z after undoing the camera's position and rotation.
@@ -30,8 +30,8 @@ public:
     Matrix4x4 ProjectionMatrix(float aspect) const;  // perspective, depth -1..1 as GL clips
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnShown() override;
+    void OnHidden() override;
 };
 
 }  // namespace engine

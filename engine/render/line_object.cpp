@@ -31,8 +31,8 @@ void LineObject::OutlineCell() { SetWireBox(Vector3(-CELL_MARGIN), Vector3(1.0f 
 
 const std::vector<LineObject*>& LineObject::Live() { return LiveLines(); }
 
-void LineObject::OnEnable() { LiveLines().push_back(this); }
+void LineObject::OnShown() { LiveLines().push_back(this); }
 
-void LineObject::OnDisable() { std::erase(LiveLines(), this); }
+void LineObject::OnHidden() { std::erase(LiveLines(), this); }
 
 }  // namespace engine

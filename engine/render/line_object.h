@@ -25,8 +25,8 @@ public:
     static const std::vector<LineObject*>& Live();  // enabled on active objects, in that order
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnShown() override;
+    void OnHidden() override;
 };
 
 }  // namespace engine

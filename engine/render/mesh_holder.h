@@ -1,5 +1,5 @@
 #pragma once
-// MeshHolder: the component that owns the mesh a MeshRenderer on the same object draws.
+// MeshHolder: the component that owns the mesh a MeshDrawer on the same object draws.
 
 #include <cstdint>
 #include <memory>

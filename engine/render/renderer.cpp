@@ -12,8 +12,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/frustum.h"
 #include "engine/render/line_object.h"
+#include "engine/render/mesh_drawer.h"
 #include "engine/render/mesh_holder.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/png_writer.h"
 #include "engine/render/shader_mode.h"
 
@@ -76,7 +76,7 @@ void Renderer::Render() {
     target.Resize(window.Width(), window.Height());
     target.Bind();
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    const Camera* camera = Camera::Main();
+    const Camera* camera = Camera::Current();
     const Color background =
         camera ? Tinted(camera->backgroundColor, camera->tint) : Color{0.0f, 0.0f, 0.0f, 1.0f};
     glClearColor(background.r, background.g, background.b, 1.0f);
@@ -115,8 +115,8 @@ void Renderer::Gather(const Matrix4x4& viewProjection, Vector3 eye) {
     blended.clear();
     layered.clear();
     const Frustum frustum(viewProjection);
-    for (const MeshRenderer* renderer : MeshRenderer::Live()) {
-        const MeshHolder* holder = renderer->Object().GetComponent<MeshHolder>();
+    for (const MeshDrawer* renderer : MeshDrawer::Live()) {
+        const MeshHolder* holder = renderer->Object().Find<MeshHolder>();
         // Uploaded even when out of view: a mesh kept on the GPU only then frees its CPU copy.
         const GpuMesh* mesh = holder ? Synced(*holder) : nullptr;
         if (mesh == nullptr) continue;
@@ -243,7 +243,7 @@ const GpuMesh* Renderer::Synced(const MeshHolder& holder) {
 }
 
 void Renderer::DrawSubMesh(const Draw& draw) {
-    const MeshRenderer& renderer = *draw.renderer;
+    const MeshDrawer& renderer = *draw.renderer;
     const Material& material = *renderer.materials[static_cast<std::size_t>(draw.subMesh)];
     if (draw.mode.twoSided) {
         glDisable(GL_CULL_FACE);

@@ -1,6 +1,6 @@
 #pragma once
 // Renderer: draws each frame from the main camera into its render target, then onto the window:
-// the sky, then every live MeshRenderer's mesh whose bounds the camera can see (opaque and
+// the sky, then every live MeshDrawer's mesh whose bounds the camera can see (opaque and
 // cut-out materials near to far, then line objects, then blended materials far to near, then
 // single-layer ones such as water). One lives at a time, on the window's context.
 
@@ -24,7 +24,7 @@ namespace engine {
 
 class Camera;
 class MeshHolder;
-class MeshRenderer;
+class MeshDrawer;
 
 class Renderer {
 public:
@@ -68,7 +68,7 @@ private:
         std::uint64_t serial = 0, version = 0, geometryVersion = 0;
     };
     struct Draw {
-        const MeshRenderer* renderer;
+        const MeshDrawer* renderer;
         const GpuMesh* mesh;
         int subMesh;
         ShaderMode mode;

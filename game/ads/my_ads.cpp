@@ -17,10 +17,10 @@ void myAds::OnStart() {
     adverts.ConfirmKind(AdvertKind::SkippableVideo);
     adverts.Initialize(appKey, AdvertKind::AnyFullScreen);
     adverts.SetAutoCache(AdvertKind::AnyFullScreen, true);
-    engine::KeepAcrossSceneChange(&Object());
+    engine::KeepBetweenScenes(&Object());
 }
 
-void myAds::OnDestroy() {
+void myAds::OnGone() {
     if (running == this) running = nullptr;
 }
 

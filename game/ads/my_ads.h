@@ -16,7 +16,7 @@ public:
 
 protected:
     void OnStart() override;
-    void OnDestroy() override;
+    void OnGone() override;
 
 private:
     static inline myAds* running = nullptr;

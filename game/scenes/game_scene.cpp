@@ -48,14 +48,14 @@ void GameScene::Register(const AssetLibrary& library, GameSceneOptions options) 
 
 void GameScene::Build(const AssetLibrary& library, GameSceneOptions options) {
     engine::SceneObject* game = engine::SceneObject::Create("Game");
-    game->AddComponent<GameInitializer>()->defaultMap = [&library, options] {
+    game->Attach<GameInitializer>()->defaultMap = [&library, options] {
         return options.arena ? CreateArenaMap(library) : CreateDefaultMap(library);
     };
-    game->AddComponent<GameState>();
-    game->AddComponent<GameGUI>();
-    game->AddComponent<PauseGUI>()->SetEnabled(false);
-    game->AddComponent<bPause>();
-    auto* inventory = engine::SceneObject::Create("Inventory")->AddComponent<InventoryGUI>();
+    game->Attach<GameState>();
+    game->Attach<GameGUI>();
+    game->Attach<PauseGUI>()->SetEnabled(false);
+    game->Attach<bPause>();
+    auto* inventory = engine::SceneObject::Create("Inventory")->Attach<InventoryGUI>();
     // Presses on a GUI control are the GUI's, not the world's.
     WorldInputGate::guiTookPress = [] { return engine::Input::PressTakenByGui(); };
 
@@ -66,41 +66,41 @@ void GameScene::Build(const AssetLibrary& library, GameSceneOptions options) {
     const float pitch = options.arena ? 0.0f : START_PITCH;
     if (!options.flying) {
         AddWalkingPlayer(*player, yaw, pitch, options.viewColumns);
-        inventory->selectedBlock = &player->GetComponent<Builder>()->selectedBlock;
+        inventory->selectedBlock = &player->Find<Builder>()->selectedBlock;
         return;
     }
-    auto* flying = player->AddComponent<FlyingCamera>();
+    auto* flying = player->Attach<FlyingCamera>();
     flying->yaw = yaw;
     flying->pitch = pitch;
 
     engine::SceneObject* eye = engine::SceneObject::Create("Main Camera");
     eye->GetTransform().SetParent(&player->GetTransform());
     eye->GetTransform().SetLocalPosition({0.0f, EYE_HEIGHT, 0.0f});
-    eye->AddComponent<engine::Camera>();
-    eye->AddComponent<ViewAtmosphere>()->viewColumns = options.viewColumns;
+    eye->Attach<engine::Camera>();
+    eye->Attach<ViewAtmosphere>()->viewColumns = options.viewColumns;
 }
 
 void GameScene::AddWalkingPlayer(engine::SceneObject& player, float yaw, float pitch,
                                  int viewColumns) {
-    auto* collider = player.AddComponent<CharacterCollider>();
+    auto* collider = player.Attach<CharacterCollider>();
     collider->height = CAPSULE_HEIGHT;
     collider->radius = CAPSULE_RADIUS;
-    player.AddComponent<CharacterMotor>();
-    player.AddComponent<CharacterMotorSwimming>()->SetEnabled(false);
-    player.AddComponent<CharacterInputController>();
-    player.AddComponent<MouseLook>()->axis = MouseLook::Axis::Y;
-    player.AddComponent<Builder>();
-    player.AddComponent<BlockShortcuts>();
-    player.AddComponent<TouchOverlay>();
+    player.Attach<CharacterMotor>();
+    player.Attach<CharacterMotorSwimming>()->SetEnabled(false);
+    player.Attach<CharacterInputController>();
+    player.Attach<MouseLook>()->axis = MouseLook::Axis::Y;
+    player.Attach<Builder>();
+    player.Attach<BlockShortcuts>();
+    player.Attach<TouchOverlay>();
     player.GetTransform().SetLocalRotation(MouseLook::FromAngles({0.0f, yaw}));
 
     engine::SceneObject* eye = engine::SceneObject::Create("Main Camera");
     eye->GetTransform().SetParent(&player.GetTransform());
     eye->GetTransform().SetLocalPosition({0.0f, WALKING_EYE_HEIGHT, 0.0f});
     eye->GetTransform().SetLocalRotation(MouseLook::FromAngles({pitch, 0.0f}));
-    eye->AddComponent<engine::Camera>();
-    eye->AddComponent<ViewAtmosphere>()->viewColumns = viewColumns;
-    eye->AddComponent<MouseLook>()->axis = MouseLook::Axis::X;
+    eye->Attach<engine::Camera>();
+    eye->Attach<ViewAtmosphere>()->viewColumns = viewColumns;
+    eye->Attach<MouseLook>()->axis = MouseLook::Axis::X;
 }
 
 namespace {
@@ -111,8 +111,8 @@ Map* CreateMap(const AssetLibrary& library) {
     std::vector<BlockSet*> sets;
     for (const std::string& name : library.BlockSetNames())
         sets.push_back(library.FindBlockSet(name));
-    map->Object().GetComponent<MapManager>()->SetBlockSet(sets);
-    map->Object().AddComponent<WorldBuilder>()->SetEnabled(false);
+    map->Object().Find<MapManager>()->SetBlockSet(sets);
+    map->Object().Attach<WorldBuilder>()->SetEnabled(false);
     return map;
 }
 }  // namespace
@@ -121,15 +121,15 @@ Map* GameScene::CreateEmptyMap(const AssetLibrary& library) { return CreateMap(l
 
 Map* GameScene::CreateDefaultMap(const AssetLibrary& library) {
     Map* map = CreateMap(library);
-    GeneratorObjects::GenerateIsland(engine::Prefs::GetInt(IslandGenerator::WORLD_SIZE_KEY, 0));
+    GeneratorObjects::GenerateIsland(engine::Prefs::Int(IslandGenerator::WORLD_SIZE_KEY, 0));
     return map;
 }
 
 Map* GameScene::CreateLoadedMap(const AssetLibrary& library, const std::filesystem::path& archive) {
     Map* map = MapLoader::Import(archive, library);
     MapSetup::ComputeLight();
-    engine::KeepAcrossSceneChange(&map->Object());
-    map->Object().AddComponent<WorldBuilder>()->SetEnabled(false);
+    engine::KeepBetweenScenes(&map->Object());
+    map->Object().Attach<WorldBuilder>()->SetEnabled(false);
     return map;
 }
 

@@ -19,7 +19,7 @@ namespace voxisle {
 namespace {
 void MenuCamera(engine::Color sky) {
     engine::SceneObject* eye = engine::SceneObject::Create("Main Camera");
-    eye->AddComponent<engine::Camera>()->backgroundColor = sky;
+    eye->Attach<engine::Camera>()->backgroundColor = sky;
     engine::Input::SetCursorLocked(false);
     engine::Input::SetCursorVisible(true);
 }
@@ -33,20 +33,20 @@ void MenuScenes::Register(const AssetLibrary& library) {
 void MenuScenes::BuildMainMenu(const AssetLibrary& library) {
     MenuCamera({0.16f, 0.36f, 0.56f, 1.0f});
     engine::SceneObject* menu = engine::SceneObject::Create("Menu");
-    menu->AddComponent<MainMenuGUI>();
-    auto* load = menu->AddComponent<LoadMapGUI>();
+    menu->Attach<MainMenuGUI>();
+    auto* load = menu->Attach<LoadMapGUI>();
     load->library = &library;
     load->SetEnabled(false);
-    menu->AddComponent<MainMenu>();
-    engine::SceneObject::Create("Title")->AddComponent<MainMenuAnimataion>();
-    engine::SceneObject::Create("Adverts")->AddComponent<myAds>();
+    menu->Attach<MainMenu>();
+    engine::SceneObject::Create("Title")->Attach<MainMenuAnimataion>();
+    engine::SceneObject::Create("Adverts")->Attach<myAds>();
 }
 
 void MenuScenes::BuildMapGenerator(const AssetLibrary& library) {
     MenuCamera({0.05f, 0.09f, 0.16f, 1.0f});
     GameScene::CreateEmptyMap(library);
     engine::SceneObject* generator = GeneratorObjects::CreateIsland();
-    generator->AddComponent<IslandGeneratorGUI>()->tex = &GuiPictures::GenerateButton();
+    generator->Attach<IslandGeneratorGUI>()->tex = &GuiPictures::GenerateButton();
 }
 
 }  // namespace voxisle

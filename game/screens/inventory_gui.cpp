@@ -36,7 +36,7 @@ void InventoryGUI::SetShow(bool open) {
     engine::Input::SetCursorVisible(show);
 }
 
-void InventoryGUI::OnDestroy() {
+void InventoryGUI::OnGone() {
     if (current == this) current = nullptr;
 }
 

@@ -51,7 +51,7 @@ public:
 protected:
     void OnFrame() override;
     void OnGuiPass() override;
-    void OnDestroy() override;
+    void OnGone() override;
 
 private:
     void SetShow(bool open);

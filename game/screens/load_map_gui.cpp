@@ -20,7 +20,7 @@ std::string LoadMapGUI::Load(const std::filesystem::path& path, const AssetLibra
     return {};
 }
 
-void LoadMapGUI::OnEnable() {
+void LoadMapGUI::OnShown() {
     saves = SaveSlots::List();
     message.clear();
 }

@@ -26,7 +26,7 @@ public:
     static std::string Load(const std::filesystem::path& path, const AssetLibrary& library);
 
 protected:
-    void OnEnable() override;  // each visit lists the saves afresh
+    void OnShown() override;  // each visit lists the saves afresh
     void OnGuiPass() override;
 };
 

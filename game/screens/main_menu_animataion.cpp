@@ -22,7 +22,7 @@ void MainMenuAnimataion::DoShake() {
 void MainMenuAnimataion::Shake() {
     if (isShakeRunning) return;
     isShakeRunning = true;
-    StartRoutine(Shaking());
+    RunRoutine(Shaking());
 }
 
 engine::Routine MainMenuAnimataion::Shaking() {

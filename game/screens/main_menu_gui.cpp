@@ -59,11 +59,11 @@ void MainMenuGUI::OnGuiPass() {
         const engine::GuiLook& tab = Gui::Theme().tab;
         const float room = width / 3 - 2 * tab.padX;
         const float longest = Gui::Measure(tab, WorldSizeLabels()[2]).x - 2 * tab.padX;
-        const int stored = engine::Prefs::GetInt(IslandGenerator::WORLD_SIZE_KEY, 0);
+        const int stored = engine::Prefs::Int(IslandGenerator::WORLD_SIZE_KEY, 0);
         const int choice = std::clamp(stored, 0, 2);
         const int chosen =
             Gui::Tabs(choice, longest * 0.5f > room ? ShortWorldSizeLabels() : WorldSizeLabels());
-        if (chosen != stored) engine::Prefs::SetInt(IslandGenerator::WORLD_SIZE_KEY, chosen);
+        if (chosen != stored) engine::Prefs::StoreInt(IslandGenerator::WORLD_SIZE_KEY, chosen);
     }
     if (engine::Gui::PushButton("Map Generator")) {
         engine::Scenes::LoadAtEndOfFrame("Map Generator");
@@ -72,7 +72,7 @@ void MainMenuGUI::OnGuiPass() {
     engine::HorizontalLayout row(0, 0, engine::Sizing::Stretch(true, false));
     if (engine::Gui::PushButton("Quit", engine::Sizing::Natural())) engine::Application::Quit();
     engine::Gui::Spring();
-    if (MainMenu* maker = Object().GetComponent<MainMenu>()) maker->DrawButtons();
+    if (MainMenu* maker = Object().Find<MainMenu>()) maker->DrawButtons();
 }
 
 float MainMenuGUI::Top() {

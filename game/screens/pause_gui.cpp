@@ -41,7 +41,7 @@ void PauseGUI::OnWake() {
     SetAmbient(sunColor * sunLevel);
 }
 
-void PauseGUI::OnDestroy() { SetAmbient(sunColor); }
+void PauseGUI::OnGone() { SetAmbient(sunColor); }
 
 void PauseGUI::Save() {
     if (saving && !saving->IsDone()) return;  // one at a time; the button says so meanwhile

@@ -42,7 +42,7 @@ protected:
     void OnWake() override;
     void OnFrame() override;  // also shows a finished save's outcome
     void OnGuiPass() override;
-    void OnDestroy() override;  // gives the light back, so the next game captures it undimmed
+    void OnGone() override;  // gives the light back, so the next game captures it undimmed
 };
 
 }  // namespace voxisle

@@ -13,8 +13,8 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_drawer.h"
 #include "engine/render/mesh_holder.h"
-#include "engine/render/mesh_renderer.h"
 #include "meshing/chunk_renderer.h"
 #include "support/shipped_kinds.h"
 #include "support/test_world.h"
@@ -170,9 +170,9 @@ TEST(PropBehaviourTest, APropStandsAtTheCellCentreFacingItsDirectionUntilRemoved
     const engine::Vector3 forward = prop->GetTransform().Forward();
     EXPECT_NEAR(forward.x, 1.0f, 1e-5f);
     EXPECT_NEAR(forward.z, 0.0f, 1e-5f);
-    EXPECT_GT(prop->GetComponent<engine::MeshHolder>()->GetMesh()->VertexCount(), 0);
+    EXPECT_GT(prop->Find<engine::MeshHolder>()->GetMesh()->VertexCount(), 0);
     w.world.runtime.RunFrame(0.02f);
-    const auto* lamp = prop->GetComponent<ObjectLamp>();  // the lantern glows
+    const auto* lamp = prop->Find<ObjectLamp>();  // the lantern glows
     ASSERT_NE(lamp, nullptr);
     EXPECT_NE(lamp->GetMaterial(), nullptr);
 
@@ -215,12 +215,12 @@ TEST(ObjectLampTest, FindsTheFirstMaterialOnTheObjectOrDepthFirstBelowIt) {
     bare->GetTransform().SetParent(&root->GetTransform());
     deeper->GetTransform().SetParent(&bare->GetTransform());
     second->GetTransform().SetParent(&root->GetTransform());
-    deeper->AddComponent<engine::MeshRenderer>()->materials = {nullptr, &deep};
-    second->AddComponent<engine::MeshRenderer>()->materials = {&near};
+    deeper->Attach<engine::MeshDrawer>()->materials = {nullptr, &deep};
+    second->Attach<engine::MeshDrawer>()->materials = {&near};
     EXPECT_EQ(ObjectLamp::FindMaterial(root->GetTransform()), &deep);
     EXPECT_EQ(ObjectLamp::FindMaterial(second->GetTransform()), &near);
     EXPECT_EQ(ObjectLamp::FindMaterial(bare->GetTransform()), &deep);
-    root->AddComponent<engine::MeshRenderer>()->materials = {&near};
+    root->Attach<engine::MeshDrawer>()->materials = {&near};
     EXPECT_EQ(ObjectLamp::FindMaterial(root->GetTransform()), &near);
 }
 

@@ -190,7 +190,7 @@ void ExpectFreshColours(const Map& map) {
         if (chunk == nullptr) continue;
         SCOPED_TRACE(ChunkIndex::ToString(i));
         const engine::Mesh* mesh =
-            chunk->chunkRenderer->Object().GetComponent<engine::MeshHolder>()->GetMesh();
+            chunk->chunkRenderer->Object().Find<engine::MeshHolder>()->GetMesh();
         const ChunkMeshBuilder& fresh = ChunkBuilder::BuildChunk(*chunk);
         const int vertexCount = static_cast<int>(fresh.vertices.size());
         ASSERT_EQ(mesh == nullptr ? 0 : mesh->VertexCount(), vertexCount);

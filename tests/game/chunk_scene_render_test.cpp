@@ -51,7 +51,7 @@ struct RoomWorld {
         SetFaces(stone, scene.MaterialFor("voxel/opaque"), engine::test::ORANGE);
         SetFaces(lamp, scene.MaterialFor("voxel/opaque"), engine::test::GREEN);
         map = MapSetup::Create();
-        map->Object().GetComponent<MapManager>()->SetBlockSet({&set});
+        map->Object().Find<MapManager>()->SetBlockSet({&set});
         for (int z = 0; z < 32; ++z)
             for (int x = 0; x < 32; ++x)
                 for (int y = 0; y <= FLOOR_TOP; ++y) map->SetBlock(x, y, z, &stone);

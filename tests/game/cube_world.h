@@ -29,13 +29,13 @@ struct CubeWorld : TestWorld {
         cube.name = "Cube";
         SetFaces(cube, &materials.opaque);
         MapManager::instance()->SetBlockSet({&cubes});
-        eye->AddComponent<engine::Camera>();
+        eye->Attach<engine::Camera>();
     }
 
     void Frame() { runtime.RunFrame(1.0f / 60.0f); }
 
     WorldBuilder* AddBuilder(bool enabled) {
-        auto* builder = map->Object().AddComponent<WorldBuilder>();
+        auto* builder = map->Object().Attach<WorldBuilder>();
         builder->SetEnabled(enabled);
         return builder;
     }
@@ -55,7 +55,7 @@ struct CubeWorld : TestWorld {
     // Vertices of the mesh of the chunk holding the cell; 0 without a mesh.
     int VerticesAt(Vector3i cell) const {
         const engine::Mesh* mesh =
-            RendererAt(cell).Object().template GetComponent<engine::MeshHolder>()->GetMesh();
+            RendererAt(cell).Object().template Find<engine::MeshHolder>()->GetMesh();
         return mesh == nullptr ? 0 : mesh->VertexCount();
     }
 };

@@ -35,7 +35,7 @@ TEST(FlyingCameraTest, LooksWithTheMouseAxesAndFliesAlongTheView) {
         SCOPED_TRACE(c.script);
         engine::Runtime runtime;
         engine::Input::Reset();
-        auto* flying = engine::SceneObject::Create("Player")->AddComponent<FlyingCamera>();
+        auto* flying = engine::SceneObject::Create("Player")->Attach<FlyingCamera>();
         flying->yaw = 90;
         engine::InputScript script = engine::InputScript::Parse(c.script, "test.script");
         for (int frame = 0; frame < 4; ++frame) {

@@ -45,7 +45,7 @@ struct StartWorld : World {
     StartWorld() {
         player->SetTag("Player");
         player->GetTransform().SetPosition(away);
-        engine::SceneObject::Create("Game")->AddComponent<GameInitializer>();
+        engine::SceneObject::Create("Game")->Attach<GameInitializer>();
     }
 };
 
@@ -86,7 +86,7 @@ TEST(GameInitializerTest, BuildsTheDefaultMapWithoutOneAndDestroysTheMapWithTheS
     engine::Runtime runtime;
     engine::SceneObject* game = engine::SceneObject::Create("Game");
     int built = 0;
-    game->AddComponent<GameInitializer>()->defaultMap = [&] {
+    game->Attach<GameInitializer>()->defaultMap = [&] {
         ++built;
         Map* map = MapSetup::Create();
         map->GetChunkInstance(0, 0, 0);
@@ -106,7 +106,7 @@ TEST(GameInitializerTest, ADefaultMapThatCannotBeBuiltFailsTheStartSayingWhy) {
     engine::Runtime runtime;
     engine::Log::Capture capture;
     engine::SceneObject* game = engine::SceneObject::Create("Game");
-    game->AddComponent<GameInitializer>()->defaultMap = []() -> Map* {
+    game->Attach<GameInitializer>()->defaultMap = []() -> Map* {
         MapSetup::Create();
         throw std::runtime_error("island.json: missing \"curve\"");
     };
@@ -119,7 +119,7 @@ TEST(GameInitializerTest, ADefaultMapThatCannotBeBuiltFailsTheStartSayingWhy) {
 
     // The next start begins without the old failure.
     engine::DestroyNow(game);
-    engine::SceneObject::Create("Game")->AddComponent<GameInitializer>()->defaultMap = [] {
+    engine::SceneObject::Create("Game")->Attach<GameInitializer>()->defaultMap = [] {
         Map* map = MapSetup::Create();
         map->GetChunkInstance(0, 0, 0);
         return map;

@@ -17,7 +17,7 @@ constexpr float DT = 1.0f / 60.0f;
 
 struct PauseWorld {
     engine::Runtime runtime;
-    GameState* state = engine::SceneObject::Create("Game")->AddComponent<GameState>();
+    GameState* state = engine::SceneObject::Create("Game")->Attach<GameState>();
 
     PauseWorld() {
         engine::Input::Reset();
@@ -49,7 +49,7 @@ TEST(GameStateTest, EscapeTogglesPauseThroughTheTimeScaleAndTheCursor) {
 
     world.Press(SDL_SCANCODE_ESCAPE);
     EXPECT_TRUE(GameState::IsPause());
-    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), GameState::PAUSED_TIME_SCALE);
+    EXPECT_FLOAT_EQ(engine::Time::Scale(), GameState::PAUSED_TIME_SCALE);
     EXPECT_TRUE(engine::Input::CursorVisible());
     world.Frame();
     EXPECT_FALSE(engine::Input::CursorLocked());  // the lock follows the shown cursor
@@ -57,7 +57,7 @@ TEST(GameStateTest, EscapeTogglesPauseThroughTheTimeScaleAndTheCursor) {
 
     world.Press(SDL_SCANCODE_ESCAPE);
     EXPECT_TRUE(GameState::IsPlaying());
-    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(engine::Time::Scale(), 1.0f);
     EXPECT_FALSE(engine::Input::CursorVisible());
     world.Frame();
     EXPECT_TRUE(engine::Input::CursorLocked());
@@ -72,14 +72,14 @@ TEST(GameStateTest, PauseIsATimeScaleAtMostTheRestingOne) {
         {1.0f, false}, {0.5f, false}, {0.00011f, false}, {0.0001f, true}, {0.0f, true}};
     engine::Runtime runtime;
     for (const Case& c : cases) {
-        engine::Time::SetTimeScale(c.scale);
+        engine::Time::SetScale(c.scale);
         EXPECT_EQ(GameState::IsPause(), c.paused) << c.scale;
         EXPECT_EQ(GameState::IsPlaying(), !c.paused) << c.scale;
     }
     GameState::SetPlaying(false);
-    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), GameState::PAUSED_TIME_SCALE);
+    EXPECT_FLOAT_EQ(engine::Time::Scale(), GameState::PAUSED_TIME_SCALE);
     GameState::SetPause(false);
-    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(engine::Time::Scale(), 1.0f);
 }
 
 TEST(GameStateTest, TabShowsAndUnlocksTheCursorWithoutPausing) {
@@ -97,7 +97,7 @@ TEST(GameStateTest, InstanceIsTheScenesGameStateUntilItIsDestroyed) {
     EXPECT_EQ(GameState::instance(), world.state);
     engine::DestroyNow(&world.state->Object());
     EXPECT_EQ(GameState::instance(), nullptr);
-    auto* next = engine::SceneObject::Create("Next")->AddComponent<GameState>();
+    auto* next = engine::SceneObject::Create("Next")->Attach<GameState>();
     EXPECT_EQ(GameState::instance(), next);
 }
 

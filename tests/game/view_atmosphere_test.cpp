@@ -21,8 +21,8 @@ TEST(ViewAtmosphereTest, FogsByTheViewDistanceInTheOpenAndThicklyInAFluid) {
     world.map->SetBlock(300, 0, 300, &world.stone);  // the used part: 320 x 320
     world.map->SetBlock(165, 20, 165, &world.water);
     engine::SceneObject* eye = engine::SceneObject::Create("eye");
-    auto* camera = eye->AddComponent<engine::Camera>();
-    auto* atmosphere = eye->AddComponent<ViewAtmosphere>();
+    auto* camera = eye->Attach<engine::Camera>();
+    auto* atmosphere = eye->Attach<ViewAtmosphere>();
     atmosphere->viewColumns = 5;
 
     struct Case {
@@ -40,7 +40,7 @@ TEST(ViewAtmosphereTest, FogsByTheViewDistanceInTheOpenAndThicklyInAFluid) {
         eye->GetTransform().SetPosition(c.eye);
         world.runtime.RunFrame(1.0f / 60.0f);
         EXPECT_EQ(atmosphere->IsUnderFluid(), c.underFluid);
-        EXPECT_EQ(camera->farClipPlane, ViewDistance::FarPlane(5));
+        EXPECT_EQ(camera->farPlane, ViewDistance::FarPlane(5));
         if (c.underFluid) {
             EXPECT_EQ(camera->backgroundColor, atmosphere->fluidColor);
             EXPECT_EQ(camera->tint, atmosphere->fluidTint);
@@ -58,8 +58,8 @@ TEST(ViewAtmosphereTest, TheFogIsFullBeforeTheEdgeOfTheWorld) {
     test::TestWorld world;
     world.map->SetBlock(300, 0, 300, &world.stone);  // the used part: 320 x 320
     engine::SceneObject* eye = engine::SceneObject::Create("eye");
-    auto* camera = eye->AddComponent<engine::Camera>();
-    auto* atmosphere = eye->AddComponent<ViewAtmosphere>();
+    auto* camera = eye->Attach<engine::Camera>();
+    auto* atmosphere = eye->Attach<ViewAtmosphere>();
     atmosphere->viewColumns = 7;  // fog full at 90 in the open
     struct Case {
         engine::Vector3 eye;
@@ -77,7 +77,7 @@ TEST(ViewAtmosphereTest, TheFogIsFullBeforeTheEdgeOfTheWorld) {
         world.runtime.RunFrame(1.0f / 60.0f);
         EXPECT_FLOAT_EQ(camera->fogEnd, c.fogEnd) << c.eye.x << " " << c.eye.z;
         EXPECT_LT(camera->fogStart, camera->fogEnd);
-        EXPECT_GE(camera->farClipPlane, camera->fogEnd);
+        EXPECT_GE(camera->farPlane, camera->fogEnd);
     }
 }
 
@@ -96,8 +96,8 @@ TEST(ViewAtmosphereTest, SkyAndFogFollowTheSunFromDayThroughDuskToNight) {
     world.map->SetBlock(300, 0, 300, &world.stone);
     world.map->SetBlock(165, 20, 165, &world.water);
     engine::SceneObject* eye = engine::SceneObject::Create("eye");
-    auto* camera = eye->AddComponent<engine::Camera>();
-    const auto* atmosphere = eye->AddComponent<ViewAtmosphere>();
+    auto* camera = eye->Attach<engine::Camera>();
+    const auto* atmosphere = eye->Attach<ViewAtmosphere>();
     const ViewAtmosphere& a = *atmosphere;
     struct Case {
         const char* name;

@@ -50,7 +50,7 @@ TEST(ViewDistanceTest, IsKeptAsAPreferenceAndABadStoredValueFallsBack) {
     EXPECT_EQ(ViewDistance::Stored(), 9);
     EXPECT_THROW(ViewDistance::Store(8), std::invalid_argument);
     EXPECT_EQ(ViewDistance::Stored(), 9);
-    engine::Prefs::SetInt(ViewDistance::PREF_KEY, 4);  // written by hand, say
+    engine::Prefs::StoreInt(ViewDistance::PREF_KEY, 4);  // written by hand, say
     EXPECT_EQ(ViewDistance::Stored(), std::nullopt);
     engine::AppPaths::SetDataFolder({});
     engine::Prefs::Reload();

@@ -96,7 +96,7 @@ TEST(WorldBuilderConcurrencyTest, AnUncontestedBuildIsUploaded) {
 TEST(WorldBuilderConcurrencyTest, LeavingTheSceneWaitsForTheWorkerBeforeTheMapGoes) {
     RaceWorld world;
     engine::SceneObject* game = engine::SceneObject::Create("Game");
-    game->AddComponent<GameInitializer>();
+    game->Attach<GameInitializer>();
     world.Frame();
     ASSERT_FALSE(world.cube.release.IsSet());
     std::thread releaser([&] {

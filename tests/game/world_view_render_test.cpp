@@ -49,7 +49,7 @@ struct SeaWorld {
         water.face =
             FaceOf(scene.MaterialFor("voxel/water_alpha_cull_off"), engine::test::HALF_BLUE);
         map = MapSetup::Create();
-        map->Object().GetComponent<MapManager>()->SetBlockSet({&set});
+        map->Object().Find<MapManager>()->SetBlockSet({&set});
         for (int z = 0; z < 32; ++z) {
             for (int x = 0; x < 32; ++x) {
                 for (int y = 0; y <= FLOOR_TOP; ++y) map->SetBlock(x, y, z, &stone);
@@ -120,7 +120,7 @@ TEST_P(WorldViewRenderTest, NoLineWhereNeighbouringWaterFacesOverlap) {
 }
 
 TEST_P(WorldViewRenderTest, FromUnderTheWaterItsSurfaceShowsAndTheViewIsTinted) {
-    auto* atmosphere = scene.camera->Object().AddComponent<ViewAtmosphere>();
+    auto* atmosphere = scene.camera->Object().Attach<ViewAtmosphere>();
     atmosphere->viewColumns = 3;
     // Looking up from the deep water: the surface's underside is drawn, not the sky.
     const auto up = View({24.5f, 8.5f, 16.5f}, -90);

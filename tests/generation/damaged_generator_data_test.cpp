@@ -27,7 +27,7 @@ using nlohmann::json;
 // Builds the generator object from the file and prepares it, as the game's start does.
 void CreateAndPrepare(const fs::path& file) {
     engine::SceneObject* obj = GeneratorObjects::CreateIsland(file);
-    obj->GetComponent<IslandGenerator>()->Prepare();
+    obj->Find<IslandGenerator>()->Prepare();
     engine::DestroyNow(obj);
 }
 

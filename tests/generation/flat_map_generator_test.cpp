@@ -18,7 +18,7 @@ struct FlatWorld {
     FlatMapGenerator* flat;
     FlatWorld() {
         test::InstallShippedKinds();
-        flat = engine::SceneObject::Create("Flat")->AddComponent<FlatMapGenerator>();
+        flat = engine::SceneObject::Create("Flat")->Attach<FlatMapGenerator>();
         flat->Prepare();
     }
 };
@@ -60,7 +60,7 @@ TEST(FlatMapGeneratorTest, RunsWhenItStartsAndLogsItsTime) {
     test::TestWorld world;
     test::InstallShippedKinds();
     engine::Log::Capture capture;
-    auto* flat = GeneratorObjects::CreateFlat()->GetComponent<FlatMapGenerator>();
+    auto* flat = GeneratorObjects::CreateFlat()->Find<FlatMapGenerator>();
     flat->sizeX = flat->sizeZ = 64;  // a smaller map than the shipped one, to keep the test quick
     world.runtime.RunFrame(0.02f);
     EXPECT_TRUE(capture.Contains("Generation Time: "));

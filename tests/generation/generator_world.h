@@ -21,8 +21,8 @@ struct GeneratorWorld {
     GeneratorWorld() {
         InstallShippedKinds();
         engine::SceneObject* obj = GeneratorObjects::CreateIsland();
-        island = obj->GetComponent<IslandGenerator>();
-        terrain = obj->GetComponent<TerrainGenerator>();
+        island = obj->Find<IslandGenerator>();
+        terrain = obj->Find<TerrainGenerator>();
         island->Prepare();
     }
 

@@ -16,9 +16,9 @@ namespace {
 TEST(IslandGeneratorGUIConcurrencyTest, ThePreviewOverThePoolMatchesOneWorker) {
     engine::Runtime runtime;
     engine::SceneObject* obj = engine::SceneObject::Create("Island Generator");
-    obj->AddComponent<TerrainGenerator>();
-    obj->AddComponent<IslandGenerator>();
-    auto* screen = obj->AddComponent<IslandGeneratorGUI>();
+    obj->Attach<TerrainGenerator>();
+    obj->Attach<IslandGenerator>();
+    auto* screen = obj->Attach<IslandGeneratorGUI>();
     screen->previewProcessors = 1;
     screen->Prepare();
     const std::vector<engine::Color32> alone = screen->Texture().pixels;

@@ -152,7 +152,7 @@ TEST(IslandGeneratorGUITest, ASidewaysWheelChangesNothing) {
 TEST(IslandGeneratorGUITest, ThePreviewShowsSeaExactlyWhereGenerateMakesIt) {
     test::GeneratorWorld w;
     GenerationSeed::Seed(7);
-    auto* screen = w.island->Object().AddComponent<IslandGeneratorGUI>();
+    auto* screen = w.island->Object().Attach<IslandGeneratorGUI>();
     screen->Prepare();
     ASSERT_EQ(screen->PreviewWidth(), IslandGeneratorGUI::PREVIEW_SIZE);
     w.island->GenerateStep(w.map(), 0);

@@ -168,7 +168,7 @@ TEST_F(TurtleTest, EveryKindGrowsATrunkAndACrown) {
 
 TEST_F(TurtleTest, LSystemTreeRepeatsItselfAndRestoresTheGenerator) {
     engine::SceneObject* obj = engine::SceneObject::Create("Tree");
-    auto* tree = obj->AddComponent<LSystemTree>();
+    auto* tree = obj->Attach<LSystemTree>();
     tree->wood = &world.stone;
     tree->leaf = &world.glass;
     tree->seed = 42;

@@ -14,7 +14,7 @@ namespace {
 
 TEST(TerrainGeneratorConcurrencyTest, RowsSampledOnWorkersMatchTheCallingThread) {
     engine::Runtime runtime;
-    auto* terrain = engine::SceneObject::Create("Terrain")->AddComponent<TerrainGenerator>();
+    auto* terrain = engine::SceneObject::Create("Terrain")->Attach<TerrainGenerator>();
     terrain->SetCurve(TerrainCurve::Smooth({{0.0f, 0.0f}, {0.4f, 0.5f}, {1.0f, 1.0f}}));
     terrain->SetArea(512, 512);
     terrain->SetRim(0.6f);

@@ -29,7 +29,7 @@ TEST(TerrainCurveTest, PassesThroughItsKeysAndHoldsItsEnds) {
 
 TEST(TerrainGeneratorTest, HeightsComeFromTheClampedCurveTable) {
     engine::Runtime runtime;
-    auto* terrain = engine::SceneObject::Create("Terrain")->AddComponent<TerrainGenerator>();
+    auto* terrain = engine::SceneObject::Create("Terrain")->Attach<TerrainGenerator>();
     terrain->SetCurve(TerrainCurve({{0.0f, -0.5f, 3.0f}, {1.0f, 1.5f, 3.0f}}));  // overshoots
     EXPECT_EQ(terrain->curveTable[0], 0.0f);
     EXPECT_EQ(terrain->curveTable[1023], 1.0f);
@@ -44,7 +44,7 @@ TEST(TerrainGeneratorTest, HeightsComeFromTheClampedCurveTable) {
 // Inside the rim's start the noise rules; towards the area's rim heights sink to 0.
 TEST(TerrainGeneratorTest, TheRimSinksTheLandTowardsTheAreasEdge) {
     engine::Runtime runtime;
-    auto* terrain = engine::SceneObject::Create("Terrain")->AddComponent<TerrainGenerator>();
+    auto* terrain = engine::SceneObject::Create("Terrain")->Attach<TerrainGenerator>();
     terrain->SetCurve(TerrainCurve({{0.0f, 1.0f}, {1.0f, 1.0f}}));  // flat land everywhere
     terrain->SetArea(200, 100);
     terrain->SetRim(0.5f);

@@ -30,8 +30,7 @@ TEST(TreePassTest, TreesGrowOnlyOnTheGroundBlockFromTheCellAbove) {
         }
     }
     engine::SceneObject* obj = engine::SceneObject::Create("Trees");
-    std::vector<VoxelTree*> trees{obj->AddComponent<RecordingTree>(),
-                                  obj->AddComponent<RecordingTree>()};
+    std::vector<VoxelTree*> trees{obj->Attach<RecordingTree>(), obj->Attach<RecordingTree>()};
     engine::Random::InitState(9);
     TreePass::Run(*world.map, size, size, &world.stone, trees);
 
@@ -56,7 +55,7 @@ TEST(TreePassTest, NothingGrowsWithoutTreesOrGroundOrOffTheMap) {
     world.map->SetBlock(5, 0, 5, &world.stone);
     TreePass::Run(*world.map, 2048, 2048, &world.stone, {});  // no trees: no pick from nothing
     engine::SceneObject* obj = engine::SceneObject::Create("Trees");
-    RecordingTree* tree = obj->AddComponent<RecordingTree>();
+    RecordingTree* tree = obj->Attach<RecordingTree>();
     const std::vector<VoxelTree*> trees{tree};
     TreePass::Run(*world.map, 64, 64, nullptr, trees);  // no ground: empty tops do not count
     EXPECT_TRUE(tree->grown.empty());

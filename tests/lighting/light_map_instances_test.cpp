@@ -20,12 +20,12 @@ TYPED_TEST_SUITE(LightMapInstanceTest, LightMaps);
 
 TYPED_TEST(LightMapInstanceTest, TheLastToWakeIsCurrentUntilDestroyed) {
     test::TestWorld world;
-    TypeParam* first = world.map->Object().template GetComponent<TypeParam>();
+    TypeParam* first = world.map->Object().template Find<TypeParam>();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(TypeParam::instance(), first);
 
     Map* second = MapSetup::Create();
-    TypeParam* latest = second->Object().template GetComponent<TypeParam>();
+    TypeParam* latest = second->Object().template Find<TypeParam>();
     ASSERT_NE(latest, nullptr);
     EXPECT_NE(latest, first);
     EXPECT_EQ(TypeParam::instance(), latest);

@@ -99,10 +99,10 @@ void BuildTerrain(OrderWorld& w) {
 // the whole-map pass has filled. It shares the installed catalogue, so it has none of its own.
 struct FreshPass {
     engine::SceneObject* object = engine::SceneObject::Create("Fresh");
-    Map& map = *object->AddComponent<Map>();
-    DirectSunLightmap& direct = *object->AddComponent<DirectSunLightmap>();
-    SunLightmap& sun = *object->AddComponent<SunLightmap>();
-    GlowLightmap& glow = *object->AddComponent<GlowLightmap>();
+    Map& map = *object->Attach<Map>();
+    DirectSunLightmap& direct = *object->Attach<DirectSunLightmap>();
+    SunLightmap& sun = *object->Attach<SunLightmap>();
+    GlowLightmap& glow = *object->Attach<GlowLightmap>();
 
     explicit FreshPass(const Map& cells) {
         for (int i = 0; i < ChunkGrid::ARRAY_SIZE; ++i) {

@@ -121,13 +121,13 @@ TEST(SunLightmapTest, UsesTheDirectSunAndTheCellsOfItsOwnMapObject) {
     test::TestWorld world;
     SunLightmap& first = *SunLightmap::instance();
     Map& second = *MapSetup::Create();
-    SunLightmap& sun = *second.Object().GetComponent<SunLightmap>();
+    SunLightmap& sun = *second.Object().Find<SunLightmap>();
 
-    second.Object().GetComponent<DirectSunLightmap>()->SetRay(CELL.x, CELL.z, SunRay(200, 200));
+    second.Object().Find<DirectSunLightmap>()->SetRay(CELL.x, CELL.z, SunRay(200, 200));
     EXPECT_EQ(sun.GetLight(CELL), 0);
     EXPECT_EQ(first.GetLight(CELL), 15);
 
-    world.map->Object().GetComponent<DirectSunLightmap>()->SetRay(CELL.x, CELL.z, SunRay(200, 200));
+    world.map->Object().Find<DirectSunLightmap>()->SetRay(CELL.x, CELL.z, SunRay(200, 200));
     second.SetBlock(CELL, &world.stone);  // opaque in the second map only
     const ChunkBlockIndex index = WorldPosition::ToChunkAndBlockIndex(CELL);
     std::uint8_t light = 15;

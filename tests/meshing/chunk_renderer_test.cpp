@@ -4,8 +4,8 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_drawer.h"
 #include "engine/render/mesh_holder.h"
-#include "engine/render/mesh_renderer.h"
 #include "lighting/glow_lightmap.h"
 #include "meshing/box_builder.h"
 #include "support/test_faces.h"
@@ -30,18 +30,14 @@ struct RendererWorld : test::TestWorld {
         chunk = map->GetChunk(WorldPosition::ToChunkIndex(40, 3, 40));
         renderer = ChunkRenderer::Of(*chunk);
     }
-    engine::Mesh* Mesh() const {
-        return renderer->Object().GetComponent<engine::MeshHolder>()->GetMesh();
-    }
-    engine::MeshRenderer* Drawer() const {
-        return renderer->Object().GetComponent<engine::MeshRenderer>();
-    }
+    engine::Mesh* Mesh() const { return renderer->Object().Find<engine::MeshHolder>()->GetMesh(); }
+    engine::MeshDrawer* Drawer() const { return renderer->Object().Find<engine::MeshDrawer>(); }
 };
 
 TEST(ChunkRendererTest, ObjectCarriesHolderDrawerAndRendererInOrder) {
     RendererWorld world;
     engine::SceneObject& object = world.renderer->Object();
-    ASSERT_NE(object.GetComponent<engine::MeshHolder>(), nullptr);
+    ASSERT_NE(object.Find<engine::MeshHolder>(), nullptr);
     ASSERT_NE(world.Drawer(), nullptr);
     EXPECT_FALSE(world.Drawer()->castShadows);
     EXPECT_FALSE(world.Drawer()->receiveShadows);

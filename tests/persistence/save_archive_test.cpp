@@ -42,7 +42,7 @@ std::shared_ptr<const SaveArchiver> BackEnd(bool external) {
 
 SaveJob SaveNow(SaveWorld& world, std::shared_ptr<const SaveArchiver> archiver,
                 fs::path path = SaveUtils::GetNewSavePath()) {
-    SaveJob job = MapSaver::Export(path, world.map->Object().GetComponent<MapManager>()->blockSet,
+    SaveJob job = MapSaver::Export(path, world.map->Object().Find<MapManager>()->blockSet,
                                    *world.map, std::move(archiver));
     job.Wait();
     return job;
@@ -61,8 +61,8 @@ TEST(SaveArchiveTest, AGeneratedIslandComesBackCellForCellAndLightForLight) {
     Map* original = world.map;
     const MapSnapshot saved = Cells(*original);
     ASSERT_GT(saved.chunks.size(), 100u);
-    const auto* originalSun = original->Object().GetComponent<SunLightmap>();
-    const auto* originalGlow = original->Object().GetComponent<GlowLightmap>();
+    const auto* originalSun = original->Object().Find<SunLightmap>();
+    const auto* originalGlow = original->Object().Find<GlowLightmap>();
 
     // Pack with one back end and unpack with the other, both ways.
     struct Way {
@@ -82,8 +82,8 @@ TEST(SaveArchiveTest, AGeneratedIslandComesBackCellForCellAndLightForLight) {
         EXPECT_EQ(Map::instance(), loaded);
         EXPECT_TRUE(SameCells(Cells(*loaded), saved));
         MapSetup::ComputeLight();
-        const auto* sun = loaded->Object().GetComponent<SunLightmap>();
-        const auto* glow = loaded->Object().GetComponent<GlowLightmap>();
+        const auto* sun = loaded->Object().Find<SunLightmap>();
+        const auto* glow = loaded->Object().Find<GlowLightmap>();
         int differences = 0;
         for (const ChunkCells& chunk : saved.chunks) {
             const Vector3i origin = static_cast<Vector3i>(chunk.position) * Chunk::X_SIZE;

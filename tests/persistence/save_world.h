@@ -19,7 +19,7 @@ struct SaveWorld {
     engine::Runtime runtime;
     Map* map = MapSetup::Create();
 
-    SaveWorld() { map->Object().GetComponent<MapManager>()->SetBlockSet(ShippedBlockSets()); }
+    SaveWorld() { map->Object().Find<MapManager>()->SetBlockSet(ShippedBlockSets()); }
 
     // A few cells in three chunks, a door's data bits among them.
     void FillFewCells() {

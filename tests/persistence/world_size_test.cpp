@@ -21,10 +21,10 @@ TEST(WorldSizeTest, TheMenuStartsOnTheStoredChoiceAndStoresANewOne) {
                    Case{"the third entry", 2, 2}}) {
         SCOPED_TRACE(c.name);
         SaveTestFolder data;
-        if (c.stored >= 0) engine::Prefs::SetInt("WSize", c.stored);
+        if (c.stored >= 0) engine::Prefs::StoreInt("WSize", c.stored);
         engine::Runtime runtime;
         WorldSizeSelector selector{{"Small", "Medium", "Large"}, 2};
-        auto* worldSize = engine::SceneObject::Create("Menu")->AddComponent<WorldSize>();
+        auto* worldSize = engine::SceneObject::Create("Menu")->Attach<WorldSize>();
         worldSize->WSize = &selector;
         engine::Log::Capture capture;
         runtime.RunFrame(0.02f);
@@ -34,7 +34,7 @@ TEST(WorldSizeTest, TheMenuStartsOnTheStoredChoiceAndStoresANewOne) {
         selector.value = 0;
         worldSize->SaveWorldSizePrefs();
         engine::Prefs::Reload();
-        EXPECT_EQ(engine::Prefs::GetInt("WSize", -1), 0);
+        EXPECT_EQ(engine::Prefs::Int("WSize", -1), 0);
     }
 }
 

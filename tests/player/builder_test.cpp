@@ -143,7 +143,7 @@ TEST(BuilderTest, WaterIsAimedAtFromTheShoreAndLookedThroughFromInside) {
     rig.Frame();
     Vector3i pos, prevPos;
     EXPECT_TRUE(rig.builder->GetCursor(pos, prevPos).IsFluid());
-    rig.player->GetComponent<CharacterMotor>()->SetEnabled(false);  // swimming
+    rig.player->Find<CharacterMotor>()->SetEnabled(false);  // swimming
     EXPECT_EQ(rig.builder->GetCursor(pos, prevPos).ToString(), "Rock");
     EXPECT_EQ(pos, Vector3i(13, 9, 10));  // the floor under the water's far side
 }
@@ -152,10 +152,10 @@ TEST(BuilderTest, ClicksWhilePausedOrWithTheCursorFreeAreNotForTheWorld) {
     test::PlayerRig rig({10.5f, FEET, 10.5f}, 90);
     rig.Floor(10, 0, 20);
     rig.Set({13, 11, 10}, "Rock");
-    engine::Time::SetTimeScale(0.0001f);
+    engine::Time::SetScale(0.0001f);
     rig.Click(0);
     EXPECT_FALSE(rig.Cell({13, 11, 10}).IsEmpty());
-    engine::Time::SetTimeScale(1);
+    engine::Time::SetScale(1);
     engine::Input::SetCursorLocked(false);
     rig.Click(0);
     EXPECT_FALSE(rig.Cell({13, 11, 10}).IsEmpty());

@@ -24,8 +24,8 @@ struct Walker {
     explicit Walker(engine::Vector3 feet = {20.5f, 10, 20.5f}) {
         world.Floor(10, 0, 40);
         body = world.Capsule(feet);
-        motor = body->Object().AddComponent<CharacterMotor>();
-        swimmer = body->Object().AddComponent<CharacterMotorSwimming>();
+        motor = body->Object().Attach<CharacterMotor>();
+        swimmer = body->Object().Attach<CharacterMotorSwimming>();
     }
     void Step(int steps = 1) {
         for (int i = 0; i < steps; ++i) {

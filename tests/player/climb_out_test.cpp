@@ -44,7 +44,7 @@ TEST_P(ClimbOutTest, ForwardAndJumpAgainstTheShore) {
     if (c.climbsOut) {
         EXPECT_NEAR(at.y, static_cast<float>(c.bankTop), 0.02f);
         EXPECT_GT(at.z, static_cast<float>(SHORE_Z) + 1);
-        EXPECT_TRUE(rig.player->GetComponent<CharacterMotor>()->IsEnabled());  // walking
+        EXPECT_TRUE(rig.player->Find<CharacterMotor>()->IsEnabled());  // walking
     } else {
         EXPECT_LT(at.y, static_cast<float>(SURFACE));
         EXPECT_LT(at.z, static_cast<float>(SHORE_Z));

@@ -33,7 +33,7 @@ struct Looker {
     explicit Looker(MouseLook::Axis axis, engine::Quaternion start) {
         engine::SceneObject* object = engine::SceneObject::Create("Eye");
         object->GetTransform().SetLocalRotation(start);
-        look = object->AddComponent<MouseLook>();
+        look = object->Attach<MouseLook>();
         look->axis = axis;
         engine::Input::Reset();
         runtime.RunFrame(0.02f);  // starts: the angles come from the rotation
@@ -81,15 +81,15 @@ TEST(MouseLookTest, LookMotionWhilePausedIsNotSavedUp) {
     test::PlayerRig rig({10.5f, 10, 10.5f});
     engine::InputScript turn = engine::InputScript::Parse("axis Mouse X 1\n", "turn.txt");
     turn.Step();
-    engine::Time::SetTimeScale(0.0001f);
+    engine::Time::SetScale(0.0001f);
     rig.Frame(30);
-    EXPECT_NEAR(rig.player->GetComponent<MouseLook>()->angles.y, 0, 1e-3f) << "paused";
-    engine::Time::SetTimeScale(1);
+    EXPECT_NEAR(rig.player->Find<MouseLook>()->angles.y, 0, 1e-3f) << "paused";
+    engine::Time::SetScale(1);
     engine::InputScript stop = engine::InputScript::Parse("axis Mouse X 0\n", "stop.txt");
     stop.Step();
     rig.Frame(30);
     EXPECT_NEAR(MouseLook::GetAngles(rig.player->GetTransform().Rotation()).y, 0, 0.5f);
-    EXPECT_NEAR(rig.player->GetComponent<MouseLook>()->angles.y, 0, 1e-3f);
+    EXPECT_NEAR(rig.player->Find<MouseLook>()->angles.y, 0, 1e-3f);
 }
 
 TEST(CharacterInputControllerTest, AJumpTappedWithinOneFrameStillJumps) {
@@ -112,7 +112,7 @@ TEST(CharacterInputControllerTest, DeepWaterSwitchesToSwimming) {
     rig.Floor(5, 0, 20);
     for (int y = 5; y < 12; ++y) rig.Set({10, y, 10}, "Water");
     rig.Frame(2);
-    auto* walking = rig.player->GetComponent<CharacterMotor>();
+    auto* walking = rig.player->Find<CharacterMotor>();
     EXPECT_FALSE(walking->IsEnabled());
     rig.player->GetTransform().SetPosition({14.5f, 5, 14.5f});
     rig.Frame(2);

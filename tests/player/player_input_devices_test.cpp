@@ -92,7 +92,7 @@ TEST(TouchEndToEndTest, ButtonsStickLookAndJumpFromFingersOnSdlsQueue) {
         SDL_Event event = Finger(type, id, at, screen);
         SDL_PushEvent(&event);
     };
-    auto* overlay = rig.player->GetComponent<TouchOverlay>();
+    auto* overlay = rig.player->Find<TouchOverlay>();
     rig.Frames(1);
     EXPECT_FALSE(overlay->IsShown());
 

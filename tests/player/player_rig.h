@@ -29,7 +29,7 @@ struct PlayerRig : PlayerWorld {
         player->SetTag("Player");
         GameScene::AddWalkingPlayer(*player, yaw, pitch);
         player->GetTransform().SetPosition(feet);
-        builder = player->GetComponent<Builder>();
+        builder = player->Find<Builder>();
         Frame();  // every component has started
     }
     ~PlayerRig() { engine::Input::Reset(); }

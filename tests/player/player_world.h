@@ -32,7 +32,7 @@ struct PlayerWorld : TestWorld {
     // A root object with the game's capsule (1.8 by 0.3), its feet at `feet`.
     CharacterCollider* Capsule(engine::Vector3 feet) {
         engine::SceneObject* object = engine::SceneObject::Create("Player");
-        auto* collider = object->AddComponent<CharacterCollider>();
+        auto* collider = object->Attach<CharacterCollider>();
         collider->height = 1.8f;
         collider->radius = 0.3f;
         collider->SetPosition(feet);

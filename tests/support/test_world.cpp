@@ -23,7 +23,7 @@ std::vector<ChunkRenderer*> CreateChunksAround(Map& map, Vector3i cell) {
 }
 
 TestWorld::TestWorld() : map(MapSetup::Create()) {
-    map->Object().GetComponent<MapManager>()->SetBlockSet({&blockSet});
+    map->Object().Find<MapManager>()->SetBlockSet({&blockSet});
 }
 
 TestWorld::~TestWorld() = default;

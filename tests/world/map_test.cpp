@@ -20,8 +20,8 @@ TEST(MapTest, CreateMakesTheCurrentMapOnAMapObject) {
     test::TestWorld world;
     EXPECT_EQ(Map::instance(), world.map);
     EXPECT_EQ(world.map->Object().Name(), "Map");
-    EXPECT_NE(world.map->Object().GetComponent<MapManager>(), nullptr);
-    EXPECT_EQ(MapManager::instance(), world.map->Object().GetComponent<MapManager>());
+    EXPECT_NE(world.map->Object().Find<MapManager>(), nullptr);
+    EXPECT_EQ(MapManager::instance(), world.map->Object().Find<MapManager>());
 
     Map* second = MapSetup::Create();  // the last map to wake is the current one
     EXPECT_EQ(Map::instance(), second);

@@ -62,15 +62,15 @@ protected:
 
 TEST_F(PrefsTest, ValuesSurviveAReloadThroughTheFile) {
     EXPECT_FALSE(fs::exists(AppPaths::DataFolder()));  // the first write creates it
-    Prefs::SetInt("volume", 7);
-    Prefs::SetInt("lowest", INT_MIN);
-    Prefs::SetInt("highest", INT_MAX);
-    Prefs::SetInt("volume", -3);
+    Prefs::StoreInt("volume", 7);
+    Prefs::StoreInt("lowest", INT_MIN);
+    Prefs::StoreInt("highest", INT_MAX);
+    Prefs::StoreInt("volume", -3);
     Prefs::Reload();
 
-    EXPECT_EQ(Prefs::GetInt("volume"), -3);
-    EXPECT_EQ(Prefs::GetInt("lowest"), INT_MIN);
-    EXPECT_EQ(Prefs::GetInt("highest"), INT_MAX);
+    EXPECT_EQ(Prefs::Int("volume"), -3);
+    EXPECT_EQ(Prefs::Int("lowest"), INT_MIN);
+    EXPECT_EQ(Prefs::Int("highest"), INT_MAX);
     EXPECT_EQ(nlohmann::json::parse(ReadText(PrefsFile())),
               nlohmann::json({{"volume", -3}, {"lowest", INT_MIN}, {"highest", INT_MAX}}));
     EXPECT_EQ(std::distance(fs::directory_iterator(AppPaths::DataFolder()), {}), 1)
@@ -78,47 +78,47 @@ TEST_F(PrefsTest, ValuesSurviveAReloadThroughTheFile) {
 }
 
 TEST_F(PrefsTest, MissingKeysGiveTheDefaultAndDeletionPersists) {
-    EXPECT_EQ(Prefs::GetInt("absent"), 0);
-    EXPECT_EQ(Prefs::GetInt("absent", 42), 42);
-    EXPECT_FALSE(Prefs::HasKey("absent"));
+    EXPECT_EQ(Prefs::Int("absent"), 0);
+    EXPECT_EQ(Prefs::Int("absent", 42), 42);
+    EXPECT_FALSE(Prefs::Has("absent"));
 
-    Prefs::SetInt("keep", 1);
-    Prefs::SetInt("drop", 0);
-    EXPECT_TRUE(Prefs::HasKey("drop"));
+    Prefs::StoreInt("keep", 1);
+    Prefs::StoreInt("drop", 0);
+    EXPECT_TRUE(Prefs::Has("drop"));
     Prefs::DeleteKey("drop");
     Prefs::DeleteKey("never there");
     Prefs::Reload();
 
-    EXPECT_FALSE(Prefs::HasKey("drop"));
-    EXPECT_EQ(Prefs::GetInt("drop", 9), 9);
-    EXPECT_EQ(Prefs::GetInt("keep"), 1);
+    EXPECT_FALSE(Prefs::Has("drop"));
+    EXPECT_EQ(Prefs::Int("drop", 9), 9);
+    EXPECT_EQ(Prefs::Int("keep"), 1);
 }
 
 TEST_F(PrefsTest, StringsSurviveAReloadAndReplaceAnIntOfTheSameKey) {
     Prefs::SetString("archiver", "/usr/bin/7z");
-    Prefs::SetInt("size", 1);
+    Prefs::StoreInt("size", 1);
     Prefs::SetString("size", "large \"quoted\" \u00e9");
     Prefs::Reload();
 
     EXPECT_EQ(Prefs::GetString("archiver"), "/usr/bin/7z");
     EXPECT_EQ(Prefs::GetString("size"), "large \"quoted\" \u00e9");
-    EXPECT_EQ(Prefs::GetInt("size", -1), -1);
+    EXPECT_EQ(Prefs::Int("size", -1), -1);
     EXPECT_EQ(Prefs::GetString("absent", "fallback"), "fallback");
-    Prefs::SetInt("archiver", 2);
+    Prefs::StoreInt("archiver", 2);
     EXPECT_EQ(Prefs::GetString("archiver", "gone"), "gone");
     Prefs::DeleteKey("size");
     Prefs::Reload();
-    EXPECT_FALSE(Prefs::HasKey("size"));
+    EXPECT_FALSE(Prefs::Has("size"));
     EXPECT_EQ(nlohmann::json::parse(ReadText(PrefsFile())), nlohmann::json({{"archiver", 2}}));
 }
 
 TEST_F(PrefsTest, ChangingTheDataFolderReadsThatFolder) {
-    Prefs::SetInt("level", 3);
+    Prefs::StoreInt("level", 3);
     AppPaths::SetDataFolder(root / "other");
-    EXPECT_FALSE(Prefs::HasKey("level"));
-    Prefs::SetInt("level", 5);
+    EXPECT_FALSE(Prefs::Has("level"));
+    Prefs::StoreInt("level", 5);
     AppPaths::SetDataFolder(root / "data");
-    EXPECT_EQ(Prefs::GetInt("level"), 3);
+    EXPECT_EQ(Prefs::Int("level"), 3);
 }
 
 struct DamagedFileCase {
@@ -140,20 +140,20 @@ TEST_F(PrefsTest, DamagedFileFallsBackToDefaultsWithAWarning) {
         Prefs::Reload();
         Log::Capture capture;
 
-        EXPECT_EQ(Prefs::GetInt("volume", 8), c.warnsAboutWholeFile ? 8 : 3);
-        EXPECT_FALSE(Prefs::HasKey("name"));
+        EXPECT_EQ(Prefs::Int("volume", 8), c.warnsAboutWholeFile ? 8 : 3);
+        EXPECT_FALSE(Prefs::Has("name"));
         // A string is a string preference, never an int.
         EXPECT_EQ(Prefs::GetString("name", "none"), c.warnsAboutWholeFile ? "none" : "x");
-        EXPECT_EQ(Prefs::GetInt("name", 4), 4);
-        EXPECT_FALSE(Prefs::HasKey("ratio"));
-        EXPECT_FALSE(Prefs::HasKey("big"));
+        EXPECT_EQ(Prefs::Int("name", 4), 4);
+        EXPECT_FALSE(Prefs::Has("ratio"));
+        EXPECT_FALSE(Prefs::Has("big"));
         EXPECT_TRUE(capture.Contains("warning: prefs: "));
         EXPECT_TRUE(capture.Contains(PrefsFile().string()));
         EXPECT_EQ(ReadText(PrefsFile()), c.contents) << "left alone until the next write";
 
-        Prefs::SetInt("fresh", 1);
+        Prefs::StoreInt("fresh", 1);
         Prefs::Reload();
-        EXPECT_EQ(Prefs::GetInt("fresh"), 1);
+        EXPECT_EQ(Prefs::Int("fresh"), 1);
         fs::remove(PrefsFile());
     }
 }
@@ -161,7 +161,7 @@ TEST_F(PrefsTest, DamagedFileFallsBackToDefaultsWithAWarning) {
 TEST_F(PrefsTest, ARewriteKeepsEveryKeyItDidNotChange) {
     WriteFile(R"({"Other": 5, "WSize": 1, "Name": "x", "List": [1, 2]})");
     Prefs::Reload();
-    Prefs::SetInt("WSize", 2);
+    Prefs::StoreInt("WSize", 2);
     Prefs::DeleteKey("Other");
     EXPECT_EQ(nlohmann::json::parse(ReadText(PrefsFile())),
               nlohmann::json::parse(R"({"WSize": 2, "Name": "x", "List": [1, 2]})"));
@@ -171,13 +171,13 @@ TEST_F(PrefsTest, ADamagedFileIsKeptAsideByTheNextWrite) {
     WriteFile("{\"volume\": 3,");
     Prefs::Reload();
     Log::Capture capture;
-    Prefs::SetInt("volume", 4);
+    Prefs::StoreInt("volume", 4);
     fs::path aside = PrefsFile();
     aside += ".damaged";
     EXPECT_EQ(ReadText(aside), "{\"volume\": 3,");
     EXPECT_TRUE(capture.Contains(aside.string()));
     Prefs::Reload();
-    EXPECT_EQ(Prefs::GetInt("volume"), 4);
+    EXPECT_EQ(Prefs::Int("volume"), 4);
 }
 
 TEST_F(PrefsTest, AFolderInPlaceOfTheFileIsAnErrorNamingIt) {
@@ -192,8 +192,8 @@ TEST_F(PrefsTest, AFolderInPlaceOfTheFileIsAnErrorNamingIt) {
     // Without Load, a run reads defaults and says why nothing is saved, never throwing.
     Prefs::Reload();
     Log::Capture capture;
-    EXPECT_EQ(Prefs::GetInt("volume", 8), 8);
-    Prefs::SetInt("volume", 3);
+    EXPECT_EQ(Prefs::Int("volume", 8), 8);
+    Prefs::StoreInt("volume", 3);
     EXPECT_TRUE(capture.Contains("error: prefs: cannot write " + PrefsFile().string()));
     EXPECT_TRUE(fs::is_directory(PrefsFile()));
 }

@@ -34,7 +34,7 @@ public:
 
 protected:
     void OnWake() override { Note("OnWake"); }
-    void OnEnable() override { Note("OnEnable"); }
+    void OnShown() override { Note("OnShown"); }
     void OnStart() override { Note("OnStart"); }
     void OnFixedStep() override { Note("OnFixedStep"); }
     void OnFrame() override {
@@ -43,16 +43,16 @@ protected:
     }
     void OnLateFrame() override { Note("OnLateFrame"); }
     void OnGuiPass() override { Note("OnGuiPass"); }
-    void OnDisable() override { Note("OnDisable"); }
-    void OnDestroy() override {
-        Note("OnDestroy");
+    void OnHidden() override { Note("OnHidden"); }
+    void OnGone() override {
+        Note("OnGone");
         if (onDestroy) onDestroy(*this);
     }
 };
 
 // A recorder on a new root object.
 inline Recorder* Spawn(const std::string& name) {
-    return engine::SceneObject::Create(name)->AddComponent<Recorder>();
+    return engine::SceneObject::Create(name)->Attach<Recorder>();
 }
 
 class CoreTest : public ::testing::Test {

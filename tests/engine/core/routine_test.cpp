@@ -28,7 +28,7 @@ public:
     }
 };
 
-Host* NewHost(const std::string& name) { return SceneObject::Create(name)->AddComponent<Host>(); }
+Host* NewHost(const std::string& name) { return SceneObject::Create(name)->Attach<Host>(); }
 
 // Journals when the coroutine frame holding it is freed.
 struct FrameSentinel {
@@ -59,7 +59,7 @@ Routine InstantChild(Host& host) {
 
 Routine Parent(Host& host, Host& childHost, std::function<Routine(Host&)> child) {
     host.Note("parent runs");
-    co_await childHost.StartRoutine(child(childHost));
+    co_await childHost.RunRoutine(child(childHost));
     host.Note("parent resumes");
     co_await NextFrame{};
     host.Note("parent ends");
@@ -69,7 +69,7 @@ using RoutineTest = CoreTest;
 
 TEST_F(RoutineTest, ChildRunsAtOnceAndItsEndResumesTheParent) {
     Host* host = NewHost("host");
-    engine::RoutineHandle parent = host->StartRoutine(Parent(*host, *host, WaitingChild));
+    engine::RoutineHandle parent = host->RunRoutine(Parent(*host, *host, WaitingChild));
     EXPECT_THAT(TakeJournal(), ElementsAre("0 parent runs", "0 child runs"));
     EXPECT_TRUE(parent.IsRunning());
     runtime.RunFrame(Time::FIXED_DELTA);
@@ -81,18 +81,18 @@ TEST_F(RoutineTest, ChildRunsAtOnceAndItsEndResumesTheParent) {
 
 TEST_F(RoutineTest, ChildThatNeverSuspendsLetsTheParentGoOnAtOnce) {
     Host* host = NewHost("host");
-    host->StartRoutine(Parent(*host, *host, InstantChild));
+    host->RunRoutine(Parent(*host, *host, InstantChild));
     EXPECT_THAT(TakeJournal(), ElementsAre("0 parent runs", "0 child runs", "0 parent resumes"));
 }
 
 Routine Outer(Host& host) {
-    co_await host.StartRoutine(Parent(host, host, WaitingChild));
+    co_await host.RunRoutine(Parent(host, host, WaitingChild));
     host.Note("outer resumes");
 }
 
 TEST_F(RoutineTest, EndingCascadesUpANestedChainWithinOneResumption) {
     Host* host = NewHost("host");
-    host->StartRoutine(Outer(*host));
+    host->RunRoutine(Outer(*host));
     TakeJournal();
     runtime.RunFrame(Time::FIXED_DELTA);
     runtime.RunFrame(Time::FIXED_DELTA);
@@ -103,7 +103,7 @@ TEST_F(RoutineTest, EndingCascadesUpANestedChainWithinOneResumption) {
 TEST_F(RoutineTest, ChildOnAnotherObjectOutlivesItsDestroyedParent) {
     Host* host = NewHost("host");
     Host* other = NewHost("other");
-    host->StartRoutine(Parent(*host, *other, WaitingChild));
+    host->RunRoutine(Parent(*host, *other, WaitingChild));
     engine::DestroyNow(&host->Object());
     runtime.RunFrame(Time::FIXED_DELTA);
     EXPECT_THAT(TakeJournal(), ElementsAre("0 parent runs", "0 child runs", "1 child ends"));
@@ -112,7 +112,7 @@ TEST_F(RoutineTest, ChildOnAnotherObjectOutlivesItsDestroyedParent) {
 TEST_F(RoutineTest, ParentOfAStoppedChildResumesNextFrame) {
     Host* host = NewHost("host");
     Host* other = NewHost("other");
-    host->StartRoutine(Parent(*host, *other, WaitingChild));
+    host->RunRoutine(Parent(*host, *other, WaitingChild));
     engine::DestroyNow(&other->Object());
     runtime.RunFrame(Time::FIXED_DELTA);
     EXPECT_THAT(TakeJournal(), ElementsAre("0 parent runs", "0 child runs", "1 parent resumes"));
@@ -135,7 +135,7 @@ private:
     void StartIn(std::string_view hook) {
         if (hook != startIn || begun) return;
         begun = true;
-        StartRoutine(Ticking(*this));
+        RunRoutine(Ticking(*this));
     }
     bool begun = false;
 };
@@ -144,7 +144,7 @@ class NextFrameTest : public CoreTest, public ::testing::WithParamInterface<cons
 
 TEST_P(NextFrameTest, WaitResumesInTheNextFrameNeverTheCurrentOne) {
     Starter::startIn = GetParam();
-    SceneObject::Create("starter")->AddComponent<Starter>();
+    SceneObject::Create("starter")->Attach<Starter>();
     for (int i = 0; i < 3; ++i) runtime.RunFrame(Time::FIXED_DELTA);
     std::vector<std::string> expected = {"1 tick", "2 tick", "3 tick"};
     if (Starter::startIn == "OnWake") expected.insert(expected.begin(), "0 tick");
@@ -167,7 +167,7 @@ class StopTest : public CoreTest, public ::testing::WithParamInterface<StopCase>
 
 TEST_P(StopTest, RoutineEndsOnlyWithItsComponentOrObjectActivity) {
     Host* host = NewHost("host");
-    host->StartRoutine(Ticking(*host));
+    host->RunRoutine(Ticking(*host));
     Recorder* trigger = Spawn("trigger");
     trigger->onFrame = [host, act = GetParam().act](Recorder&) {
         if (Time::FrameCount() == 2) act(*host);
@@ -190,11 +190,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StopCase{"DestroyNow", [](Host& h) { engine::DestroyNow(&h.Object()); },
                                false},
                       StopCase{"Destroy", [](Host& h) { engine::Destroy(&h.Object()); }, false},
-                      StopCase{"StopAllRoutines", [](Host& h) { h.StopAllRoutines(); }, false},
+                      StopCase{"StopRoutines", [](Host& h) { h.StopRoutines(); }, false},
                       StopCase{"Deactivate",
                                [](Host& h) {
-                                   h.Object().SetActive(false);
-                                   h.Object().SetActive(true);
+                                   h.Object().Show(false);
+                                   h.Object().Show(true);
                                },
                                false},
                       StopCase{"Disable", [](Host& h) { h.SetEnabled(false); }, true}),
@@ -211,7 +211,7 @@ Routine DestroyOwnObject(Host& host) {
 
 TEST_F(RoutineTest, RoutineThatDestroysItsOwnObjectIsFreedAtItsNextWait) {
     Host* host = NewHost("host");
-    host->StartRoutine(DestroyOwnObject(*host));
+    host->RunRoutine(DestroyOwnObject(*host));
     for (int i = 0; i < 3; ++i) runtime.RunFrame(Time::FIXED_DELTA);
     EXPECT_THAT(TakeJournal(), ElementsAre("after destroy", "frame freed"));
 }
@@ -223,7 +223,7 @@ Routine Failing(bool waitFirst) {
 
 Routine Catching(Host& host, bool childWaits) {
     try {
-        co_await host.StartRoutine(Failing(childWaits));
+        co_await host.RunRoutine(Failing(childWaits));
         host.Note("not reached");
     } catch (const std::runtime_error& e) {
         host.Note(std::string("caught ") + e.what());
@@ -233,9 +233,9 @@ Routine Catching(Host& host, bool childWaits) {
 TEST_F(RoutineTest, EscapingExceptionIsLoggedAndRethrownIntoTheAwaitingParent) {
     engine::Log::Capture log;
     Host* host = NewHost("thrower");
-    host->StartRoutine(Catching(*host, false));
-    host->StartRoutine(Catching(*host, true));
-    host->StartRoutine(Ticking(*host));
+    host->RunRoutine(Catching(*host, false));
+    host->RunRoutine(Catching(*host, true));
+    host->RunRoutine(Ticking(*host));
     for (int i = 0; i < 2; ++i) runtime.RunFrame(Time::FIXED_DELTA);
     EXPECT_THAT(TakeJournal(),
                 ElementsAre("0 caught boom", "0 tick", "1 caught boom", "1 tick", "2 tick"));
@@ -246,8 +246,8 @@ TEST_F(RoutineTest, EscapingExceptionIsLoggedAndRethrownIntoTheAwaitingParent) {
 TEST_F(RoutineTest, UnawaitedFailureIsLoggedAndEndsOnlyThatRoutine) {
     engine::Log::Capture log;
     Host* host = NewHost("thrower");
-    engine::RoutineHandle failing = host->StartRoutine(Failing(true));
-    host->StartRoutine(Ticking(*host));
+    engine::RoutineHandle failing = host->RunRoutine(Failing(true));
+    host->RunRoutine(Ticking(*host));
     runtime.RunFrame(Time::FIXED_DELTA);
     EXPECT_FALSE(failing.IsRunning());
     EXPECT_TRUE(log.Contains("'thrower' failed: boom"));
@@ -257,8 +257,8 @@ TEST_F(RoutineTest, UnawaitedFailureIsLoggedAndEndsOnlyThatRoutine) {
 TEST_F(RoutineTest, StartOnAnInactiveObjectIsRefused) {
     engine::Log::Capture log;
     Host* host = NewHost("sleeper");
-    host->Object().SetActive(false);
-    EXPECT_FALSE(host->StartRoutine(Ticking(*host)).IsRunning());
+    host->Object().Show(false);
+    EXPECT_FALSE(host->RunRoutine(Ticking(*host)).IsRunning());
     EXPECT_THAT(TakeJournal(), IsEmpty()) << "an unstarted frame is freed without running";
     EXPECT_TRUE(log.Contains("sleeper"));
 }

@@ -28,9 +28,9 @@ using RuntimeTest = CoreTest;
 
 TEST_F(RuntimeTest, FrameRunsHooksInPhaseOrder) {
     Recorder* recorder = Spawn("a");
-    recorder->StartRoutine(NoteAfterEachFrame(*recorder));
+    recorder->RunRoutine(NoteAfterEachFrame(*recorder));
     runtime.SetRenderCallback([] { Journal().push_back("render"); });
-    EXPECT_THAT(TakeJournal(), ElementsAre("a:OnWake", "a:OnEnable"));
+    EXPECT_THAT(TakeJournal(), ElementsAre("a:OnWake", "a:OnShown"));
 
     runtime.RunFrame(Time::FIXED_DELTA);
     EXPECT_THAT(TakeJournal(), ElementsAre("a:OnStart", "a:OnFixedStep", "a:OnFrame", "a:routine",
@@ -44,14 +44,14 @@ TEST_F(RuntimeTest, ComponentAddedMidFrameStartsNextFrame) {
     Recorder* spawner = Spawn("spawner");
     SceneObject* late = SceneObject::Create("late");
     spawner->onFrame = [late](Recorder& self) {
-        late->AddComponent<Recorder>();
+        late->Attach<Recorder>();
         self.onFrame = nullptr;
     };
     runtime.RunFrame(Time::FIXED_DELTA);
     EXPECT_THAT(TakeJournal(),
-                ElementsAre("spawner:OnWake", "spawner:OnEnable", "spawner:OnStart",
-                            "spawner:OnFixedStep", "spawner:OnFrame", "late:OnWake",
-                            "late:OnEnable", "spawner:OnLateFrame", "spawner:OnGuiPass"));
+                ElementsAre("spawner:OnWake", "spawner:OnShown", "spawner:OnStart",
+                            "spawner:OnFixedStep", "spawner:OnFrame", "late:OnWake", "late:OnShown",
+                            "spawner:OnLateFrame", "spawner:OnGuiPass"));
     runtime.RunFrame(Time::FIXED_DELTA);
     EXPECT_THAT(TakeJournal(),
                 ElementsAre("late:OnStart", "spawner:OnFixedStep", "late:OnFixedStep",
@@ -86,8 +86,8 @@ class FixedStepTest : public CoreTest, public ::testing::WithParamInterface<Fixe
 
 TEST_P(FixedStepTest, OneStepPerFixedDeltaOfScaledTime) {
     const FixedStepCase& c = GetParam();
-    auto* counter = SceneObject::Create("counter")->AddComponent<FixedStepCounter>();
-    Time::SetTimeScale(c.timeScale);
+    auto* counter = SceneObject::Create("counter")->Attach<FixedStepCounter>();
+    Time::SetScale(c.timeScale);
     for (int i = 0; i < c.frames; ++i) runtime.RunFrame(c.dt);
     EXPECT_EQ(counter->steps, c.expectedSteps);
     if (c.expectedSteps > 0) {
@@ -105,14 +105,14 @@ INSTANTIATE_TEST_SUITE_P(
                       FixedStepCase{0.02f, 0.0001f, 10, 0}, FixedStepCase{0.02f, 0.0f, 10, 0}));
 
 TEST_F(RuntimeTest, TimeFollowsScaledAndRealDeltas) {
-    Time::SetTimeScale(0.5f);
+    Time::SetScale(0.5f);
     for (int i = 0; i < 3; ++i) runtime.RunFrame(0.1f);
     EXPECT_EQ(Time::FrameCount(), 3);
     EXPECT_FLOAT_EQ(Time::Delta(), 0.05f);
     EXPECT_FLOAT_EQ(Time::UnscaledDelta(), 0.1f);
     EXPECT_FLOAT_EQ(Time::Elapsed(), 0.15f);
     EXPECT_GE(Time::RealTime(), 0.0);
-    EXPECT_THROW(Time::SetTimeScale(-1.0f), std::invalid_argument);
+    EXPECT_THROW(Time::SetScale(-1.0f), std::invalid_argument);
     EXPECT_THROW(runtime.RunFrame(-0.1f), std::invalid_argument);
 }
 
@@ -128,11 +128,10 @@ TEST_F(RuntimeTest, DestroyImmediateDuringAPhaseSkipsOnlyTheDestroyed) {
     };
     TakeJournal();
     runtime.RunFrame(0);
-    EXPECT_THAT(
-        TakeJournal(),
-        ElementsAre("o0:OnFrame", "o1:OnFrame", "o0:OnDisable", "o0:OnDestroy", "o3:OnDisable",
-                    "o3:OnDestroy", "o1:OnDisable", "o1:OnDestroy", "o2:OnFrame", "o4:OnFrame",
-                    "o2:OnLateFrame", "o4:OnLateFrame", "o2:OnGuiPass", "o4:OnGuiPass"));
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("o0:OnFrame", "o1:OnFrame", "o0:OnHidden", "o0:OnGone", "o3:OnHidden",
+                            "o3:OnGone", "o1:OnHidden", "o1:OnGone", "o2:OnFrame", "o4:OnFrame",
+                            "o2:OnLateFrame", "o4:OnLateFrame", "o2:OnGuiPass", "o4:OnGuiPass"));
 }
 
 TEST_F(RuntimeTest, DestroyWaitsForTheEndOfTheFrameAndTakesChildren) {
@@ -147,9 +146,9 @@ TEST_F(RuntimeTest, DestroyWaitsForTheEndOfTheFrameAndTakesChildren) {
     runtime.RunFrame(Time::FIXED_DELTA);
     const std::vector<std::string> journal = TakeJournal();
     const std::vector<std::string> tail(journal.end() - 8, journal.end());
-    EXPECT_THAT(tail, ElementsAre("other:OnFrame", "other:OnLateFrame", "other:OnGuiPass", "render",
-                                  "parent:OnDisable", "parent:OnDestroy", "child:OnDisable",
-                                  "child:OnDestroy"))
+    EXPECT_THAT(tail,
+                ElementsAre("other:OnFrame", "other:OnLateFrame", "other:OnGuiPass", "render",
+                            "parent:OnHidden", "parent:OnGone", "child:OnHidden", "child:OnGone"))
         << "the destroyed object and its child get no hooks after Destroy";
 }
 
@@ -157,7 +156,7 @@ TEST_F(RuntimeTest, DestroyOutsideAFrameIsImmediate) {
     Recorder* recorder = Spawn("a");
     TakeJournal();
     engine::Destroy(&recorder->Object());
-    EXPECT_THAT(TakeJournal(), ElementsAre("a:OnDisable", "a:OnDestroy"));
+    EXPECT_THAT(TakeJournal(), ElementsAre("a:OnHidden", "a:OnGone"));
     runtime.RunFrame(Time::FIXED_DELTA);
     EXPECT_THAT(TakeJournal(), IsEmpty());
 }
@@ -173,23 +172,22 @@ TEST_F(RuntimeTest, OnDestroyMayDestroyOthers) {
         engine::DestroyNow(&c->Object());
     };
     engine::DestroyNow(&a->Object());
-    EXPECT_THAT(TakeJournal(),
-                ElementsAre("a:OnWake", "a:OnEnable", "b:OnWake", "b:OnEnable", "c:OnWake",
-                            "c:OnEnable", "a:OnDisable", "a:OnDestroy", "b:OnDisable",
-                            "b:OnDestroy", "c:OnDisable", "c:OnDestroy"));
+    EXPECT_THAT(TakeJournal(), ElementsAre("a:OnWake", "a:OnShown", "b:OnWake", "b:OnShown",
+                                           "c:OnWake", "c:OnShown", "a:OnHidden", "a:OnGone",
+                                           "b:OnHidden", "b:OnGone", "c:OnHidden", "c:OnGone"));
 }
 
-// A component may use those added before it until its own OnDestroy: a builder on the map's
+// A component may use those added before it until its own OnGone: a builder on the map's
 // object reads the catalogue added first.
 TEST_F(RuntimeTest, AnObjectsComponentsAreDestroyedNewestFirst) {
     Recorder* first = Spawn("a");
-    Recorder* second = first->Object().AddComponent<Recorder>();
+    Recorder* second = first->Object().Attach<Recorder>();
     first->onDestroy = [](Recorder&) { Journal().push_back("first"); };
     second->onDestroy = [](Recorder&) { Journal().push_back("second"); };
     TakeJournal();
     engine::DestroyNow(&first->Object());
-    EXPECT_THAT(TakeJournal(), ElementsAre("a:OnDisable", "a:OnDestroy", "second", "a:OnDisable",
-                                           "a:OnDestroy", "first"));
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("a:OnHidden", "a:OnGone", "second", "a:OnHidden", "a:OnGone", "first"));
 }
 
 TEST(RuntimeLifetime, DestroyingTheRuntimeDestroysEveryObject) {
@@ -204,8 +202,8 @@ TEST(RuntimeLifetime, DestroyingTheRuntimeDestroysEveryObject) {
         Journal().clear();
     }
     EXPECT_EQ(engine::Runtime::Current(), nullptr);
-    EXPECT_THAT(Journal(), ElementsAre("parent:OnDisable", "parent:OnDestroy", "child:OnDisable",
-                                       "child:OnDestroy"));
+    EXPECT_THAT(Journal(),
+                ElementsAre("parent:OnHidden", "parent:OnGone", "child:OnHidden", "child:OnGone"));
     EXPECT_THROW(SceneObject::Create("orphan"), std::logic_error);
 }
 

@@ -21,24 +21,24 @@ TEST_F(SceneObjectTest, ActivationDrivesEnableAndDisableDownTheHierarchy) {
     child->GetTransform().SetParent(&parent->GetTransform());
     TakeJournal();
 
-    parent->Object().SetActive(false);
-    EXPECT_THAT(TakeJournal(), ElementsAre("parent:OnDisable", "child:OnDisable"));
-    EXPECT_TRUE(child->Object().IsActive());
-    EXPECT_FALSE(child->Object().IsActiveInTree());
+    parent->Object().Show(false);
+    EXPECT_THAT(TakeJournal(), ElementsAre("parent:OnHidden", "child:OnHidden"));
+    EXPECT_TRUE(child->Object().IsShown());
+    EXPECT_FALSE(child->Object().IsShownInTree());
     runtime.RunFrame(Time::FIXED_DELTA);
     child->SetEnabled(false);
-    EXPECT_THAT(TakeJournal(), IsEmpty()) << "inactive objects get no hooks, not even OnStart";
+    EXPECT_THAT(TakeJournal(), IsEmpty()) << "hidden objects get no hooks, not even OnStart";
 
-    parent->Object().SetActive(true);
-    EXPECT_THAT(TakeJournal(), ElementsAre("parent:OnEnable"));
+    parent->Object().Show(true);
+    EXPECT_THAT(TakeJournal(), ElementsAre("parent:OnShown"));
     child->SetEnabled(true);
-    EXPECT_THAT(TakeJournal(), ElementsAre("child:OnEnable"));
+    EXPECT_THAT(TakeJournal(), ElementsAre("child:OnShown"));
 
     Recorder* sleeper = Spawn("sleeper");
-    sleeper->Object().SetActive(false);
+    sleeper->Object().Show(false);
     TakeJournal();
     parent->GetTransform().SetParent(&sleeper->GetTransform());
-    EXPECT_THAT(TakeJournal(), ElementsAre("parent:OnDisable", "child:OnDisable"));
+    EXPECT_THAT(TakeJournal(), ElementsAre("parent:OnHidden", "child:OnHidden"));
 }
 
 class Marker : public engine::Component {};
@@ -53,24 +53,24 @@ TEST_F(SceneObjectTest, LookupsFindComponentsAndTags) {
     a->GetTransform().SetParent(&root->GetTransform());
     a1->GetTransform().SetParent(&a->GetTransform());
     b->GetTransform().SetParent(&root->GetTransform());
-    b->AddComponent<Marker>();
-    auto* special = a1->AddComponent<SpecialMarker>();
+    b->Attach<Marker>();
+    auto* special = a1->Attach<SpecialMarker>();
 
-    EXPECT_EQ(a1->GetComponent<Marker>(), special) << "a derived type matches";
-    EXPECT_EQ(a->GetComponent<Marker>(), nullptr);
-    EXPECT_EQ(root->FindComponentInTree<Marker>(), special) << "depth first: a1 before b";
-    EXPECT_EQ(root->FindComponentInTree<Recorder>(), nullptr);
+    EXPECT_EQ(a1->Find<Marker>(), special) << "a derived type matches";
+    EXPECT_EQ(a->Find<Marker>(), nullptr);
+    EXPECT_EQ(root->FindInTree<Marker>(), special) << "depth first: a1 before b";
+    EXPECT_EQ(root->FindInTree<Recorder>(), nullptr);
 
-    EXPECT_EQ(SceneObject::FindFirst<Marker>(), b->GetComponent<Marker>());
-    b->SetActive(false);
-    EXPECT_EQ(SceneObject::FindFirst<Marker>(), special) << "skips inactive objects";
+    EXPECT_EQ(SceneObject::FindFirst<Marker>(), b->Find<Marker>());
+    b->Show(false);
+    EXPECT_EQ(SceneObject::FindFirst<Marker>(), special) << "skips hidden objects";
 
     a->SetTag("Player");
     b->SetTag("Player");
     a1->SetTag("Player");
-    a->SetActive(false);
-    EXPECT_EQ(SceneObject::FindByTag("Player"), nullptr) << "a, a1 and b are all inactive";
-    a->SetActive(true);
+    a->Show(false);
+    EXPECT_EQ(SceneObject::FindByTag("Player"), nullptr) << "a, a1 and b are all hidden";
+    a->Show(true);
     EXPECT_EQ(SceneObject::FindByTag("Player"), a);
     EXPECT_EQ(SceneObject::FindByTag("Enemy"), nullptr);
 }

@@ -68,7 +68,7 @@ TEST_F(ScenesTest, LoadDestroysAllButKeptRootsAndTheirChildren) {
     Recorder* player = Spawn("player");
     Spawn("camera")->GetTransform().SetParent(&player->GetTransform());
     Spawn("loose-child")->GetTransform().SetParent(&SceneObject::Create("crate")->GetTransform());
-    engine::KeepAcrossSceneChange(&player->Object());
+    engine::KeepBetweenScenes(&player->Object());
     runtime.RunFrame(Time::FIXED_DELTA);
     TakeJournal();
 
@@ -77,10 +77,10 @@ TEST_F(ScenesTest, LoadDestroysAllButKeptRootsAndTheirChildren) {
     EXPECT_EQ(Scenes::ActiveIndex(), 1);
     std::vector<std::string> destroyed;
     for (const std::string& line : TakeJournal()) {
-        if (line.ends_with(":OnDestroy")) destroyed.push_back(line);
+        if (line.ends_with(":OnGone")) destroyed.push_back(line);
     }
-    EXPECT_THAT(destroyed, UnorderedElementsAre("menu-ui:OnDestroy", "loose-child:OnDestroy"));
-    EXPECT_NE(player->Object().FindComponentInTree<Recorder>(), nullptr);
+    EXPECT_THAT(destroyed, UnorderedElementsAre("menu-ui:OnGone", "loose-child:OnGone"));
+    EXPECT_NE(player->Object().FindInTree<Recorder>(), nullptr);
     ASSERT_EQ(player->GetTransform().Children().size(), 1u);
     EXPECT_EQ(player->GetTransform().Children()[0]->Object().Name(), "camera");
     EXPECT_NE(SceneObject::FindFirst<Recorder>(), nullptr);
@@ -99,9 +99,8 @@ TEST_F(ScenesTest, LoadAtEndOfFrameWaitsUntilAfterRenderingAndDestroys) {
     runtime.RunFrame(Time::FIXED_DELTA);
     const std::vector<std::string> journal = TakeJournal();
     const std::vector<std::string> tail(journal.end() - 5, journal.end());
-    EXPECT_THAT(tail,
-                ::testing::ElementsAre("render menu", "menu-ui:OnDisable", "menu-ui:OnDestroy",
-                                       "terrain:OnWake", "terrain:OnEnable"));
+    EXPECT_THAT(tail, ::testing::ElementsAre("render menu", "menu-ui:OnHidden", "menu-ui:OnGone",
+                                             "terrain:OnWake", "terrain:OnShown"));
     EXPECT_EQ(Scenes::ActiveName(), "island");
 }
 

@@ -12,19 +12,19 @@ namespace {
 
 TEST(CameraTest, MainIsTheFirstCameraStillEnabled) {
     Runtime runtime;
-    EXPECT_EQ(Camera::Main(), nullptr);
-    Camera* first = SceneObject::Create("first")->AddComponent<Camera>();
-    Camera* second = SceneObject::Create("second")->AddComponent<Camera>();
-    EXPECT_EQ(Camera::Main(), first);
-    first->Object().SetActive(false);
-    EXPECT_EQ(Camera::Main(), second);
+    EXPECT_EQ(Camera::Current(), nullptr);
+    Camera* first = SceneObject::Create("first")->Attach<Camera>();
+    Camera* second = SceneObject::Create("second")->Attach<Camera>();
+    EXPECT_EQ(Camera::Current(), first);
+    first->Object().Show(false);
+    EXPECT_EQ(Camera::Current(), second);
     DestroyNow(&second->Object());
-    EXPECT_EQ(Camera::Main(), nullptr);
+    EXPECT_EQ(Camera::Current(), nullptr);
 }
 
 TEST(CameraTest, EyeSpaceLooksDownMinusZWithXRight) {
     Runtime runtime;
-    Camera* camera = SceneObject::Create("camera")->AddComponent<Camera>();
+    Camera* camera = SceneObject::Create("camera")->Attach<Camera>();
     camera->GetTransform().SetLocalPosition({10, 0, 0});
     // Turned to face +x: the world's +x ahead, its -z on the right.
     camera->GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), Vector3(0, 1, 0)));

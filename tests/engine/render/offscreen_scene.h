@@ -17,8 +17,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_drawer.h"
 #include "engine/render/mesh_holder.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 
@@ -69,10 +69,10 @@ public:
     explicit OffscreenScene(GraphicsApi api)
         : window(TestWindow(api, WIDTH, HEIGHT)), renderer(window) {
         KeepLoadedLibraries();
-        camera = SceneObject::Create("camera")->AddComponent<Camera>();
+        camera = SceneObject::Create("camera")->Attach<Camera>();
         camera->backgroundColor = SKY;
         camera->skyColor = SKY;
-        camera->farClipPlane = 100.0f;
+        camera->farPlane = 100.0f;
         camera->fogStart = 60.0f;
         camera->fogEnd = 100.0f;
         atlas.name = "atlas";
@@ -99,8 +99,8 @@ public:
                          const std::string& shaderName = "voxel/opaque") {
         SceneObject* quad = SceneObject::Create("quad");
         quad->GetTransform().SetLocalPosition(position);
-        quad->AddComponent<MeshHolder>()->SetMesh(QuadMesh(size, cell, light));
-        quad->AddComponent<MeshRenderer>()->materials = {MaterialFor(shaderName)};
+        quad->Attach<MeshHolder>()->SetMesh(QuadMesh(size, cell, light));
+        quad->Attach<MeshDrawer>()->materials = {MaterialFor(shaderName)};
         return quad;
     }
 

@@ -39,7 +39,7 @@ TEST_P(RendererTest, LitQuadShowsTheTexelScaledByItsLight) {
         {15, 6, 0.5f, 0.25257f},  // dusk: the sky's 7.5 beats the glow's 6
     };
     SceneObject* quad = scene.AddQuad({0, 0, 2}, 1.0f, ORANGE, FULL_LIGHT);
-    Mesh& mesh = *quad->GetComponent<MeshHolder>()->GetMesh();
+    Mesh& mesh = *quad->Find<MeshHolder>()->GetMesh();
     for (const Case& c : cases) {
         SCOPED_TRACE("sky " + std::to_string(c.sky) + " glow " + std::to_string(c.glow) +
                      " ambient " + std::to_string(c.ambient));
@@ -100,7 +100,7 @@ TEST_P(RendererTest, FogFadesIntoTheSkyTowardsTheFarPlane) {
 
 TEST_P(RendererTest, ChangedMeshesAreUploadedAgain) {
     SceneObject* quad = scene.AddQuad({0, 0, 2}, 1.0f, ORANGE, FULL_LIGHT);
-    MeshHolder& holder = *quad->GetComponent<MeshHolder>();
+    MeshHolder& holder = *quad->Find<MeshHolder>();
     EXPECT_TRUE(Near(scene.RenderCentre(), ORANGE_TEXEL));
 
     const std::vector<Color32> glow(4, Color32{0, 170, 0, 255});  // level 10
@@ -115,7 +115,7 @@ TEST_P(RendererTest, ChangedMeshesAreUploadedAgain) {
 
 TEST_P(RendererTest, AMeshKeptOnTheGpuOnlyStillTakesNewColours) {
     SceneObject* quad = scene.AddQuad({0, 0, 2}, 1.0f, ORANGE, FULL_LIGHT);
-    Mesh& mesh = *quad->GetComponent<MeshHolder>()->GetMesh();
+    Mesh& mesh = *quad->Find<MeshHolder>()->GetMesh();
     mesh.KeepGeometryOnGpuOnly();
     EXPECT_TRUE(Near(scene.RenderCentre(), ORANGE_TEXEL));
     EXPECT_FALSE(mesh.HasGeometry());
@@ -193,7 +193,7 @@ TEST_P(RendererTest, TheSkyRunsFromTheHorizonColourUpAndTheTintColoursEverything
 TEST_P(RendererTest, CellOutlineShowsItsEdgesUnlessAFaceIsInFront) {
     SceneObject* cursor = SceneObject::Create("cursor");
     cursor->GetTransform().SetLocalPosition({-0.5f, -0.5f, 2.0f});
-    LineObject* outline = cursor->AddComponent<LineObject>();
+    LineObject* outline = cursor->Attach<LineObject>();
     outline->color = {1, 1, 0, 1};
     outline->OutlineCell();
     auto outlinePixels = [](const std::vector<Color32>& frame) {

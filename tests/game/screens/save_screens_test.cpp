@@ -55,7 +55,7 @@ protected:
 
 TEST_F(SaveScreensTest, ThePauseScreenSaysWhichSaveItWrote) {
     GameState::SetPause(true);  // the pause screen stays only while paused
-    auto* pause = engine::SceneObject::Create("Game")->AddComponent<PauseGUI>();
+    auto* pause = engine::SceneObject::Create("Game")->Attach<PauseGUI>();
     world.runtime.RunFrame(1.0f / 60);
     EXPECT_EQ(SaveFromPause(*pause), "Saved as Map 1");
     EXPECT_EQ(SaveFromPause(*pause), "Saved as Map 2");
@@ -66,7 +66,7 @@ TEST_F(SaveScreensTest, ThePauseScreenSaysWhichSaveItWrote) {
 TEST_F(SaveScreensTest, TheLoadScreenListsTheSavesInTheirOrder) {
     fs::create_directories(SaveUtils::SavesPath());
     for (const char* name : {"10.7z", "2.7z", "1.7z"}) test::Touch(SaveUtils::SavesPath() / name);
-    auto* load = engine::SceneObject::Create("Menu")->AddComponent<LoadMapGUI>();
+    auto* load = engine::SceneObject::Create("Menu")->Attach<LoadMapGUI>();
     ASSERT_EQ(load->saves.size(), 3u);
     EXPECT_EQ(load->saves[0].filename(), "1.7z");
     EXPECT_EQ(load->saves[1].filename(), "2.7z");

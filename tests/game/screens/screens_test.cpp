@@ -50,8 +50,8 @@ protected:
 
 TEST_F(ScreensTest, SetScreenEnablesExactlyTheChosenScreen) {
     engine::SceneObject* game = engine::SceneObject::Create("Game");
-    auto* overlay = game->AddComponent<GameGUI>();
-    auto* pause = game->AddComponent<PauseGUI>();
+    auto* overlay = game->Attach<GameGUI>();
+    auto* pause = game->Attach<PauseGUI>();
     overlay->SetScreen<PauseGUI>();
     EXPECT_FALSE(overlay->IsEnabled());
     EXPECT_TRUE(pause->IsEnabled());
@@ -59,9 +59,9 @@ TEST_F(ScreensTest, SetScreenEnablesExactlyTheChosenScreen) {
 
 TEST_F(ScreensTest, PausingSwitchesToThePauseScreenAndResumingBack) {
     engine::SceneObject* game = engine::SceneObject::Create("Game");
-    game->AddComponent<GameState>();
-    auto* overlay = game->AddComponent<GameGUI>();
-    auto* pause = game->AddComponent<PauseGUI>();
+    game->Attach<GameState>();
+    auto* overlay = game->Attach<GameGUI>();
+    auto* pause = game->Attach<PauseGUI>();
     pause->SetEnabled(false);
     Frame();
     Frame("press escape");
@@ -75,8 +75,8 @@ TEST_F(ScreensTest, PausingSwitchesToThePauseScreenAndResumingBack) {
 }
 
 TEST_F(ScreensTest, TheInventoryOpensWithEOnlyWhilePlayingAndPausingClosesIt) {
-    engine::SceneObject::Create("Game")->AddComponent<GameState>();
-    auto* inventory = engine::SceneObject::Create("Inventory")->AddComponent<InventoryGUI>();
+    engine::SceneObject::Create("Game")->Attach<GameState>();
+    auto* inventory = engine::SceneObject::Create("Inventory")->Attach<InventoryGUI>();
     Frame();
     Frame("press e");
     EXPECT_TRUE(inventory->show);
@@ -89,7 +89,7 @@ TEST_F(ScreensTest, TheInventoryOpensWithEOnlyWhilePlayingAndPausingClosesIt) {
 
 TEST_F(ScreensTest, TheSunSliderStopsAtOneFifteenthOfTheCapturedLight) {
     PauseGUI::SetAmbient(0.9f);
-    auto* pause = engine::SceneObject::Create("Game")->AddComponent<PauseGUI>();
+    auto* pause = engine::SceneObject::Create("Game")->Attach<PauseGUI>();
     EXPECT_FLOAT_EQ(pause->sunColor, 0.9f);
     EXPECT_FLOAT_EQ(PauseGUI::Ambient(), 0.9f * 0.6f);
     pause->sunLevel = 0;
@@ -103,7 +103,7 @@ TEST_F(ScreensTest, EachGameCapturesTheSameLightNotTheLastGamesDimmedOne) {
     PauseGUI::SetAmbient(1);
     for (int game = 0; game < 3; ++game) {
         engine::SceneObject* obj = engine::SceneObject::Create("Game");
-        auto* pause = obj->AddComponent<PauseGUI>();
+        auto* pause = obj->Attach<PauseGUI>();
         EXPECT_FLOAT_EQ(pause->sunColor, 1.0f) << "game " << game;
         engine::DestroyNow(obj);
     }
@@ -112,21 +112,21 @@ TEST_F(ScreensTest, EachGameCapturesTheSameLightNotTheLastGamesDimmedOne) {
 
 TEST_F(ScreensTest, ThePauseScreensMenuButtonUnpausesAndOpensSceneZero) {
     engine::SceneObject* game = engine::SceneObject::Create("Game");
-    game->AddComponent<GameState>();
-    game->AddComponent<GameGUI>()->SetEnabled(false);
-    game->AddComponent<PauseGUI>();
+    game->Attach<GameState>();
+    game->Attach<GameGUI>()->SetEnabled(false);
+    game->Attach<PauseGUI>();
     Frame();
     GameState::SetPause(true);
     Frame();
     // On a landscape screen the buttons come first: Resume, Save, then Menu, the third control.
     Frame("focus down\nfocus down\nfocus down\nfocus press");
     EXPECT_FALSE(GameState::IsPause());
-    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(engine::Time::Scale(), 1.0f);
     EXPECT_EQ(engine::Scenes::ActiveIndex(), 0);
 }
 
 TEST_F(ScreensTest, LeavingForTheMenuUnpauses) {
-    auto* handler = engine::SceneObject::Create("Game")->AddComponent<bPause>();
+    auto* handler = engine::SceneObject::Create("Game")->Attach<bPause>();
     GameState::SetPause(true);
     handler->Pause();
     EXPECT_FALSE(GameState::IsPause());
@@ -145,9 +145,9 @@ TEST_F(ScreensTest, TheFrameRateSurvivesAFrameOfNoTime) {
 }
 
 TEST_F(ScreensTest, OnlyOneAdvertStarterRunsAcrossMenuVisits) {
-    auto* first = engine::SceneObject::Create("Adverts")->AddComponent<myAds>();
+    auto* first = engine::SceneObject::Create("Adverts")->Attach<myAds>();
     Frame();
-    engine::SceneObject::Create("Adverts")->AddComponent<myAds>();
+    engine::SceneObject::Create("Adverts")->Attach<myAds>();
     Frame();
     Frame();
     EXPECT_EQ(myAds::Running(), first);
@@ -157,7 +157,7 @@ TEST_F(ScreensTest, OnlyOneAdvertStarterRunsAcrossMenuVisits) {
 TEST_F(ScreensTest, AShakeRunsOnePassPerFrameAndEndsWhereItBegan) {
     engine::SceneObject* title = engine::SceneObject::Create("Title");
     title->GetTransform().SetLocalPosition({1, 2, 3});
-    auto* shake = title->AddComponent<MainMenuAnimataion>();
+    auto* shake = title->Attach<MainMenuAnimataion>();
     shake->shakeRot = true;
     Frame();
     shake->DoShake();
@@ -172,10 +172,10 @@ TEST_F(ScreensTest, AShakeRunsOnePassPerFrameAndEndsWhereItBegan) {
 
 // The title stands over the menu's rows; the load screen's list runs where it stood.
 TEST_F(ScreensTest, TheTitleIsDrawnOnlyWhileTheMenusOwnScreenIsUp) {
-    auto* menu = engine::SceneObject::Create("Menu")->AddComponent<MainMenuGUI>();
+    auto* menu = engine::SceneObject::Create("Menu")->Attach<MainMenuGUI>();
     Frame();
     const std::size_t menuAlone = engine::Gui::DrawList().Vertices().size();
-    engine::SceneObject::Create("Title")->AddComponent<MainMenuAnimataion>();
+    engine::SceneObject::Create("Title")->Attach<MainMenuAnimataion>();
     Frame();
     EXPECT_GT(engine::Gui::DrawList().Vertices().size(), menuAlone);
     menu->SetEnabled(false);  // another screen of the menu is up
@@ -184,7 +184,7 @@ TEST_F(ScreensTest, TheTitleIsDrawnOnlyWhileTheMenusOwnScreenIsUp) {
 }
 
 TEST_F(ScreensTest, TheStoreIdentifierIsEscapedAndEmptyAddressesOpenNothing) {
-    auto* menu = engine::SceneObject::Create("Menu")->AddComponent<MainMenu>();
+    auto* menu = engine::SceneObject::Create("Menu")->Attach<MainMenu>();
     EXPECT_EQ(menu->RateAddress(), "") << "nothing set, no rate button";
     menu->storeHost = "https://store.example";
     menu->rate = "a b&c=d";
@@ -232,7 +232,7 @@ namespace {
 TEST_F(ScreensTest, ThreeSavesGiveThreeButtonsInTheirOrderAndNoneSaysSo) {
     engine::Gui::SetScale(1);
     engine::Gui::SetScreenSize({1280, 720});
-    auto* load = engine::SceneObject::Create("Menu")->AddComponent<LoadMapGUI>();
+    auto* load = engine::SceneObject::Create("Menu")->Attach<LoadMapGUI>();
     load->saves = {"Saves/1.7z", "Saves/2.7z", "Saves/10.7z"};
     Frame();
     // Three save buttons in a scrolling list, then "Back": four controls and the list.
@@ -248,7 +248,7 @@ TEST_F(ScreensTest, ThreeSavesGiveThreeButtonsInTheirOrderAndNoneSaysSo) {
 TEST_F(ScreensTest, BackKeepsItsSizeAndPlaceWithManySavesAndALongMessage) {
     engine::Gui::SetScale(1);
     engine::Gui::SetScreenSize({1280, 720});
-    auto* load = engine::SceneObject::Create("Menu")->AddComponent<LoadMapGUI>();
+    auto* load = engine::SceneObject::Create("Menu")->Attach<LoadMapGUI>();
     load->saves = {"Saves/1.7z"};
     Frame();
     const engine::Rect back = engine::Gui::ControlRects().back();

@@ -1,5 +1,5 @@
 #pragma once
-// MeshRenderer: draws the mesh of the MeshHolder on its object, sub-mesh i with materials[i],
+// MeshDrawer: draws the mesh of the MeshHolder on its object, sub-mesh i with materials[i],
 // every frame while it is enabled and its object active.
 
 #include <vector>
@@ -9,18 +9,18 @@
 
 namespace engine {
 
-class MeshRenderer : public Component {
+class MeshDrawer : public Component {
 public:
     std::vector<Material*> materials;  // not owned; a sub-mesh without one is not drawn
     // Kept for the scenes that set them; nothing draws shadows.
     bool castShadows = true;
     bool receiveShadows = true;
 
-    static const std::vector<MeshRenderer*>& Live();  // enabled on active objects, in that order
+    static const std::vector<MeshDrawer*>& Live();  // enabled on active objects, in that order
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnShown() override;
+    void OnHidden() override;
 };
 
 }  // namespace engine
