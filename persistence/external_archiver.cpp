@@ -19,14 +19,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void WriteFile(const fs::path& file, const std::string& bytes) {
+void WriteFile(const fs::path& file, const PackEntry& entry) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    const auto check = [&] {
+        if (!out) {
+            throw SaveError(SaveError::CauseOfErrno(errno),
+                            "cannot write " + file.string() + ": " + std::strerror(errno));
+        }
+    };
+    check();
+    entry.Stream([&](const char* bytes, std::size_t count) {
+        out.write(bytes, static_cast<std::streamsize>(count));
+        check();
+    });
     out.close();
-    if (!out) {
-        throw SaveError(SaveError::CauseOfErrno(errno),
-                        "cannot write " + file.string() + ": " + std::strerror(errno));
-    }
+    check();
 }
 
 std::string ReadFile(const fs::path& file) {
@@ -84,12 +91,12 @@ void ExternalArchiver::Run(const std::vector<std::string>& arguments, const fs::
     }
 }
 
-void ExternalArchiver::Pack(const std::vector<SaveEntry>& entries, const fs::path& archive) const {
+void ExternalArchiver::Pack(const std::vector<PackEntry>& entries, const fs::path& archive) const {
     if (fs::exists(archive)) throw std::runtime_error(archive.string() + ": already exists");
     // The program packs files: they go to a temporary folder of their own first.
     const fs::path folder = SaveUtils::ReserveMapFolder(archive);
     try {
-        for (const SaveEntry& entry : entries) WriteFile(folder / entry.name, entry.bytes);
+        for (const PackEntry& entry : entries) WriteFile(folder / entry.name, entry);
         Run(PackArguments(folder, archive), archive, "packing");
     } catch (...) {
         engine::Files::RemoveQuietly(folder);

@@ -16,8 +16,9 @@ public:
     explicit ExternalArchiver(std::filesystem::path program);
 
     std::string Name() const override { return program.string(); }
-    // Writes the entries to a temporary folder in the save folder, packs it and removes it.
-    void Pack(const std::vector<SaveEntry>& entries,
+    // Writes the entries (a block at a time) to a temporary folder in the save folder, packs it
+    // and removes it.
+    void Pack(const std::vector<PackEntry>& entries,
               const std::filesystem::path& archive) const override;
     // Unpacks into the load's temporary folder, reads the files and removes it.
     std::vector<SaveEntry> Unpack(const std::filesystem::path& archive,

@@ -98,7 +98,7 @@ InProcessArchiver::InProcessArchiver(int compressionLevel) : level(compressionLe
     if (level < 0 || level > 9) throw std::invalid_argument("compression level is 0 ... 9");
 }
 
-void InProcessArchiver::Pack(const std::vector<SaveEntry>& entries, const fs::path& archive) const {
+void InProcessArchiver::Pack(const std::vector<PackEntry>& entries, const fs::path& archive) const {
     WriteHandle out;
     Check(out.a, archive_write_set_format_7zip(out.a), archive, "choosing 7z");
     Check(out.a, archive_write_set_format_option(out.a, "7zip", "compression", "lzma2"), archive,
@@ -110,22 +110,21 @@ void InProcessArchiver::Pack(const std::vector<SaveEntry>& entries, const fs::pa
     if (fs::exists(archive)) Fail(archive, "already exists", SaveCause::Other);
     Check(out.a, archive_write_open_filename(out.a, archive.c_str()), archive, "opening");
 
-    for (const SaveEntry& file : entries) {
+    for (const PackEntry& file : entries) {
         EntryHandle entry;
         archive_entry_set_pathname(entry.e, file.name.c_str());
-        archive_entry_set_size(entry.e, static_cast<la_int64_t>(file.bytes.size()));
+        archive_entry_set_size(entry.e, static_cast<la_int64_t>(file.size));
         archive_entry_set_filetype(entry.e, AE_IFREG);
         archive_entry_set_perm(entry.e, 0644);
         archive_entry_set_mtime(entry.e, std::time(nullptr), 0);
         Check(out.a, archive_write_header(out.a, entry.e), archive, "writing an entry");
-        // In blocks, as the library takes them; one call would do the same work.
-        for (std::size_t at = 0; at < file.bytes.size(); at += BLOCK) {
-            const std::size_t count = std::min(BLOCK, file.bytes.size() - at);
-            if (archive_write_data(out.a, file.bytes.data() + at, count) !=
-                static_cast<la_ssize_t>(count)) {
+        // The library pads an entry written short with zeros and cuts one written long: the
+        // stream refuses both, so what is packed is what was written.
+        file.Stream([&](const char* bytes, std::size_t count) {
+            if (archive_write_data(out.a, bytes, count) != static_cast<la_ssize_t>(count)) {
                 Check(out.a, ARCHIVE_FATAL, archive, ("packing " + file.name).c_str());
             }
-        }
+        });
         Check(out.a, archive_write_finish_entry(out.a), archive, "finishing an entry");
     }
     Check(out.a, archive_write_close(out.a), archive, "closing");

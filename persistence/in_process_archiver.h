@@ -1,7 +1,7 @@
 #pragma once
-// InProcessArchiver: writes 7z archives from memory and reads them into memory with libarchive,
-// LZMA2 at a level chosen for the memory a save may take while the game goes on. Nothing is
-// unpacked to the disk.
+// InProcessArchiver: writes 7z archives with libarchive, each file compressed a block at a time as
+// it is written, and reads them into memory, LZMA2 at a level chosen for the memory a save may
+// take while the game goes on. Nothing is unpacked to the disk.
 
 #include <string>
 #include <vector>
@@ -20,7 +20,7 @@ public:
     explicit InProcessArchiver(int compressionLevel = DEFAULT_LEVEL);
 
     std::string Name() const override { return "libarchive"; }
-    void Pack(const std::vector<SaveEntry>& entries,
+    void Pack(const std::vector<PackEntry>& entries,
               const std::filesystem::path& archive) const override;
     std::vector<SaveEntry> Unpack(const std::filesystem::path& archive,
                                   std::uint64_t maxFileBytes) const override;

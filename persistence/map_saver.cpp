@@ -2,9 +2,9 @@
 
 #include <mutex>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <stdexcept>
-#include <streambuf>
 
 #include "engine/core/log.h"
 #include "engine/core/manual_reset_event.h"
@@ -38,34 +38,13 @@ SaveCause SaveJob::Cause() const { return state->cause; }
 
 namespace {
 
-// A stream buffer that appends to a string, so bytes written land in memory reserved for them.
-class StringSink : public std::streambuf {
-public:
-    explicit StringSink(std::string& target) : bytes(target) {}
-
-protected:
-    int_type overflow(int_type c) override {
-        if (!traits_type::eq_int_type(c, traits_type::eof())) bytes.push_back(static_cast<char>(c));
-        return traits_type::not_eof(c);
-    }
-    std::streamsize xsputn(const char* data, std::streamsize count) override {
-        bytes.append(data, static_cast<std::size_t>(count));
-        return count;
-    }
-
-private:
-    std::string& bytes;
-};
-
-// The map file's bytes, written into memory sized for them up front.
-std::string MapFileBytes(const MapSnapshot& snapshot) {
-    std::string bytes;
-    bytes.reserve(MapExporter::FileSize(snapshot));
-    StringSink sink(bytes);
-    std::ostream out(&sink);
-    engine::BinaryWriter writer(out);
-    MapExporter::WriteMap(writer, snapshot);
-    return bytes;
+// The map file, written from the cells as it is packed.
+PackEntry MapFile(std::shared_ptr<const MapSnapshot> snapshot) {
+    const std::uint64_t size = MapExporter::FileSize(*snapshot);
+    return {SaveUtils::MAP_FILE, size, [snapshot = std::move(snapshot)](std::ostream& out) {
+                engine::BinaryWriter writer(out);
+                MapExporter::WriteMap(writer, *snapshot);
+            }};
 }
 
 // The saves still packing, for WaitForAll.
@@ -126,10 +105,10 @@ SaveJob MapSaver::Export(const fs::path& path, const std::vector<BlockSet*>& blo
                 std::optional<SaveError> error;
                 try {
                     // In the order the archive has always held them: by name.
-                    std::vector<SaveEntry> entries;
-                    entries.push_back({SaveUtils::BLOCK_SET_FILE, std::move(blockSetFile)});
-                    entries.push_back({SaveUtils::MAP_FILE, MapFileBytes(*snapshot)});
-                    snapshot.reset();  // the cells are in the map file's bytes now
+                    std::vector<PackEntry> entries;
+                    entries.push_back(
+                        PackEntry::Of(SaveUtils::BLOCK_SET_FILE, std::move(blockSetFile)));
+                    entries.push_back(MapFile(std::move(snapshot)));
                     SaveUtils::Compress(entries, state->path, *archiver);
                 } catch (const std::exception& e) {
                     error = SaveError::Wrap("", e);

@@ -186,7 +186,7 @@ std::shared_ptr<const SaveArchiver> SaveUtils::Archiver() {
     return std::make_shared<ExternalArchiver>(program);
 }
 
-void SaveUtils::Compress(const std::vector<SaveEntry>& entries, const fs::path& archiveFile,
+void SaveUtils::Compress(const std::vector<PackEntry>& entries, const fs::path& archiveFile,
                          const SaveArchiver& archiver) {
     // Another save to the same name may be packing: its partial archive is not ours.
     fs::path partial = GetPartialPath(archiveFile);
@@ -206,7 +206,7 @@ void SaveUtils::Compress(const std::vector<SaveEntry>& entries, const fs::path& 
         // A program may end well and still have written something else: the archive must
         // hold every file at its top level.
         const std::vector<std::string> packed = InProcessArchiver::ListFiles(partial);
-        for (const SaveEntry& entry : entries) {
+        for (const PackEntry& entry : entries) {
             if (std::find(packed.begin(), packed.end(), entry.name) == packed.end()) {
                 throw std::runtime_error(archiveFile.string() + ": " + archiver.Name() + " left " +
                                          entry.name + " out of the archive");

@@ -59,7 +59,7 @@ public:
     // renamed in one step; an existing `archiveFile` is never replaced. Creates the save folder
     // if needed. On failure the partial archive is removed and a SaveError names the archive and
     // the cause.
-    static void Compress(const std::vector<SaveEntry>& entries,
+    static void Compress(const std::vector<PackEntry>& entries,
                          const std::filesystem::path& archiveFile, const SaveArchiver& archiver);
     // The files of `archiveFile`, read into memory. Throws std::runtime_error (a SaveError when
     // the cause is known) naming the archive and the cause.

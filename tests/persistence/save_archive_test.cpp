@@ -262,8 +262,8 @@ TEST(SaveArchiveTest, AnExistingArchiveIsNeverOverwritten) {
 // Archives made by hand for the load faults: the given files packed by libarchive.
 fs::path Pack(const fs::path& root, const std::string& name,
               const std::vector<std::pair<std::string, std::string>>& files) {
-    std::vector<SaveEntry> entries;
-    for (const auto& [file, bytes] : files) entries.push_back({file, bytes});
+    std::vector<PackEntry> entries;
+    for (const auto& [file, bytes] : files) entries.push_back(PackEntry::Of(file, bytes));
     const fs::path archive = root / (name + ".7z");
     InProcessArchiver().Pack(entries, archive);
     return archive;
