@@ -223,6 +223,45 @@ TEST(SaveArchiveTest, AFailedPackIsReportedAndLeavesNothingBehind) {
     }
 }
 
+// A file's writer that writes other than the size it announced (the archive would hold a file
+// padded with zeros or cut short) fails the save with both back ends, and no archive is left.
+TEST(SaveArchiveTest, AFileWrittenOtherThanItsAnnouncedSizeFailsThePack) {
+    struct Case {
+        const char* name;
+        std::uint64_t announced;
+        std::size_t written;
+        const char* message;
+    };
+    // Past a block, so the check holds where blocks have already been handed on.
+    constexpr std::size_t LARGE = PackEntry::BLOCK * 2 + 5;
+    const std::vector<Case> cases = {
+        {"short", LARGE, LARGE - 1, "131077 bytes were announced and 131076 written"},
+        {"long", LARGE - 1, LARGE, "131076 bytes were announced and more written"},
+        {"nothing", 10, 0, "10 bytes were announced and 0 written"},
+    };
+    for (bool external : {false, true}) {
+        if (external && !HaveSevenZip()) continue;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(external ? "7z, " : "libarchive, ") + c.name);
+            SaveTestFolder data;
+            const fs::path archive = SaveUtils::SavesPath() / "1.7z";
+            const std::vector<PackEntry> entries = {
+                PackEntry::Of(SaveUtils::BLOCK_SET_FILE, "sets"),
+                {SaveUtils::MAP_FILE, c.announced,
+                 [&](std::ostream& out) { out << std::string(c.written, 'm'); }},
+            };
+            try {
+                SaveUtils::Compress(entries, archive, *BackEnd(external));
+                ADD_FAILURE() << "the pack succeeded";
+            } catch (const std::exception& error) {
+                EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
+                    << error.what();
+            }
+            ExpectOnlySaves({});
+        }
+    }
+}
+
 TEST(SaveArchiveTest, AFullDiskFailsTheSaveWithBothBackEnds) {
     for (bool external : {false, true}) {
         if (external && !HaveSevenZip()) continue;
