@@ -11,10 +11,10 @@ GameState* GameState::instance() {
     return cached;
 }
 
-bool GameState::IsPause() { return engine::Time::Scale() <= PAUSED_TIME_SCALE; }
+bool GameState::IsPause() { return engine::Time::Paused(); }
 
 void GameState::SetPause(bool pause) {
-    engine::Time::SetScale(pause ? PAUSED_TIME_SCALE : 1.0f);
+    engine::Time::SetPaused(pause);
     engine::Input::SetCursorVisible(pause);
 }
 

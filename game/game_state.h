@@ -1,5 +1,5 @@
 #pragma once
-// GameState: the pause state of the game, kept as the time scale (1 playing, 0.0001 paused) with
+// GameState: the pause state of the game, kept as the clock's pause (Time::Paused), with
 // the cursor shown while paused; Escape (the "Pause" button) toggles it and Tab frees the cursor
 // without pausing.
 
@@ -9,14 +9,11 @@ namespace voxisle {
 
 class GameState : public engine::Component {
 public:
-    // Not 0: the scaled clock still creeps, so whatever divides by the frame's delta stays finite.
-    static constexpr float PAUSED_TIME_SCALE = 0.0001f;
-
     // The cached instance; when there is none (or it is gone), the scene's GameState, cached.
     static GameState* instance();
 
-    static bool IsPause();             // the time scale is at most PAUSED_TIME_SCALE
-    static void SetPause(bool pause);  // the time scale, and the cursor shown while paused
+    static bool IsPause();             // the clock is paused
+    static void SetPause(bool pause);  // the clock's pause, and the cursor shown while paused
     static bool IsPlaying() { return !IsPause(); }
     static void SetPlaying(bool playing) { SetPause(!playing); }
 

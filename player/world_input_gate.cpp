@@ -6,7 +6,7 @@
 namespace voxisle {
 
 bool WorldInputGate::IsOpen() {
-    if (engine::Time::Scale() <= PAUSED_TIME_SCALE_LIMIT) return false;
+    if (engine::Time::Paused()) return false;
     if (!engine::Input::CursorLocked()) return false;
     return !(guiTookPress && guiTookPress());
 }

@@ -10,8 +10,6 @@ namespace voxisle {
 class WorldInputGate {
 public:
     WorldInputGate() = delete;
-    // The clock runs this slow or slower only while the game is paused.
-    static constexpr float PAUSED_TIME_SCALE_LIMIT = 0.01f;
     static bool IsOpen();
     // The one place where the GUI says that it took this frame's press (a click on a button);
     // unset, no control takes presses.

@@ -17,6 +17,7 @@ struct FrameClock {
     float delta = 0;
     float unscaledDelta = 0;
     float timeScale = 1;
+    bool paused = false;
     int frameCount = 0;
     bool inFixedStep = false;
     Clock::time_point start = Clock::now();
@@ -43,6 +44,9 @@ void Time::SetScale(float scale) {
     frameClock.timeScale = scale;
 }
 
+bool Time::Paused() { return frameClock.paused; }
+void Time::SetPaused(bool paused) { frameClock.paused = paused; }
+
 double Time::RealTime() {
     return std::chrono::duration<double>(Clock::now() - frameClock.start).count();
 }
@@ -53,7 +57,8 @@ void Time::Reset() { frameClock = FrameClock{}; }
 
 void Time::BeginFrame(float realDelta) {
     frameClock.unscaledDelta = realDelta;
-    frameClock.delta = std::min(realDelta, MAX_DELTA) * frameClock.timeScale;
+    frameClock.delta =
+        frameClock.paused ? 0.0f : std::min(realDelta, MAX_DELTA) * frameClock.timeScale;
     frameClock.elapsed += frameClock.delta;
     ++frameClock.frameCount;
 }

@@ -41,7 +41,7 @@ struct PauseWorld {
     }
 };
 
-TEST(GameStateTest, EscapeTogglesPauseThroughTheTimeScaleAndTheCursor) {
+TEST(GameStateTest, EscapeTogglesThePauseAndTheCursor) {
     PauseWorld world;
     EXPECT_TRUE(GameState::IsPlaying());
     EXPECT_FALSE(engine::Input::CursorVisible());
@@ -49,7 +49,7 @@ TEST(GameStateTest, EscapeTogglesPauseThroughTheTimeScaleAndTheCursor) {
 
     world.Press(SDL_SCANCODE_ESCAPE);
     EXPECT_TRUE(GameState::IsPause());
-    EXPECT_FLOAT_EQ(engine::Time::Scale(), GameState::PAUSED_TIME_SCALE);
+    EXPECT_TRUE(engine::Time::Paused());
     EXPECT_TRUE(engine::Input::CursorVisible());
     world.Frame();
     EXPECT_FALSE(engine::Input::CursorLocked());  // the lock follows the shown cursor
@@ -57,29 +57,25 @@ TEST(GameStateTest, EscapeTogglesPauseThroughTheTimeScaleAndTheCursor) {
 
     world.Press(SDL_SCANCODE_ESCAPE);
     EXPECT_TRUE(GameState::IsPlaying());
-    EXPECT_FLOAT_EQ(engine::Time::Scale(), 1.0f);
+    EXPECT_FALSE(engine::Time::Paused());
     EXPECT_FALSE(engine::Input::CursorVisible());
     world.Frame();
     EXPECT_TRUE(engine::Input::CursorLocked());
 }
 
-TEST(GameStateTest, PauseIsATimeScaleAtMostTheRestingOne) {
-    struct Case {
-        float scale;
-        bool paused;
-    };
-    const Case cases[] = {
-        {1.0f, false}, {0.5f, false}, {0.00011f, false}, {0.0001f, true}, {0.0f, true}};
+// The pause is a state of its own: a slow clock is not a paused game, and pausing and resuming
+// leave the time scale as it was.
+TEST(GameStateTest, ThePauseIsItsOwnStateAndKeepsTheTimeScale) {
     engine::Runtime runtime;
-    for (const Case& c : cases) {
-        engine::Time::SetScale(c.scale);
-        EXPECT_EQ(GameState::IsPause(), c.paused) << c.scale;
-        EXPECT_EQ(GameState::IsPlaying(), !c.paused) << c.scale;
-    }
+    engine::Time::SetScale(0.0001f);
+    EXPECT_TRUE(GameState::IsPlaying()) << "slow is not paused";
     GameState::SetPlaying(false);
-    EXPECT_FLOAT_EQ(engine::Time::Scale(), GameState::PAUSED_TIME_SCALE);
+    EXPECT_TRUE(GameState::IsPause());
+    engine::Time::SetScale(0.5f);
+    EXPECT_TRUE(GameState::IsPause());
     GameState::SetPause(false);
-    EXPECT_FLOAT_EQ(engine::Time::Scale(), 1.0f);
+    EXPECT_TRUE(GameState::IsPlaying());
+    EXPECT_FLOAT_EQ(engine::Time::Scale(), 0.5f);
 }
 
 TEST(GameStateTest, TabShowsAndUnlocksTheCursorWithoutPausing) {

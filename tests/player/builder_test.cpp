@@ -152,10 +152,10 @@ TEST(BuilderTest, ClicksWhilePausedOrWithTheCursorFreeAreNotForTheWorld) {
     test::PlayerRig rig({10.5f, FEET, 10.5f}, 90);
     rig.Floor(10, 0, 20);
     rig.Set({13, 11, 10}, "Rock");
-    engine::Time::SetScale(0.0001f);
+    engine::Time::SetPaused(true);
     rig.Click(0);
     EXPECT_FALSE(rig.Cell({13, 11, 10}).IsEmpty());
-    engine::Time::SetScale(1);
+    engine::Time::SetPaused(false);
     engine::Input::SetCursorLocked(false);
     rig.Click(0);
     EXPECT_FALSE(rig.Cell({13, 11, 10}).IsEmpty());

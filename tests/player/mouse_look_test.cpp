@@ -81,10 +81,10 @@ TEST(MouseLookTest, LookMotionWhilePausedIsNotSavedUp) {
     test::PlayerRig rig({10.5f, 10, 10.5f});
     engine::InputScript turn = engine::InputScript::Parse("axis Mouse X 1\n", "turn.txt");
     turn.Step();
-    engine::Time::SetScale(0.0001f);
+    engine::Time::SetPaused(true);
     rig.Frame(30);
     EXPECT_NEAR(rig.player->Find<MouseLook>()->angles.y, 0, 1e-3f) << "paused";
-    engine::Time::SetScale(1);
+    engine::Time::SetPaused(false);
     engine::InputScript stop = engine::InputScript::Parse("axis Mouse X 0\n", "stop.txt");
     stop.Step();
     rig.Frame(30);

@@ -116,7 +116,26 @@ TEST_F(RuntimeTest, TimeFollowsScaledAndRealDeltas) {
     EXPECT_THROW(runtime.RunFrame(-0.1f), std::invalid_argument);
 }
 
-TEST_F(RuntimeTest, DestroyImmediateDuringAPhaseSkipsOnlyTheDestroyed) {
+TEST_F(RuntimeTest, APausedClockStandsStillAndKeepsItsScale) {
+    auto* counter = SceneObject::Create("counter")->Attach<FixedStepCounter>();
+    Time::SetScale(2.0f);
+    runtime.RunFrame(0.02f);
+    const float elapsed = Time::Elapsed();
+    Time::SetPaused(true);
+    for (int i = 0; i < 10; ++i) runtime.RunFrame(0.02f);
+    EXPECT_EQ(counter->steps, 2) << "no fixed step while paused";
+    EXPECT_EQ(Time::Delta(), 0.0f);
+    EXPECT_EQ(Time::Elapsed(), elapsed);
+    EXPECT_FLOAT_EQ(Time::UnscaledDelta(), 0.02f);
+    EXPECT_EQ(Time::FrameCount(), 11);
+    EXPECT_EQ(Time::Scale(), 2.0f);
+    Time::SetPaused(false);
+    runtime.RunFrame(0.02f);
+    EXPECT_EQ(counter->steps, 4);
+    EXPECT_FLOAT_EQ(Time::Delta(), 0.04f);
+}
+
+TEST_F(RuntimeTest, DestroyNowDuringAPhaseSkipsOnlyTheDestroyed) {
     Recorder* r[5];
     for (int i = 0; i < 5; ++i) r[i] = Spawn("o" + std::to_string(i));
     runtime.RunFrame(Time::FIXED_DELTA);
