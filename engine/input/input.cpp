@@ -313,7 +313,8 @@ void Input::HandleEvent(const SDL_Event& event) {
             state.lastDevice = InputDevice::Controller;
             break;
         case SDL_CONTROLLERAXISMOTION:
-            if (std::abs(event.caxis.value) > STICK_DEAD_ZONE * SDL_JOYSTICK_AXIS_MAX) {
+            if (static_cast<float>(std::abs(event.caxis.value)) >
+                STICK_DEAD_ZONE * static_cast<float>(SDL_JOYSTICK_AXIS_MAX)) {
                 state.lastDevice = InputDevice::Controller;
             }
             break;
