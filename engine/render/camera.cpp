@@ -1,21 +1,12 @@
 #include "engine/render/camera.h"
 
-#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
-#include <vector>
 
 #include "engine/core/transform.h"
 
 namespace engine {
 
-namespace {
-std::vector<Camera*>& LiveCameras() {  // in the order they were enabled
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
-}  // namespace
-
-Camera* Camera::Current() { return LiveCameras().empty() ? nullptr : LiveCameras().front(); }
+Camera* Camera::Current() { return Live().empty() ? nullptr : Live().front(); }
 
 Matrix4x4 Camera::ViewMatrix() const {
     const Transform& transform = GetTransform();
@@ -27,9 +18,5 @@ Matrix4x4 Camera::ViewMatrix() const {
 Matrix4x4 Camera::ProjectionMatrix(float aspect) const {
     return glm::perspective(glm::radians(verticalFov), aspect, nearPlane, farPlane);
 }
-
-void Camera::OnShown() { LiveCameras().push_back(this); }
-
-void Camera::OnHidden() { std::erase(LiveCameras(), this); }
 
 }  // namespace engine

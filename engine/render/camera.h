@@ -1,13 +1,14 @@
 #pragma once
-// Camera: the eye the renderer draws from. The first enabled camera on an active object is the
-// main camera; it also holds what the view looks through: the sky, the fog and a tint.
+// Camera: the eye the renderer draws from. The first camera to become live (enabled on a shown
+// object) of those live is the current one; it also holds what the view looks through: the sky, the
+// fog and a tint.
 
-#include "engine/core/component.h"
+#include "engine/core/live_component.h"
 #include "engine/core/math.h"
 
 namespace engine {
 
-class Camera : public Component {
+class Camera : public LiveComponent<Camera> {
 public:
     float verticalFov = 60.0f;  // vertical, in degrees
     float nearPlane = 0.1f;
@@ -28,10 +29,6 @@ public:
     // down -z, so this flips z after undoing the camera's position and rotation.
     Matrix4x4 ViewMatrix() const;
     Matrix4x4 ProjectionMatrix(float aspect) const;  // perspective, depth -1..1 as GL clips
-
-protected:
-    void OnShown() override;
-    void OnHidden() override;
 };
 
 }  // namespace engine

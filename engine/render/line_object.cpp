@@ -1,15 +1,6 @@
 #include "engine/render/line_object.h"
 
-#include <algorithm>
-
 namespace engine {
-
-namespace {
-std::vector<LineObject*>& LiveLines() {
-    static std::vector<LineObject*> lines;
-    return lines;
-}
-}  // namespace
 
 void LineObject::SetWireBox(Vector3 min, Vector3 max) {
     points.clear();
@@ -28,11 +19,5 @@ void LineObject::SetWireBox(Vector3 min, Vector3 max) {
 }
 
 void LineObject::OutlineCell() { SetWireBox(Vector3(-CELL_MARGIN), Vector3(1.0f + CELL_MARGIN)); }
-
-const std::vector<LineObject*>& LineObject::Live() { return LiveLines(); }
-
-void LineObject::OnShown() { LiveLines().push_back(this); }
-
-void LineObject::OnHidden() { std::erase(LiveLines(), this); }
 
 }  // namespace engine

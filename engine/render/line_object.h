@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "engine/core/component.h"
+#include "engine/core/live_component.h"
 #include "engine/core/math.h"
 
 namespace engine {
 
-class LineObject : public Component {
+class LineObject : public LiveComponent<LineObject> {
 public:
     static constexpr float CELL_MARGIN = 0.005f;  // keeps the outline off the cell's faces
 
@@ -21,12 +21,6 @@ public:
 
     void SetWireBox(Vector3 min, Vector3 max);  // the box's 12 edges
     void OutlineCell();  // the unit cell at the object's position, grown by CELL_MARGIN
-
-    static const std::vector<LineObject*>& Live();  // enabled on active objects, in that order
-
-protected:
-    void OnShown() override;
-    void OnHidden() override;
 };
 
 }  // namespace engine
