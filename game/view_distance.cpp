@@ -1,8 +1,5 @@
 #include "game/view_distance.h"
 
-#include <stdexcept>
-#include <string>
-
 #include "engine/core/prefs.h"
 #include "world/chunk.h"
 
@@ -19,15 +16,6 @@ std::optional<int> ViewDistance::Stored() {
     if (!engine::Prefs::Has(PREF_KEY)) return std::nullopt;
     const int stored = engine::Prefs::Int(PREF_KEY);
     return IsValid(stored) ? std::optional<int>(stored) : std::nullopt;
-}
-
-void ViewDistance::Store(int columns) {
-    if (!IsValid(columns)) {
-        throw std::invalid_argument("view distance " + std::to_string(columns) +
-                                    ": needs an odd number of columns from " + std::to_string(MIN) +
-                                    " to " + std::to_string(MAX));
-    }
-    engine::Prefs::StoreInt(PREF_KEY, columns);
 }
 
 float ViewDistance::FogEnd(int columns) {

@@ -22,7 +22,6 @@ struct ViewDistance {
     }
     // The stored preference, if one is stored and it is valid.
     static std::optional<int> Stored();
-    static void Store(int columns);  // throws std::invalid_argument unless IsValid
 
     static int Radius(int columns) { return columns / 2; }  // rings around the player's column
     // Distance from the eye where only fog is left: the nearest column not built is at least

@@ -38,7 +38,7 @@ TEST(ViewDistanceTest, TheFogIsFullBeforeTheFirstColumnNotBuilt) {
     }
 }
 
-TEST(ViewDistanceTest, IsKeptAsAPreferenceAndABadStoredValueFallsBack) {
+TEST(ViewDistanceTest, IsReadFromAPreferenceAndABadStoredValueFallsBack) {
     // A folder of its own, so parallel runs never share preferences.
     const std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                          ("voxisle-view-distance-" + std::to_string(getpid()));
@@ -46,12 +46,12 @@ TEST(ViewDistanceTest, IsKeptAsAPreferenceAndABadStoredValueFallsBack) {
     engine::AppPaths::SetDataFolder(folder);
     engine::Prefs::Reload();
     EXPECT_EQ(ViewDistance::Stored(), std::nullopt);
-    ViewDistance::Store(9);
+    engine::Prefs::StoreInt(ViewDistance::PREF_KEY, 9);
     EXPECT_EQ(ViewDistance::Stored(), 9);
-    EXPECT_THROW(ViewDistance::Store(8), std::invalid_argument);
-    EXPECT_EQ(ViewDistance::Stored(), 9);
-    engine::Prefs::StoreInt(ViewDistance::PREF_KEY, 4);  // written by hand, say
-    EXPECT_EQ(ViewDistance::Stored(), std::nullopt);
+    for (int bad : {4, 8, 1, 67}) {  // written by hand, say
+        engine::Prefs::StoreInt(ViewDistance::PREF_KEY, bad);
+        EXPECT_EQ(ViewDistance::Stored(), std::nullopt) << bad;
+    }
     engine::AppPaths::SetDataFolder({});
     engine::Prefs::Reload();
     std::filesystem::remove_all(folder);
