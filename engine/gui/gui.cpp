@@ -12,8 +12,18 @@
 
 // The GUI's passes, its state, focus and the drawing helpers. The layout of rows, columns and
 // scrollers is in gui_layout.cpp, the controls in gui_controls.cpp.
+//
+// Sections, in order:
+//   Shared helpers            the state and the clip, drawing and pointer helpers of gui_state.h
+//   Passes                    the pass driver: pointer events and focus moves, then the drawing
+//   Screen, scale and theme
+//   Controller focus          slots, activation, the ring, bringing it into a scroller's view
+//   State and the pointer     ids, capture, change, tint; hovering and solid rectangles
+//   Text and drawing          fonts that fit, frames, text, measuring
 
 namespace engine {
+
+// --- Shared helpers ------------------------------------------------------------------------------
 
 namespace gui_internal {
 
@@ -67,39 +77,9 @@ Color StateFill(const GuiLook& look, bool hover, bool pressed) {
 
 using namespace gui_internal;
 
+// --- Passes --------------------------------------------------------------------------------------
+
 namespace {
-
-// Without the font the GUI still works, wordless; the reason is logged once.
-const Font* FontOrNothing(float size) {
-    static bool failed = false;
-    if (failed) return nullptr;
-    try {
-        return &Font::Sized(static_cast<int>(size));
-    } catch (const std::exception& error) {
-        failed = true;
-        Log::Error(std::string("gui: no text: ") + error.what());
-        return nullptr;
-    }
-}
-
-// The font of the text's size, or a smaller one (down to half the size) in which the text fits
-// `room`: a narrow control shrinks its label rather than letting it spill.
-const Font& FittingFont(const Font& font, std::string_view text, Vector2 room) {
-    const Font* fitting = &font;
-    Vector2 size = font.Measure(text);
-    const int smallest = (font.PixelSize() + 1) / 2;
-    int pixels = font.PixelSize();
-    while ((size.x > room.x || size.y > room.y) && pixels > smallest && room.x > 0 && room.y > 0) {
-        const float fits = std::min(room.x / size.x, room.y / size.y);
-        pixels = std::max(
-            smallest, std::min(pixels - 1, static_cast<int>(static_cast<float>(pixels) * fits)));
-        const Font* smaller = FontOrNothing(static_cast<float>(pixels));
-        if (smaller == nullptr) break;
-        fitting = smaller;
-        size = smaller->Measure(text);
-    }
-    return *fitting;
-}
 
 void Reset(State& s) {
     s.nextId = 0;
@@ -167,11 +147,6 @@ std::vector<GuiEvent> FrameEvents() {
     return events;
 }
 
-}  // namespace
-
-// --- Passes ----------------------------------------------------------------------------------
-
-namespace {
 void MoveFocus(int step) {
     State& s = S();
     const int count = std::max(s.lastFocusSlots, 1);
@@ -186,7 +161,7 @@ void MoveFocus(int step) {
 }
 }  // namespace
 
-void Gui::RunPasses(const std::function<void()>& pass) {
+void Gui::RunPasses(const Pass& pass) {
     State& s = S();
     for (const GuiEvent& event : FrameEvents()) {
         if (event.kind == GuiEventKind::Press) s.focusShown = false;  // pointing again
@@ -225,6 +200,59 @@ void Gui::RunPasses(const std::function<void()>& pass) {
     if (s.focus >= s.lastFocusSlots) s.focus = std::max(0, s.lastFocusSlots - 1);
     Input::SetGuiControlRects(s.lastSolid);
 }
+
+void Gui::RunEvent(const GuiEvent& event, const Pass& pass) {
+    BeginPass({.kind = GuiEventKind::Measure, .position = event.position});
+    pass();
+    BeginPass(event);
+    pass();
+}
+
+void Gui::RunPaint(const Pass& pass) {
+    const Vector2 pointer = Input::MousePosition();
+    BeginPass({.kind = GuiEventKind::Measure, .position = pointer});
+    pass();
+    S().drawList.Clear();
+    S().solid.clear();
+    BeginPass({.kind = GuiEventKind::Paint, .position = pointer, .touch = S().lastTouch});
+    pass();
+    S().lastSolid = S().solid;
+    S().event.kind = GuiEventKind::Taken;  // hooks called outside a pass draw nothing
+}
+
+const GuiEvent& Gui::Event() { return S().event; }
+const GuiDrawList& Gui::DrawList() { return S().drawList; }
+GuiEvent& Gui::MutableEvent() { return S().event; }
+const std::vector<Rect>& Gui::ControlRects() { return S().lastSolid; }
+
+// --- Screen, scale and theme ---------------------------------------------------------------------
+
+void Gui::SetScreenSize(Vector2 pixels) { S().screen = pixels; }
+Vector2 Gui::ScreenSize() { return S().screen; }
+
+void Gui::SetScale(float scale) {
+    if (!(scale > 0) || scale == S().theme.scale) return;
+    S().theme = GuiTheme::Default(scale);
+}
+float Gui::Scale() { return S().theme.scale; }
+const GuiTheme& Gui::Theme() { return S().theme; }
+
+void Gui::Reset() {
+    State& s = S();
+    s.captured = 0;
+    s.heldButton = -1;
+    s.scrolls.clear();
+    s.focus = 0;
+    s.focusShown = false;
+    s.lastFocusSlots = 0;
+    s.nodes.clear();
+    s.roots.clear();
+    s.solid.clear();
+    s.lastSolid.clear();
+    s.drawList.Clear();
+}
+
+// --- Controller focus ----------------------------------------------------------------------------
 
 int Gui::FocusSlot() { return S().focusSlots++; }
 bool Gui::IsFocused(int slot) { return S().focusShown && slot == S().focus; }
@@ -267,56 +295,7 @@ void Gui::DrawFocus(Rect rect, int slot) {
               {0, 0, 0, 0}, {1.0f, 0.82f, 0.25f, 1});
 }
 
-void Gui::RunEvent(const GuiEvent& event, const std::function<void()>& pass) {
-    BeginPass({.kind = GuiEventKind::Measure, .position = event.position});
-    pass();
-    BeginPass(event);
-    pass();
-}
-
-void Gui::RunPaint(const std::function<void()>& pass) {
-    const Vector2 pointer = Input::MousePosition();
-    BeginPass({.kind = GuiEventKind::Measure, .position = pointer});
-    pass();
-    S().drawList.Clear();
-    S().solid.clear();
-    BeginPass({.kind = GuiEventKind::Paint, .position = pointer, .touch = S().lastTouch});
-    pass();
-    S().lastSolid = S().solid;
-    S().event.kind = GuiEventKind::Taken;  // hooks called outside a pass draw nothing
-}
-
-const GuiEvent& Gui::Event() { return S().event; }
-const GuiDrawList& Gui::DrawList() { return S().drawList; }
-GuiEvent& Gui::MutableEvent() { return S().event; }
-const std::vector<Rect>& Gui::ControlRects() { return S().lastSolid; }
-
-void Gui::SetScreenSize(Vector2 pixels) { S().screen = pixels; }
-Vector2 Gui::ScreenSize() { return S().screen; }
-
-void Gui::SetScale(float scale) {
-    if (!(scale > 0) || scale == S().theme.scale) return;
-    S().theme = GuiTheme::Default(scale);
-}
-float Gui::Scale() { return S().theme.scale; }
-const GuiTheme& Gui::Theme() { return S().theme; }
-
-void Gui::Reset() {
-    State& s = S();
-    s.captured = 0;
-    s.heldButton = -1;
-    s.scrolls.clear();
-    s.focus = 0;
-    s.focusShown = false;
-    s.lastFocusSlots = 0;
-    s.nodes.clear();
-    s.roots.clear();
-    s.solid.clear();
-    s.lastSolid.clear();
-    s.drawList.Clear();
-}
-
-// --- State -----------------------------------------------------------------------------------
+// --- State and the pointer -----------------------------------------------------------------------
 
 int Gui::NewId() { return ++S().nextId; }
 int Gui::Captured() { return S().captured; }
@@ -334,7 +313,43 @@ void Gui::MarkSolid(Rect rect) {
     if (r.width > 0 && r.height > 0) S().solid.push_back(r);
 }
 
-// --- Drawing ---------------------------------------------------------------------------------
+// --- Text and drawing ----------------------------------------------------------------------------
+
+namespace {
+
+// Without the font the GUI still works, wordless; the reason is logged once.
+const Font* FontOrNothing(float size) {
+    static bool failed = false;
+    if (failed) return nullptr;
+    try {
+        return &Font::Sized(static_cast<int>(size));
+    } catch (const std::exception& error) {
+        failed = true;
+        Log::Error(std::string("gui: no text: ") + error.what());
+        return nullptr;
+    }
+}
+
+// The font of the text's size, or a smaller one (down to half the size) in which the text fits
+// `room`: a narrow control shrinks its label rather than letting it spill.
+const Font& FittingFont(const Font& font, std::string_view text, Vector2 room) {
+    const Font* fitting = &font;
+    Vector2 size = font.Measure(text);
+    const int smallest = (font.PixelSize() + 1) / 2;
+    int pixels = font.PixelSize();
+    while ((size.x > room.x || size.y > room.y) && pixels > smallest && room.x > 0 && room.y > 0) {
+        const float fits = std::min(room.x / size.x, room.y / size.y);
+        pixels = std::max(
+            smallest, std::min(pixels - 1, static_cast<int>(static_cast<float>(pixels) * fits)));
+        const Font* smaller = FontOrNothing(static_cast<float>(pixels));
+        if (smaller == nullptr) break;
+        fitting = smaller;
+        size = smaller->Measure(text);
+    }
+    return *fitting;
+}
+
+}  // namespace
 
 void Gui::FillRect(Rect rect, Color color) { Quad(rect, {0, 0, 1, 1}, color, nullptr); }
 

@@ -6,12 +6,18 @@
 #include "engine/gui/gui_state.h"
 
 // The controls: at a rectangle, and in the open row or column of a region.
+//
+// Sections, in order:
+//   Controls at a rectangle   captions, panels, buttons, tabs, sliders, pictures, lines
+//   Dialogs                   the framed window and its client area
+//   Clips                     contents placed from a rectangle's corner and clipped to it
+//   Controls in regions       the same controls, measured and given the next rectangle
 
 namespace engine {
 
 using namespace gui_internal;
 
-// --- Controls at a rectangle -----------------------------------------------------------------
+// --- Controls at a rectangle ---------------------------------------------------------------------
 
 void Gui::Caption(Rect rect, std::string_view text, const GuiLook* look) {
     DrawText(rect, text, look ? *look : S().theme.caption);
@@ -164,8 +170,9 @@ void Gui::Segment(Vector2 from, Vector2 to, Color color, float width) {
     S().drawList.Quad4(corners, {0, 0, 1, 1}, ToColor32(color), nullptr, Frame().clip);
 }
 
-void Gui::Dialog(int id, Rect rect, const std::function<void(int)>& contents,
-                 std::string_view title) {
+// --- Dialogs -------------------------------------------------------------------------------------
+
+void Gui::Dialog(int id, Rect rect, const Contents& contents, std::string_view title) {
     State& s = S();
     const GuiTheme& theme = s.theme;
     if (Painting()) {
@@ -190,6 +197,8 @@ Rect Gui::DialogClient(Rect rect) {
             std::max(0.0f, rect.height - theme.titleHeight - 2 * pad)};
 }
 
+// --- Clips ---------------------------------------------------------------------------------------
+
 void Gui::OpenClip(Rect rect) {
     State& s = S();
     const Rect screen = ToScreen(rect);
@@ -205,7 +214,7 @@ void Gui::CloseClip() {
     s.event.position += origin - Frame().origin;
 }
 
-// --- Controls in regions ---------------------------------------------------------------------
+// --- Controls in regions -------------------------------------------------------------------------
 
 void Gui::Caption(std::string_view text, Sizing sizing, const GuiLook* look) {
     const GuiLook& l = look ? *look : S().theme.caption;
