@@ -8,10 +8,18 @@
 // The layout pass: the measuring pass records rows, columns, springs, entries and scrollers as
 // nodes; closing a region sizes and places them, and the passes after read the rectangles back
 // in the same call order.
+//
+// Sections, in order:
+//   Nodes                     the tree the measuring pass records and the passes after walk
+//   Layout by axis            smallest sizes, then sizes and places: widths, then heights
+//   Regions                   regions, rows, columns, springs and the entries' rectangles
+//   Scrollers                 the scrolling column: its events, its bar, its clip
 
 namespace engine {
 
 using namespace gui_internal;
+
+// --- Nodes ---------------------------------------------------------------------------------------
 
 namespace {
 
@@ -45,185 +53,6 @@ Node& N(int i) { return S().nodes[static_cast<std::size_t>(i)]; }
 
 float Spacing() { return S().theme.spacing; }
 
-bool FlexW(const Node& n);
-bool FlexH(const Node& n);
-
-// A group stretches along an axis when the caller asked, or else when something inside it
-// does: springs along the group's own axis, stretching entries along either.
-void InheritStretch(Node& n) {
-    const bool row = n.type == NodeType::Row;
-    bool w = false, h = false;
-    for (int c : n.children) {
-        const Node& child = N(c);
-        if (child.type == NodeType::Spring) {
-            (row ? w : h) = true;
-        } else {
-            w = w || FlexW(child);
-            h = h || FlexH(child);
-        }
-    }
-    if (!n.sizing.stretchWidth) n.stretchW = w;
-    if (!n.sizing.stretchHeight) n.stretchH = h;
-}
-
-float MinWidth(int i) {
-    Node& n = N(i);
-    float w = 0;
-    switch (n.type) {
-        case NodeType::Entry:
-            w = n.min.x;
-            break;
-        case NodeType::Spring:
-            w = 0;
-            break;
-        case NodeType::Row:
-            for (std::size_t k = 0; k < n.children.size(); ++k) {
-                w += MinWidth(n.children[k]) + (k > 0 ? Spacing() : 0);
-            }
-            w += 2 * n.padX;
-            InheritStretch(n);
-            break;
-        case NodeType::Column:
-        case NodeType::Scroller:
-            for (int c : n.children) w = std::max(w, MinWidth(c));
-            if (n.type == NodeType::Column) InheritStretch(n);
-            w += 2 * n.padX + (n.type == NodeType::Scroller ? S().theme.scrollBar : 0);
-            if (n.type == NodeType::Scroller) w = 0;  // it shows part of what it holds
-            break;
-    }
-    if (n.sizing.width >= 0) w = n.sizing.width;
-    n.minW = w;
-    return w;
-}
-
-bool FlexW(const Node& n) {
-    return n.type == NodeType::Spring || (n.stretchW && n.sizing.width < 0);
-}
-bool FlexH(const Node& n) {
-    return n.type == NodeType::Spring || (n.stretchH && n.sizing.height < 0);
-}
-
-void SetWidth(int i, float width) {
-    Node& n = N(i);
-    n.rect.width = width;
-    if (n.type == NodeType::Entry || n.type == NodeType::Spring) return;
-    float inner = width - 2 * n.padX;
-    if (n.type == NodeType::Row) {
-        float base = 0;
-        int flexible = 0;
-        for (std::size_t k = 0; k < n.children.size(); ++k) {
-            const Node& c = N(n.children[k]);
-            base += c.minW + (k > 0 ? Spacing() : 0);
-            if (FlexW(c)) ++flexible;
-        }
-        if (base > inner) {
-            // Too narrow for what the row holds: the entries without a fixed width give up
-            // width in proportion to what they need, so that the row keeps within its room.
-            float give = 0;
-            for (int c : n.children) give += N(c).sizing.width < 0 ? N(c).minW : 0;
-            const float keep = give > 0 ? std::max(0.0f, 1 - (base - inner) / give) : 1;
-            for (int c : n.children) {
-                SetWidth(c, N(c).sizing.width < 0 ? N(c).minW * keep : N(c).minW);
-            }
-            return;
-        }
-        const float share = flexible > 0 ? (inner - base) / static_cast<float>(flexible) : 0;
-        for (int c : n.children) SetWidth(c, N(c).minW + (FlexW(N(c)) ? share : 0));
-        return;
-    }
-    if (n.type == NodeType::Scroller) inner -= S().theme.scrollBar;
-    for (int c : n.children) {
-        const Node& child = N(c);
-        if (child.type == NodeType::Spring) {
-            SetWidth(c, 0);
-        } else if (child.sizing.width >= 0) {
-            SetWidth(c, child.minW);
-        } else {
-            // As wide as the column when it stretches, never wider than the column.
-            SetWidth(c, FlexW(child) ? std::max(inner, 0.0f)
-                                     : std::min(child.minW, std::max(inner, 0.0f)));
-        }
-    }
-}
-
-float MinHeight(int i) {
-    Node& n = N(i);
-    float h = 0;
-    switch (n.type) {
-        case NodeType::Entry:
-            h = n.sizing.aspect > 0 ? n.rect.width / n.sizing.aspect : n.min.y;
-            break;
-        case NodeType::Spring:
-            h = 0;
-            break;
-        case NodeType::Row:
-            for (int c : n.children) h = std::max(h, MinHeight(c));
-            h += 2 * n.padY;
-            break;
-        case NodeType::Column:
-        case NodeType::Scroller:
-            for (std::size_t k = 0; k < n.children.size(); ++k) {
-                h += MinHeight(n.children[k]) + (k > 0 ? Spacing() : 0);
-            }
-            h += 2 * n.padY;
-            if (n.type == NodeType::Scroller) {
-                n.contentHeight = h;
-                h = 0;
-            }
-            break;
-    }
-    if (n.sizing.height >= 0) h = n.sizing.height;
-    n.minH = h;
-    return h;
-}
-
-void Place(int i, float x, float y, float height) {
-    Node& n = N(i);
-    n.rect.x = x;
-    n.rect.y = y;
-    n.rect.height = height;
-    if (n.type == NodeType::Entry || n.type == NodeType::Spring) return;
-    if (n.type == NodeType::Row) {
-        float at = x + n.padX;
-        const float inner = height - 2 * n.padY;
-        for (int c : n.children) {
-            const Node& child = N(c);
-            const float h = FlexH(child) && child.type != NodeType::Spring
-                                ? std::max(inner, child.minH)
-                                : child.minH;
-            Place(c, at, y + n.padY, h);
-            at += child.rect.width + Spacing();
-        }
-        return;
-    }
-    const bool scroller = n.type == NodeType::Scroller;
-    const float inner = height - 2 * n.padY;
-    float base = 0;
-    int flexible = 0;
-    for (std::size_t k = 0; k < n.children.size(); ++k) {
-        const Node& c = N(n.children[k]);
-        base += c.minH + (k > 0 ? Spacing() : 0);
-        if (FlexH(c)) ++flexible;
-    }
-    const float share = !scroller && flexible > 0 && inner > base
-                            ? (inner - base) / static_cast<float>(flexible)
-                            : 0;
-    float at = (scroller ? 0 : y) + n.padY;
-    const float left = (scroller ? 0 : x) + n.padX;
-    for (int c : n.children) {
-        const Node& child = N(c);
-        Place(c, left, at, child.minH + (FlexH(child) ? share : 0));
-        at += N(c).rect.height + Spacing();
-    }
-}
-
-void Lay(int root, Rect rect) {
-    MinWidth(root);
-    SetWidth(root, rect.width);
-    MinHeight(root);
-    Place(root, rect.x, rect.y, rect.height);
-}
-
 // The next node of the open group in a pass after measuring; -1 when the calls went astray.
 int Next(NodeType type) {
     State& s = S();
@@ -244,7 +73,155 @@ int OpenGroupNode(NodeType type, const GuiLook* look, Sizing sizing) {
 
 }  // namespace
 
-// --- Regions ---------------------------------------------------------------------------------
+// --- Layout by axis ------------------------------------------------------------------------------
+
+namespace {
+
+// The layout runs once per axis, widths first, then heights: an entry's height may follow its
+// width (Sizing::aspect). Rows place their children along x, columns and scrollers along y.
+enum class Axis { X, Y };
+
+bool Along(const Node& n, Axis a) {
+    return a == Axis::X ? n.type == NodeType::Row
+                        : n.type == NodeType::Column || n.type == NodeType::Scroller;
+}
+float Fixed(const Node& n, Axis a) { return a == Axis::X ? n.sizing.width : n.sizing.height; }
+float Pad(const Node& n, Axis a) { return a == Axis::X ? n.padX : n.padY; }
+float& MinOf(Node& n, Axis a) { return a == Axis::X ? n.minW : n.minH; }
+float MinOf(const Node& n, Axis a) { return a == Axis::X ? n.minW : n.minH; }
+float& Start(Rect& r, Axis a) { return a == Axis::X ? r.x : r.y; }
+float& Extent(Rect& r, Axis a) { return a == Axis::X ? r.width : r.height; }
+float Extent(const Rect& r, Axis a) { return a == Axis::X ? r.width : r.height; }
+
+// Takes a share of the room left along the axis: springs, and what stretches without a fixed size.
+bool Flex(const Node& n, Axis a) {
+    return n.type == NodeType::Spring ||
+           ((a == Axis::X ? n.stretchW : n.stretchH) && Fixed(n, a) < 0);
+}
+
+// A group stretches along an axis when the caller asked, or else when something inside it
+// does: springs along the group's own axis, stretching entries along either.
+void InheritStretch(Node& n) {
+    bool w = false, h = false;
+    for (int c : n.children) {
+        const Node& child = N(c);
+        if (child.type == NodeType::Spring) {
+            (Along(n, Axis::X) ? w : h) = true;
+        } else {
+            w = w || Flex(child, Axis::X);
+            h = h || Flex(child, Axis::Y);
+        }
+    }
+    if (!n.sizing.stretchWidth) n.stretchW = w;
+    if (!n.sizing.stretchHeight) n.stretchH = h;
+}
+
+// The smallest size of node i along the axis, kept in the node: along a group the sum of its
+// children with the spacing between, across it the largest child, and the padding around.
+float MinSize(int i, Axis a) {
+    Node& n = N(i);
+    float size = 0;
+    switch (n.type) {
+        case NodeType::Entry:
+            if (a == Axis::X) {
+                size = n.min.x;
+            } else {
+                size = n.sizing.aspect > 0 ? n.rect.width / n.sizing.aspect : n.min.y;
+            }
+            break;
+        case NodeType::Spring:
+            break;
+        case NodeType::Row:
+        case NodeType::Column:
+        case NodeType::Scroller:
+            for (std::size_t k = 0; k < n.children.size(); ++k) {
+                const float child = MinSize(n.children[k], a);
+                if (Along(n, a)) {
+                    size += child + (k > 0 ? Spacing() : 0);
+                } else {
+                    size = std::max(size, child);
+                }
+            }
+            size += 2 * Pad(n, a);
+            // Whether a row or column stretches is settled with the widths, before the heights.
+            if (a == Axis::X && n.type != NodeType::Scroller) InheritStretch(n);
+            if (n.type == NodeType::Scroller) {
+                if (a == Axis::Y) n.contentHeight = size;
+                size = 0;  // it shows part of what it holds
+            }
+            break;
+    }
+    if (Fixed(n, a) >= 0) size = Fixed(n, a);
+    MinOf(n, a) = size;
+    return size;
+}
+
+// A child's size across its group's inner room: springs and fixed sizes keep theirs. A width
+// keeps within the room, filling it when it stretches; a height that stretches fills the room
+// but never gives up its own smallest size.
+float Across(const Node& child, Axis a, float inner) {
+    const float least = MinOf(child, a);
+    if (child.type == NodeType::Spring || Fixed(child, a) >= 0) return least;
+    if (a == Axis::X) {
+        const float room = std::max(inner, 0.0f);
+        return Flex(child, a) ? room : std::min(least, room);
+    }
+    return Flex(child, a) ? std::max(inner, least) : least;
+}
+
+// Gives node i its start and extent along the axis, and its children theirs: along the group
+// one after another with the spacing between, across it each from the group's padded edge.
+// A scroller's children lie in its content coordinates.
+void Place(int i, Axis a, float start, float extent) {
+    Node& n = N(i);
+    Start(n.rect, a) = start;
+    Extent(n.rect, a) = extent;
+    if (n.type == NodeType::Entry || n.type == NodeType::Spring) return;
+    const bool scroller = n.type == NodeType::Scroller;
+    const float bar = a == Axis::X && scroller ? S().theme.scrollBar : 0;
+    const float inner = extent - 2 * Pad(n, a) - bar;
+    float at = (scroller ? 0 : start) + Pad(n, a);
+    if (!Along(n, a)) {
+        for (int c : n.children) Place(c, a, at, Across(N(c), a, inner));
+        return;
+    }
+    float base = 0;
+    int flexible = 0;
+    for (std::size_t k = 0; k < n.children.size(); ++k) {
+        const Node& c = N(n.children[k]);
+        base += MinOf(c, a) + (k > 0 ? Spacing() : 0);
+        if (Flex(c, a)) ++flexible;
+    }
+    // Too narrow for what the row holds: the entries without a fixed width give up width in
+    // proportion to what they need, so that the row keeps within its room. A column too short
+    // runs on past its end instead (a scroller shows what it holds through its view), and a
+    // scroller's contents never stretch.
+    float keep = 1, share = 0;
+    if (a == Axis::X && base > inner) {
+        float give = 0;
+        for (int c : n.children) give += Fixed(N(c), a) < 0 ? MinOf(N(c), a) : 0;
+        keep = give > 0 ? std::max(0.0f, 1 - (base - inner) / give) : 1;
+    } else if (!scroller && flexible > 0 && inner > base) {
+        share = (inner - base) / static_cast<float>(flexible);
+    }
+    for (int c : n.children) {
+        const Node& child = N(c);
+        const float least = Fixed(child, a) < 0 ? MinOf(child, a) * keep : MinOf(child, a);
+        Place(c, a, at, least + (Flex(child, a) ? share : 0));
+        at += Extent(child.rect, a) + Spacing();
+    }
+}
+
+void Lay(int root, Rect rect) {
+    MinSize(root, Axis::X);
+    Place(root, Axis::X, rect.x, rect.width);
+    MinSize(root, Axis::Y);
+    Place(root, Axis::Y, rect.y, rect.height);
+}
+
+}  // namespace
+
+// --- Regions -------------------------------------------------------------------------------------
 
 void Gui::OpenRegion(Rect rect) {
     State& s = S();
@@ -304,6 +281,8 @@ Rect Gui::Reserve(Vector2 minSize, Sizing sizing, const GuiLook* look) {
     const int node = Next(NodeType::Entry);
     return node >= 0 ? N(node).rect : Rect{};
 }
+
+// --- Scrollers -----------------------------------------------------------------------------------
 
 Vector2 Gui::OpenScroller(Vector2 position, Sizing sizing) {
     State& s = S();
