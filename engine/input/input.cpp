@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <glm/geometric.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -144,6 +145,24 @@ int PadButtonControl(Uint8 button) {
             return PREVIOUS;
         default:
             return -1;
+    }
+}
+
+// The move of the GUI's focus a controller button makes while the cursor is free, if any.
+std::optional<FocusMove> PadButtonFocusMove(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return FocusMove::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return FocusMove::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return FocusMove::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return FocusMove::Right;
+        case SDL_CONTROLLER_BUTTON_A:
+            return FocusMove::Press;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -299,141 +318,131 @@ float KeyAxis(KeyCode positive, KeyCode alsoPositive, KeyCode negative, KeyCode 
     return static_cast<float>(plus) - static_cast<float>(minus);
 }
 
+// The handlers of SDL's events, one a kind (see EVENT_HANDLERS): each also notes the device
+// the player used when the event is one of a press.
+
+void KeyChanged(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN) state.lastDevice = InputDevice::KeysAndMouse;
+    if (event.key.repeat != 0) return;
+    if (const auto key = KeyFromScancode(event.key.keysym.scancode)) {
+        SetKey(*key, InputSource::Keyboard, event.type == SDL_KEYDOWN);
+    }
+}
+
+void MouseMoved(const SDL_Event& event) {
+    const Vector2 before = state.mousePosition;
+    state.mousePosition = PointToPixels(event.motion.windowID, event.motion.x, event.motion.y);
+    // A finger's motion already turns the view through the touch controls.
+    if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+    state.mouseMotion +=
+        Vector2(static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel));
+    if (!state.cursorLocked) {
+        PointerEvent move;
+        move.position = state.mousePosition;
+        move.delta = state.mousePosition - before;
+        AddPointer(move);
+    }
+}
+
+void MouseButtonChanged(const SDL_Event& event) {
+    const SDL_MouseButtonEvent& button = event.button;
+    state.mousePosition = PointToPixels(button.windowID, button.x, button.y);
+    if (button.which == SDL_TOUCH_MOUSEID) return;  // fingers tap through TouchControls
+    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+    if (down) state.lastDevice = InputDevice::KeysAndMouse;
+    const int index = button.button == SDL_BUTTON_LEFT    ? 0
+                      : button.button == SDL_BUTTON_RIGHT ? 1
+                                                          : -1;
+    if (index < 0) return;
+    PointerEvent pointer;
+    pointer.kind = down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up;
+    pointer.button = index;
+    pointer.position = state.mousePosition;
+    AddPointer(pointer);
+    Control(MOUSE_0 + index).Set(InputSource::Mouse, down);
+}
+
+void WheelTurned(const SDL_Event& event) {
+    const bool flipped = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED;
+    state.wheel += flipped ? -event.wheel.y : event.wheel.y;
+    // SDL counts away from the user as positive; the GUI counts towards.
+    const float notches = flipped ? -event.wheel.preciseY : event.wheel.preciseY;
+    if (notches == 0.0f) return;
+    PointerEvent wheel;
+    wheel.kind = PointerEvent::Kind::Wheel;
+    wheel.position = state.mousePosition;
+    wheel.delta = Vector2(0.0f, -notches);
+    AddPointer(wheel);
+}
+
+void ControllerAdded(const SDL_Event& event) { SDL_GameControllerOpen(event.cdevice.which); }
+
+void ControllerRemoved(const SDL_Event& event) {
+    // SDL closes whatever is still open when its controller subsystem quits.
+    SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
+    ForgetController();
+}
+
+void ControllerAxisMoved(const SDL_Event& event) {
+    if (static_cast<float>(std::abs(event.caxis.value)) >
+        Input::STICK_DEAD_ZONE * static_cast<float>(SDL_JOYSTICK_AXIS_MAX)) {
+        state.lastDevice = InputDevice::Controller;
+    }
+    HandleControllerAxis(event.caxis);
+}
+
+void ControllerButtonChanged(const SDL_Event& event) {
+    const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
+    if (down) state.lastDevice = InputDevice::Controller;
+    // Unlocked, the d-pad and A also move and press the GUI's focus (A still holds "Jump",
+    // which nothing reads in a menu).
+    if (down && !state.cursorLocked) {
+        if (const auto move = PadButtonFocusMove(event.cbutton.button)) {
+            state.pendingFocus.push_back(*move);
+        }
+    }
+    if (const int control = PadButtonControl(event.cbutton.button); control >= 0) {
+        Control(control).Set(InputSource::Controller, down);
+    }
+}
+
+void FingerChanged(const SDL_Event& event) {
+    if (event.type == SDL_FINGERDOWN && event.tfinger.touchId != SDL_MOUSE_TOUCHID) {
+        state.lastDevice = InputDevice::Touch;
+    }
+    HandleFinger(event.tfinger);
+}
+
+// Which handler takes an event of each kind: a kind not listed is ignored.
+struct EventHandler {
+    Uint32 type;
+    void (*handle)(const SDL_Event& event);
+};
+constexpr EventHandler EVENT_HANDLERS[] = {
+    {SDL_KEYDOWN, KeyChanged},
+    {SDL_KEYUP, KeyChanged},
+    {SDL_MOUSEMOTION, MouseMoved},
+    {SDL_MOUSEBUTTONDOWN, MouseButtonChanged},
+    {SDL_MOUSEBUTTONUP, MouseButtonChanged},
+    {SDL_MOUSEWHEEL, WheelTurned},
+    {SDL_CONTROLLERDEVICEADDED, ControllerAdded},
+    {SDL_CONTROLLERDEVICEREMOVED, ControllerRemoved},
+    {SDL_CONTROLLERAXISMOTION, ControllerAxisMoved},
+    {SDL_CONTROLLERBUTTONDOWN, ControllerButtonChanged},
+    {SDL_CONTROLLERBUTTONUP, ControllerButtonChanged},
+    {SDL_FINGERDOWN, FingerChanged},
+    {SDL_FINGERMOTION, FingerChanged},
+    {SDL_FINGERUP, FingerChanged},
+};
+
 }  // namespace
 
 void Input::HandleEvent(const SDL_Event& event) {
-    switch (event.type) {
-        case SDL_FINGERDOWN:
-            if (event.tfinger.touchId != SDL_MOUSE_TOUCHID) state.lastDevice = InputDevice::Touch;
-            break;
-        case SDL_KEYDOWN:
-            state.lastDevice = InputDevice::KeysAndMouse;
-            break;
-        case SDL_CONTROLLERBUTTONDOWN:
-            state.lastDevice = InputDevice::Controller;
-            break;
-        case SDL_CONTROLLERAXISMOTION:
-            if (static_cast<float>(std::abs(event.caxis.value)) >
-                STICK_DEAD_ZONE * static_cast<float>(SDL_JOYSTICK_AXIS_MAX)) {
-                state.lastDevice = InputDevice::Controller;
-            }
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.which != SDL_TOUCH_MOUSEID) {
-                state.lastDevice = InputDevice::KeysAndMouse;
-            }
-            break;
-        default:
-            break;
-    }
-    switch (event.type) {
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if (event.key.repeat != 0) break;
-            if (const auto key = KeyFromScancode(event.key.keysym.scancode)) {
-                SetKey(*key, InputSource::Keyboard, event.type == SDL_KEYDOWN);
-            }
-            break;
-        case SDL_MOUSEMOTION: {
-            const Vector2 before = state.mousePosition;
-            state.mousePosition =
-                PointToPixels(event.motion.windowID, event.motion.x, event.motion.y);
-            // A finger's motion already turns the view through the touch controls.
-            if (event.motion.which != SDL_TOUCH_MOUSEID) {
-                const Vector2 rel(static_cast<float>(event.motion.xrel),
-                                  static_cast<float>(event.motion.yrel));
-                state.mouseMotion += rel;
-                if (!state.cursorLocked) {
-                    PointerEvent move;
-                    move.position = state.mousePosition;
-                    move.delta = state.mousePosition - before;
-                    AddPointer(move);
-                }
-            }
-            break;
+    for (const EventHandler& handler : EVENT_HANDLERS) {
+        if (handler.type == event.type) {
+            handler.handle(event);
+            return;
         }
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            const SDL_MouseButtonEvent& button = event.button;
-            state.mousePosition = PointToPixels(button.windowID, button.x, button.y);
-            if (button.which == SDL_TOUCH_MOUSEID) break;  // fingers tap through TouchControls
-            const int index = button.button == SDL_BUTTON_LEFT    ? 0
-                              : button.button == SDL_BUTTON_RIGHT ? 1
-                                                                  : -1;
-            if (index >= 0) {
-                const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-                PointerEvent pointer;
-                pointer.kind = down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up;
-                pointer.button = index;
-                pointer.position = state.mousePosition;
-                AddPointer(pointer);
-                Control(MOUSE_0 + index).Set(InputSource::Mouse, down);
-            }
-            break;
-        }
-        case SDL_MOUSEWHEEL: {
-            const bool flipped = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED;
-            state.wheel += flipped ? -event.wheel.y : event.wheel.y;
-            // SDL counts away from the user as positive; the GUI counts towards.
-            const float notches = flipped ? -event.wheel.preciseY : event.wheel.preciseY;
-            if (notches != 0.0f) {
-                PointerEvent wheel;
-                wheel.kind = PointerEvent::Kind::Wheel;
-                wheel.position = state.mousePosition;
-                wheel.delta = Vector2(0.0f, -notches);
-                AddPointer(wheel);
-            }
-            break;
-        }
-        case SDL_CONTROLLERDEVICEADDED:
-            SDL_GameControllerOpen(event.cdevice.which);
-            break;
-        case SDL_CONTROLLERDEVICEREMOVED:
-            // SDL closes whatever is still open when its controller subsystem quits.
-            SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
-            ForgetController();
-            break;
-        case SDL_CONTROLLERAXISMOTION:
-            HandleControllerAxis(event.caxis);
-            break;
-        case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: {
-            const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
-            // Unlocked, the d-pad and A also move and press the GUI's focus (A still holds
-            // "Jump", which nothing reads in a menu).
-            if (down && !state.cursorLocked) {
-                switch (event.cbutton.button) {
-                    case SDL_CONTROLLER_BUTTON_DPAD_UP:
-                        state.pendingFocus.push_back(FocusMove::Up);
-                        break;
-                    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-                        state.pendingFocus.push_back(FocusMove::Down);
-                        break;
-                    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-                        state.pendingFocus.push_back(FocusMove::Left);
-                        break;
-                    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-                        state.pendingFocus.push_back(FocusMove::Right);
-                        break;
-                    case SDL_CONTROLLER_BUTTON_A:
-                        state.pendingFocus.push_back(FocusMove::Press);
-                        break;
-                    default:
-                        break;
-                }
-            }
-            if (const int control = PadButtonControl(event.cbutton.button); control >= 0) {
-                Control(control).Set(InputSource::Controller, down);
-            }
-            break;
-        }
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP:
-            HandleFinger(event.tfinger);
-            break;
-        default:
-            break;
     }
 }
 

@@ -41,154 +41,223 @@ InputScript InputScript::Load(const std::filesystem::path& file) {
     return Parse(text.str(), file.string());
 }
 
+// One line of a script being read: its words, the checks the commands make of them, and one
+// reader a command, chosen by the table COMMANDS. Every refusal throws naming the file and the
+// line.
+class InputScript::Line {
+public:
+    Line(std::vector<std::string_view> lineWords, const std::string& file, int lineNumber)
+        : words(std::move(lineWords)), fileName(file), number(lineNumber) {}
+
+    Command Read() const;  // the command the first word names
+
+private:
+    [[noreturn]] void Fail(const std::string& why) const;
+    void ExpectWords(std::size_t count, const char* form) const;
+    float Number(std::size_t word) const;
+    int FrameCount(std::size_t word, int least) const;  // a whole number, at least `least`
+    int Control(const char* form) const;                // the control the second word names
+    std::string_view Span(std::size_t first, std::size_t last) const;  // words and between
+
+    Command Wait() const;
+    Command Press() const;
+    Command Hold() const;
+    Command Release() const;
+    Command Axis() const;
+    Command Touch() const;
+    Command Click() const;
+    Command Pad() const;
+    Command Expect() const;
+    Command Drag() const;
+    Command Scroll() const;
+    Command Pinch() const;
+    Command Focus() const;
+    Command Detach() const;
+    Command Screenshot() const;
+
+    struct Reader {
+        std::string_view command;
+        Command (Line::*read)() const;
+    };
+    static const Reader COMMANDS[];
+
+    std::vector<std::string_view> words;
+    const std::string& fileName;
+    int number;
+};
+
+// A command is a row here and a reader of its line above.
+const InputScript::Line::Reader InputScript::Line::COMMANDS[] = {
+    {"wait", &Line::Wait},       {"press", &Line::Press},   {"hold", &Line::Hold},
+    {"release", &Line::Release}, {"axis", &Line::Axis},     {"touch", &Line::Touch},
+    {"click", &Line::Click},     {"pad", &Line::Pad},       {"expect", &Line::Expect},
+    {"drag", &Line::Drag},       {"scroll", &Line::Scroll}, {"pinch", &Line::Pinch},
+    {"focus", &Line::Focus},     {"detach", &Line::Detach}, {"screenshot", &Line::Screenshot},
+};
+
+InputScript::Command InputScript::Line::Read() const {
+    for (const Reader& reader : COMMANDS) {
+        if (reader.command == words[0]) return (this->*reader.read)();
+    }
+    Fail("unknown command \"" + std::string(words[0]) + "\"");
+}
+
+void InputScript::Line::Fail(const std::string& why) const {
+    throw std::runtime_error(fileName + ":" + std::to_string(number) + ": " + why);
+}
+
+void InputScript::Line::ExpectWords(std::size_t count, const char* form) const {
+    if (words.size() != count) Fail(std::string("expected \"") + form + "\"");
+}
+
+float InputScript::Line::Number(std::size_t word) const {
+    const auto value = ParseNumber<float>(words[word]);
+    if (!value || !std::isfinite(*value))
+        Fail("not a number: \"" + std::string(words[word]) + "\"");
+    return *value;
+}
+
+int InputScript::Line::FrameCount(std::size_t word, int least) const {
+    const auto frames = ParseNumber<int>(words[word]);
+    if (!frames || *frames < least) {
+        Fail("not a frame count: \"" + std::string(words[word]) + "\"");
+    }
+    return *frames;
+}
+
+int InputScript::Line::Control(const char* form) const {
+    ExpectWords(2, form);
+    const int found = Input::FindControl(words[1]);
+    if (found < 0) Fail("unknown key or button \"" + std::string(words[1]) + "\"");
+    return found;
+}
+
+std::string_view InputScript::Line::Span(std::size_t first, std::size_t last) const {
+    return std::string_view(words[first].data(), words[last].end() - words[first].begin());
+}
+
+InputScript::Command InputScript::Line::Wait() const {
+    ExpectWords(2, "wait FRAMES");
+    return Command{.op = Op::Wait, .frames = FrameCount(1, 0)};
+}
+
+InputScript::Command InputScript::Line::Press() const {
+    return Command{.op = Op::Press, .target = Control("press KEY|BUTTON|mouseN")};
+}
+
+InputScript::Command InputScript::Line::Hold() const {
+    return Command{.op = Op::Hold, .target = Control("hold KEY|BUTTON|mouseN")};
+}
+
+InputScript::Command InputScript::Line::Release() const {
+    return Command{.op = Op::Release, .target = Control("release KEY|BUTTON|mouseN")};
+}
+
+// Axis names hold spaces ("Mouse X"): the value is the last word.
+InputScript::Command InputScript::Line::Axis() const {
+    if (words.size() < 2) Fail("expected \"axis NAME VALUE\"");
+    const std::string_view whole = Span(1, words.size() - 1);
+    if (Input::FindAxis(whole) >= 0) Fail("axis \"" + std::string(whole) + "\" has no value");
+    if (words.size() < 3) Fail("expected \"axis NAME VALUE\"");
+    const std::string_view name = Span(1, words.size() - 2);
+    const int axis = Input::FindAxis(name);
+    if (axis < 0) Fail("unknown axis \"" + std::string(name) + "\"");
+    return Command{.op = Op::Axis, .target = axis, .value = Number(words.size() - 1)};
+}
+
+InputScript::Command InputScript::Line::Touch() const {
+    if (words.size() != 3 && words.size() != 4) Fail("expected \"touch X Y [FRAMES]\"");
+    const int frames = words.size() == 4 ? FrameCount(3, 1) : 1;
+    return Command{.op = Op::Touch, .frames = frames, .point = Vector2(Number(1), Number(2))};
+}
+
+InputScript::Command InputScript::Line::Click() const {
+    ExpectWords(3, "click X Y");
+    return Command{.op = Op::Click,
+                   .target = Input::FindControl("mouse0"),
+                   .point = Vector2(Number(1), Number(2))};
+}
+
+// The virtual game controller: pad STICK_OR_TRIGGER VALUE, or pad BUTTON 1|0.
+InputScript::Command InputScript::Line::Pad() const {
+    ExpectWords(3, "pad AXIS|BUTTON VALUE");
+    std::string name(words[1]);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const float value = Number(2);
+    if (const int axis = VirtualPad::AxisNamed(name.c_str()); axis >= 0) {
+        return Command{.op = Op::PadAxis, .target = axis, .value = value};
+    }
+    if (const int button = VirtualPad::ButtonNamed(name.c_str()); button >= 0) {
+        return Command{.op = Op::PadButton, .target = button, .value = value};
+    }
+    Fail("unknown pad stick, trigger or button \"" + std::string(words[1]) + "\"");
+}
+
+// The game checks these; the script only hands the words on, after the frame.
+InputScript::Command InputScript::Line::Expect() const {
+    if (words.size() < 2) Fail("expected \"expect WHAT ...\"");
+    return Command{
+        .op = Op::Expect, .file = std::string(Span(1, words.size() - 1)), .line = number};
+}
+
+InputScript::Command InputScript::Line::Drag() const {
+    if (words.size() != 5 && words.size() != 6) {
+        Fail("expected \"drag X1 Y1 X2 Y2 [mouse0|mouse1|finger]\"");
+    }
+    static constexpr std::string_view BUTTONS[] = {"mouse0", "mouse1", "finger"};
+    const std::string_view with = words.size() == 6 ? words[5] : BUTTONS[0];
+    const auto button = std::find(std::begin(BUTTONS), std::end(BUTTONS), with);
+    if (button == std::end(BUTTONS)) {
+        Fail("a drag is made with mouse0, mouse1 or finger, not \"" + std::string(with) + "\"");
+    }
+    return Command{.op = Op::Drag,
+                   .target = static_cast<int>(button - std::begin(BUTTONS)),
+                   .point = Vector2(Number(1), Number(2)),
+                   .to = Vector2(Number(3), Number(4))};
+}
+
+InputScript::Command InputScript::Line::Scroll() const {
+    ExpectWords(4, "scroll X Y NOTCHES");
+    return Command{.op = Op::Scroll, .value = Number(3), .point = Vector2(Number(1), Number(2))};
+}
+
+InputScript::Command InputScript::Line::Pinch() const {
+    ExpectWords(4, "pinch X Y FACTOR");
+    const float factor = Number(3);
+    if (factor <= 0) Fail("a pinch factor is above 0");
+    return Command{.op = Op::Pinch, .value = factor, .point = Vector2(Number(1), Number(2))};
+}
+
+InputScript::Command InputScript::Line::Focus() const {
+    ExpectWords(2, "focus up|down|left|right|press");
+    static constexpr std::string_view MOVES[] = {"up", "down", "left", "right", "press"};
+    const auto found = std::find(std::begin(MOVES), std::end(MOVES), words[1]);
+    if (found == std::end(MOVES)) Fail("unknown focus move \"" + std::string(words[1]) + "\"");
+    return Command{.op = Op::Focus, .target = static_cast<int>(found - std::begin(MOVES))};
+}
+
+InputScript::Command InputScript::Line::Detach() const {
+    ExpectWords(1, "detach");
+    return Command{.op = Op::Detach};
+}
+
+InputScript::Command InputScript::Line::Screenshot() const {
+    ExpectWords(2, "screenshot FILE");
+    return Command{.op = Op::Screenshot, .file = std::string(words[1])};
+}
+
 InputScript InputScript::Parse(std::string_view text, const std::string& fileName) {
     InputScript script;
     int lineNumber = 0;
     while (!text.empty()) {
         const std::size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
+        const std::string_view line = text.substr(0, end);
         text.remove_prefix(std::min(end + 1, text.size()));
         ++lineNumber;
-        line = line.substr(0, line.find('#'));
-        const std::vector<std::string_view> words = Words(line);
+        std::vector<std::string_view> words = Words(line.substr(0, line.find('#')));
         if (words.empty()) continue;
-
-        const auto fail = [&](const std::string& why) {
-            throw std::runtime_error(fileName + ":" + std::to_string(lineNumber) + ": " + why);
-        };
-        const auto expectWords = [&](std::size_t count, const char* form) {
-            if (words.size() != count) fail(std::string("expected \"") + form + "\"");
-        };
-        const auto number = [&](std::string_view word) {
-            const auto value = ParseNumber<float>(word);
-            if (!value || !std::isfinite(*value))
-                fail("not a number: \"" + std::string(word) + "\"");
-            return *value;
-        };
-        const auto control = [&](const char* form) {
-            expectWords(2, form);
-            const int found = Input::FindControl(words[1]);
-            if (found < 0) fail("unknown key or button \"" + std::string(words[1]) + "\"");
-            return found;
-        };
-
-        Command command{};
-        const std::string_view op = words[0];
-        if (op == "wait") {
-            expectWords(2, "wait FRAMES");
-            const auto frames = ParseNumber<int>(words[1]);
-            if (!frames || *frames < 0)
-                fail("not a frame count: \"" + std::string(words[1]) + "\"");
-            command = Command{.op = Op::Wait, .frames = *frames};
-        } else if (op == "press") {
-            command = Command{.op = Op::Press, .target = control("press KEY|BUTTON|mouseN")};
-        } else if (op == "hold") {
-            command = Command{.op = Op::Hold, .target = control("hold KEY|BUTTON|mouseN")};
-        } else if (op == "release") {
-            command = Command{.op = Op::Release, .target = control("release KEY|BUTTON|mouseN")};
-        } else if (op == "axis") {
-            // Axis names hold spaces ("Mouse X"): the value is the last word.
-            if (words.size() < 2) fail("expected \"axis NAME VALUE\"");
-            const auto span = [&](std::size_t first, std::size_t last) {
-                return std::string_view(words[first].data(),
-                                        words[last].end() - words[first].begin());
-            };
-            const std::string_view whole = span(1, words.size() - 1);
-            if (Input::FindAxis(whole) >= 0)
-                fail("axis \"" + std::string(whole) + "\" has no value");
-            if (words.size() < 3) fail("expected \"axis NAME VALUE\"");
-            const std::string_view name = span(1, words.size() - 2);
-            const int axis = Input::FindAxis(name);
-            if (axis < 0) fail("unknown axis \"" + std::string(name) + "\"");
-            command = Command{.op = Op::Axis, .target = axis, .value = number(words.back())};
-        } else if (op == "touch") {
-            if (words.size() != 3 && words.size() != 4) fail("expected \"touch X Y [FRAMES]\"");
-            int frames = 1;
-            if (words.size() == 4) {
-                const auto held = ParseNumber<int>(words[3]);
-                if (!held || *held < 1) {
-                    fail("not a frame count: \"" + std::string(words[3]) + "\"");
-                }
-                frames = *held;
-            }
-            command = Command{.op = Op::Touch,
-                              .frames = frames,
-                              .point = Vector2(number(words[1]), number(words[2]))};
-        } else if (op == "click") {
-            expectWords(3, "click X Y");
-            command = Command{.op = Op::Click,
-                              .target = Input::FindControl("mouse0"),
-                              .point = Vector2(number(words[1]), number(words[2]))};
-        } else if (op == "pad") {
-            // The virtual game controller: pad STICK_OR_TRIGGER VALUE, or pad BUTTON 1|0.
-            expectWords(3, "pad AXIS|BUTTON VALUE");
-            std::string name(words[1]);
-            std::transform(name.begin(), name.end(), name.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            const float value = number(words[2]);
-            if (const int axis = VirtualPad::AxisNamed(name.c_str()); axis >= 0) {
-                command = Command{.op = Op::PadAxis, .target = axis, .value = value};
-            } else if (const int button = VirtualPad::ButtonNamed(name.c_str()); button >= 0) {
-                command = Command{.op = Op::PadButton, .target = button, .value = value};
-            } else {
-                fail("unknown pad stick, trigger or button \"" + std::string(words[1]) + "\"");
-            }
-        } else if (op == "expect") {
-            // The game checks these; the script only hands the words on, after the frame.
-            if (words.size() < 2) fail("expected \"expect WHAT ...\"");
-            command =
-                Command{.op = Op::Expect,
-                        .file = std::string(words[1].data(), words.back().end() - words[1].begin()),
-                        .line = lineNumber};
-        } else if (op == "drag") {
-            if (words.size() != 5 && words.size() != 6) {
-                fail("expected \"drag X1 Y1 X2 Y2 [mouse0|mouse1|finger]\"");
-            }
-            int button = 0;
-            if (words.size() == 6) {
-                if (words[5] == "mouse1") {
-                    button = 1;
-                } else if (words[5] == "finger") {
-                    button = 2;
-                } else if (words[5] != "mouse0") {
-                    fail("a drag is made with mouse0, mouse1 or finger, not \"" +
-                         std::string(words[5]) + "\"");
-                }
-            }
-            command = Command{.op = Op::Drag,
-                              .target = button,
-                              .point = Vector2(number(words[1]), number(words[2])),
-                              .to = Vector2(number(words[3]), number(words[4]))};
-        } else if (op == "scroll") {
-            expectWords(4, "scroll X Y NOTCHES");
-            command = Command{.op = Op::Scroll,
-                              .value = number(words[3]),
-                              .point = Vector2(number(words[1]), number(words[2]))};
-        } else if (op == "pinch") {
-            expectWords(4, "pinch X Y FACTOR");
-            const float factor = number(words[3]);
-            if (factor <= 0) fail("a pinch factor is above 0");
-            command = Command{.op = Op::Pinch,
-                              .value = factor,
-                              .point = Vector2(number(words[1]), number(words[2]))};
-        } else if (op == "focus") {
-            expectWords(2, "focus up|down|left|right|press");
-            static constexpr std::string_view MOVES[] = {"up", "down", "left", "right", "press"};
-            const auto found = std::find(std::begin(MOVES), std::end(MOVES), words[1]);
-            if (found == std::end(MOVES))
-                fail("unknown focus move \"" + std::string(words[1]) + "\"");
-            command =
-                Command{.op = Op::Focus, .target = static_cast<int>(found - std::begin(MOVES))};
-        } else if (op == "detach") {
-            expectWords(1, "detach");
-            command = Command{.op = Op::Detach};
-        } else if (op == "screenshot") {
-            expectWords(2, "screenshot FILE");
-            command = Command{.op = Op::Screenshot, .file = std::string(words[1])};
-        } else {
-            fail("unknown command \"" + std::string(op) + "\"");
-        }
-        script.commands.push_back(std::move(command));
+        script.commands.push_back(Line(std::move(words), fileName, lineNumber).Read());
     }
     return script;
 }

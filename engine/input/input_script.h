@@ -74,6 +74,8 @@ private:
         int line = 0;
     };
 
+    class Line;  // a line of the script being read into its Command (input_script.cpp)
+
     static void Drag(const Command& command);
 
     std::vector<Command> commands;

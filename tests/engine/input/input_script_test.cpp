@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/input.h"
@@ -147,6 +148,54 @@ TEST_F(ScriptTest, BadLinesNameTheFileAndLine) {
             ADD_FAILURE() << c.line << ": no error";
         } catch (const std::runtime_error& error) {
             EXPECT_EQ(std::string(error.what()), std::string("bad.script:4: ") + c.says) << c.line;
+        }
+    }
+}
+
+// Every command of README.md's table has its own row in the table of commands: a good line of
+// it is read, and one with too few or too many words is refused with that command's own form.
+// A command's name matches exactly, neither in another case nor by a part of it.
+TEST_F(ScriptTest, EachCommandIsReadByItsOwnRow) {
+    struct Case {
+        const char* good;
+        const char* bad;
+        const char* form;
+    };
+    const std::vector<Case> cases = {
+        {"wait 1", "wait", "wait FRAMES"},
+        {"press w", "press", "press KEY|BUTTON|mouseN"},
+        {"hold w", "hold w w", "hold KEY|BUTTON|mouseN"},
+        {"release w", "release", "release KEY|BUTTON|mouseN"},
+        {"axis Mouse X 1", "axis", "axis NAME VALUE"},
+        {"click 1 2", "click 1", "click X Y"},
+        {"touch 1 2 3", "touch 1", "touch X Y [FRAMES]"},
+        {"pad a 1", "pad a", "pad AXIS|BUTTON VALUE"},
+        {"detach", "detach now", "detach"},
+        {"drag 1 2 3 4 finger", "drag 1 2 3", "drag X1 Y1 X2 Y2 [mouse0|mouse1|finger]"},
+        {"scroll 1 2 3", "scroll 1 2", "scroll X Y NOTCHES"},
+        {"pinch 1 2 2", "pinch 1 2", "pinch X Y FACTOR"},
+        {"focus up", "focus", "focus up|down|left|right|press"},
+        {"screenshot shot.png", "screenshot", "screenshot FILE"},
+        {"expect screen game", "expect", "expect WHAT ..."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NO_THROW(InputScript::Parse(std::string(c.good) + "\n", "good.script")) << c.good;
+        try {
+            InputScript::Parse(std::string("wait 1\n") + c.bad + "\n", "bad.script");
+            ADD_FAILURE() << c.bad << ": no error";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      std::string("bad.script:2: expected \"") + c.form + "\"")
+                << c.bad;
+        }
+    }
+    for (const char* unknown : {"Wait 1", "waits 1", "wai 1", "screen shot.png"}) {
+        try {
+            InputScript::Parse(std::string("\n") + unknown + "\n", "bad.script");
+            ADD_FAILURE() << unknown << ": no error";
+        } catch (const std::runtime_error& error) {
+            const std::string word(unknown, std::string_view(unknown).find(' '));
+            EXPECT_EQ(std::string(error.what()), "bad.script:2: unknown command \"" + word + "\"");
         }
     }
 }
