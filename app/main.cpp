@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -131,16 +132,33 @@ int ViewColumns(const voxisle::Options& options) {
     return options.gles ? ViewDistance::GLES_DEFAULT : ViewDistance::DESKTOP_DEFAULT;
 }
 
-}  // namespace
+// What one run is made of, in the order CheckStart and SetUpRuntime put it together; it comes
+// apart in reverse.
+struct Run {
+    voxisle::Options options;
+    // Authored data first: the scenes' objects point into it until the very end.
+    std::unique_ptr<voxisle::AssetLibrary> library;
+    std::optional<engine::InputScript> script;
+    std::optional<engine::Window> window;
+    std::optional<engine::Renderer> renderer;
+    std::optional<engine::GuiPainter> painter;
+    std::optional<engine::InputDevices> devices;  // none headless
+    // What the command line changed in the preferences, put back when the run fails to start.
+    std::optional<PrefChange<int>> worldSize;
+    std::optional<PrefChange<std::string>> archiver;
+    std::optional<engine::Runtime> runtime;
+    int failedExpectations = 0;  // of the script's `expect` lines
+};
 
-int main(int argc, char** argv) {
+// The exit code of a command line the run stops at: one refused, or a request for the usage.
+std::optional<int> ReadCommandLine(int argc, char** argv, voxisle::Options& options) {
     const voxisle::CommandLine::Result parsed = voxisle::CommandLine::Parse(argc, argv);
     if (parsed.error) {
         std::fprintf(stderr, "voxisle: %s\n%s", parsed.error->c_str(),
                      voxisle::CommandLine::Usage().c_str());
         return 2;
     }
-    voxisle::Options options = parsed.options;
+    options = parsed.options;
     if (options.help) {
         std::fputs(voxisle::CommandLine::Usage().c_str(), stdout);
         return 0;
@@ -150,169 +168,228 @@ int main(int argc, char** argv) {
         engine::Log::Info("voxisle: no display found, running headless");
         options.headless = true;
     }
+    return std::nullopt;
+}
 
-    try {
-        // Everything the run reads is read before anything is stored: a run that fails to start
-        // leaves the preferences as they were.
-        engine::Prefs::Load();
-        // Authored data first: the scenes' objects point into it until the very end.
-        const std::unique_ptr<voxisle::AssetLibrary> library =
-            voxisle::AssetLibrary::Load(voxisle::AssetFolders::Built());
-        std::optional<engine::InputScript> script;
-        if (options.script) script = engine::InputScript::Load(*options.script);
-        if (script) {
-            for (const std::string& shot : script->ScreenshotFiles()) {
-                if (auto problem = voxisle::CommandLine::OutputFileProblem(shot)) {
-                    std::fprintf(stderr, "voxisle: --script \"%s\": screenshot \"%s\": %s\n",
-                                 options.script->c_str(), shot.c_str(), problem->c_str());
-                    return 2;
-                }
-            }
-        }
-        if (script && options.frames && script->FrameCount() > *options.frames) {
-            std::fprintf(stderr, "voxisle: --script \"%s\" runs %d frames, more than --frames %d\n",
-                         options.script->c_str(), script->FrameCount(), *options.frames);
+// 2 for a script that cannot run as the command line asks: a screenshot it cannot write, or
+// more frames than --frames allows.
+std::optional<int> CheckScript(const voxisle::Options& options, const engine::InputScript& script) {
+    for (const std::string& shot : script.ScreenshotFiles()) {
+        if (auto problem = voxisle::CommandLine::OutputFileProblem(shot)) {
+            std::fprintf(stderr, "voxisle: --script \"%s\": screenshot \"%s\": %s\n",
+                         options.script->c_str(), shot.c_str(), problem->c_str());
             return 2;
         }
+    }
+    if (options.frames && script.FrameCount() > *options.frames) {
+        std::fprintf(stderr, "voxisle: --script \"%s\" runs %d frames, more than --frames %d\n",
+                     options.script->c_str(), script.FrameCount(), *options.frames);
+        return 2;
+    }
+    return std::nullopt;
+}
 
-        engine::WindowSettings settings;
-        settings.headless = options.headless;
-        if (options.width) settings.width = *options.width;
-        if (options.height) settings.height = *options.height;
-        settings.api =
-            options.gles ? engine::GraphicsApi::OpenGLES30 : engine::GraphicsApi::OpenGL33;
-        engine::Window window(settings);
-        if (!options.headless && !window.OnScreen()) {
-            const char* display = std::getenv("DISPLAY");
-            engine::Log::Warning(std::string("voxisle: no display can be reached (DISPLAY=") +
-                                 (display != nullptr ? display : "") + "), running headless");
-            options.headless = true;
-        }
-        // Headless, a script runs to its end; without one a few frames show that all is well.
-        if (!options.frames && options.headless && !options.script) options.frames = 3;
-        engine::Renderer renderer(window);
-        engine::GuiPainter painter(window.Api());
-        std::optional<engine::InputDevices> devices;
-        if (!options.headless) devices.emplace();
+// Reads the command line and what the run reads, and checks them: the exit code of a run that
+// stops before it starts. Throws what a file it reads refuses.
+std::optional<int> CheckStart(int argc, char** argv, Run& run) {
+    if (const std::optional<int> stop = ReadCommandLine(argc, argv, run.options)) return stop;
+    // Everything the run reads is read before anything is stored: a run that fails to start
+    // leaves the preferences as they were.
+    engine::Prefs::Load();
+    run.library = voxisle::AssetLibrary::Load(voxisle::AssetFolders::Built());
+    if (run.options.script) run.script = engine::InputScript::Load(*run.options.script);
+    return run.script ? CheckScript(run.options, *run.script) : std::nullopt;
+}
 
-        std::optional<PrefChange<int>> worldSize;
-        if (options.worldSize) {
-            worldSize.emplace(voxisle::IslandGenerator::WORLD_SIZE_KEY, *options.worldSize);
-        }
-        std::optional<PrefChange<std::string>> archiver;
-        if (options.archiver) archiver.emplace(voxisle::SaveUtils::ARCHIVER_KEY, *options.archiver);
-        if (options.seed) voxisle::GenerationSeed::Seed(*options.seed);
-        engine::Runtime runtime;
-        runtime.SetRenderCallback([&] {
-            renderer.Render();
-            painter.Draw(engine::Gui::DrawList(), renderer.FrameWidth(), renderer.FrameHeight());
-            renderer.Present();
-            window.SwapBuffers();
-        });
-        const int viewColumns = ViewColumns(options);
-        runtime.SetGuiPassDriver(engine::Gui::RunPasses);
-        voxisle::MenuScenes::Register(*library);
-        voxisle::GameScene::Register(
-            *library, {.flying = options.fly, .arena = options.arena, .viewColumns = viewColumns});
-        // A game killed while it saved left that save's temporary files behind.
-        voxisle::SaveUtils::RemoveLeftovers();
-        if (options.load) {
-            try {
-                voxisle::GameScene::CreateLoadedMap(*library, *options.load);
-            } catch (const std::exception&) {
-                if (worldSize) worldSize->Undo();
-                if (archiver) archiver->Undo();
-                throw;
-            }
-        }
-        // A seed, a save to load or one to write ask for a world at once; otherwise the game
-        // opens on its menu.
-        const bool straightIntoGame =
-            options.seed || options.load || options.saveOnExit || options.arena || options.fly;
-        engine::Scenes::Load(straightIntoGame ? voxisle::GameScene::NAME
-                                              : voxisle::MenuScenes::MAIN_MENU);
+// The window, or the offscreen surface when no display can be reached: the run goes headless.
+void OpenWindow(Run& run) {
+    voxisle::Options& options = run.options;
+    engine::WindowSettings settings;
+    settings.headless = options.headless;
+    if (options.width) settings.width = *options.width;
+    if (options.height) settings.height = *options.height;
+    settings.api = options.gles ? engine::GraphicsApi::OpenGLES30 : engine::GraphicsApi::OpenGL33;
+    run.window.emplace(settings);
+    if (!options.headless && !run.window->OnScreen()) {
+        const char* display = std::getenv("DISPLAY");
+        engine::Log::Warning(std::string("voxisle: no display can be reached (DISPLAY=") +
+                             (display != nullptr ? display : "") + "), running headless");
+        options.headless = true;
+    }
+    // Headless, a script runs to its end; without one a few frames show that all is well.
+    if (!options.frames && options.headless && !options.script) options.frames = 3;
+}
 
-        int failedExpectations = 0;
-        using Clock = std::chrono::steady_clock;
-        constexpr float HEADLESS_FRAME_TIME = 1.0f / 60.0f;
-        auto last = Clock::now();
-        for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
-            engine::Input::SetScreenSize(window.Width(), window.Height());
-            engine::Gui::SetScreenSize(
-                {static_cast<float>(window.Width()), static_cast<float>(window.Height())});
-            engine::Gui::SetScale(engine::GuiTheme::FitScale(
-                options.guiScale ? *options.guiScale : DisplayScale(window, options.headless),
-                static_cast<float>(window.Height())));
-            if (!PumpEvents() || engine::Application::QuitRequested()) break;
-            const auto now = Clock::now();
-            const float dt = options.headless ? HEADLESS_FRAME_TIME
-                                              : std::chrono::duration<float>(now - last).count();
-            last = now;
-            if (script) script->Step();
-            engine::Input::BeginFrame(dt);
-            runtime.RunFrame(dt);
-            if (const auto& failure = voxisle::GameInitializer::StartFailure()) {
-                if (worldSize) worldSize->Undo();
-                if (archiver) archiver->Undo();
-                engine::Log::Error("voxisle: the game cannot start: " + *failure);
-                return 1;
-            }
-            while (script) {
-                std::optional<std::string> shot = script->TakeScreenshot();
-                if (!shot) break;
-                renderer.Screenshot(*shot);
-            }
-            while (script) {
-                const auto expectation = script->TakeExpectation();
-                if (!expectation) break;
-                const std::string failure = voxisle::ScriptExpectations::Check(expectation->text);
-                const std::string where = *options.script + ":" +
-                                          std::to_string(expectation->line) + ": expect " +
-                                          expectation->text;
-                if (failure.empty()) {
-                    engine::Log::Info(where + ": ok");
-                } else {
-                    engine::Log::Error(where + ": FAILED, " + failure);
-                    ++failedExpectations;
-                }
-            }
-            if (options.headless && !options.frames && script->Finished()) break;
-        }
-        if (options.screenshot) renderer.Screenshot(*options.screenshot);
-        if (options.overview && voxisle::Map::instance() != nullptr) {
-            const int size = std::min(voxisle::Map::X_SIZE,
-                                      voxisle::IslandGenerator::WorldSizeFor(engine::Prefs::Int(
-                                          voxisle::IslandGenerator::WORLD_SIZE_KEY, 0)));
-            voxisle::OverviewImage::Write(*options.overview, *voxisle::Map::instance(), size, size);
-        }
+// The preferences the command line sets for this run and later ones, and the world's seed.
+void StoreCommandLineChoices(Run& run) {
+    const voxisle::Options& options = run.options;
+    if (options.worldSize) {
+        run.worldSize.emplace(voxisle::IslandGenerator::WORLD_SIZE_KEY, *options.worldSize);
+    }
+    if (options.archiver) run.archiver.emplace(voxisle::SaveUtils::ARCHIVER_KEY, *options.archiver);
+    if (options.seed) voxisle::GenerationSeed::Seed(*options.seed);
+}
 
-        if (options.saveOnExit) {
-            voxisle::Map* map = voxisle::Map::instance();
-            voxisle::MapManager* catalogue = voxisle::MapManager::instance();
-            if (map == nullptr || catalogue == nullptr) {
-                throw std::runtime_error("--save-on-exit: there is no world to save");
-            }
-            voxisle::SaveJob job =
-                voxisle::MapSaver::Export(*options.saveOnExit, catalogue->blockSet, *map);
-            job.Wait();
-            if (!job.Succeeded()) throw std::runtime_error(job.Error());
-        }
-        // A save started in the game may still be packing: let it finish.
-        voxisle::MapSaver::WaitForAll();
+void UndoCommandLineChoices(const Run& run) {
+    if (run.worldSize) run.worldSize->Undo();
+    if (run.archiver) run.archiver->Undo();
+}
 
-        engine::Log::Info("voxisle: ran scene \"" + engine::Scenes::ActiveName() + "\" " +
-                          (options.headless ? "headless" : "in a window") + " on " +
-                          (options.gles ? "OpenGL ES 3.0" : "OpenGL 3.3") + " for " +
-                          std::to_string(engine::Time::FrameCount()) + " frames; data folder " +
-                          engine::AppPaths::DataFolder().string());
-        if (failedExpectations > 0) {
-            engine::Log::Error("voxisle: " + std::to_string(failedExpectations) +
-                               " expectation(s) of the script failed");
+// The runtime that draws each frame through the renderer and the GUI's painter, with the scenes.
+void StartRuntime(Run& run) {
+    run.runtime.emplace();
+    run.runtime->SetRenderCallback([&run] {
+        run.renderer->Render();
+        run.painter->Draw(engine::Gui::DrawList(), run.renderer->FrameWidth(),
+                          run.renderer->FrameHeight());
+        run.renderer->Present();
+        run.window->SwapBuffers();
+    });
+    const int viewColumns = ViewColumns(run.options);
+    run.runtime->SetGuiPassDriver(engine::Gui::RunPasses);
+    voxisle::MenuScenes::Register(*run.library);
+    voxisle::GameScene::Register(
+        *run.library,
+        {.flying = run.options.fly, .arena = run.options.arena, .viewColumns = viewColumns});
+}
+
+// A seed, a save to load or one to write ask for a world at once; otherwise the game opens on
+// its menu.
+void LoadFirstScene(const Run& run) {
+    const voxisle::Options& options = run.options;
+    if (options.load) {
+        try {
+            voxisle::GameScene::CreateLoadedMap(*run.library, *options.load);
+        } catch (const std::exception&) {
+            UndoCommandLineChoices(run);
+            throw;
+        }
+    }
+    const bool straightIntoGame =
+        options.seed || options.load || options.saveOnExit || options.arena || options.fly;
+    engine::Scenes::Load(straightIntoGame ? voxisle::GameScene::NAME
+                                          : voxisle::MenuScenes::MAIN_MENU);
+}
+
+// Everything the frames run on, after the checks have passed. Throws what refuses to start.
+void SetUpRuntime(Run& run) {
+    OpenWindow(run);
+    run.renderer.emplace(*run.window);
+    run.painter.emplace(run.window->Api());
+    if (!run.options.headless) run.devices.emplace();
+    StoreCommandLineChoices(run);
+    StartRuntime(run);
+    // A game killed while it saved left that save's temporary files behind.
+    voxisle::SaveUtils::RemoveLeftovers();
+    LoadFirstScene(run);
+}
+
+// The screen's size and the GUI's scale, as the window has them this frame.
+void FitScreen(const Run& run) {
+    const engine::Window& window = *run.window;
+    engine::Input::SetScreenSize(window.Width(), window.Height());
+    engine::Gui::SetScreenSize(
+        {static_cast<float>(window.Width()), static_cast<float>(window.Height())});
+    engine::Gui::SetScale(engine::GuiTheme::FitScale(
+        run.options.guiScale ? *run.options.guiScale : DisplayScale(window, run.options.headless),
+        static_cast<float>(window.Height())));
+}
+
+// The screenshots the script asked for this frame, then its checks, each logged with its line.
+void AnswerScript(Run& run) {
+    while (std::optional<std::string> shot = run.script->TakeScreenshot()) {
+        run.renderer->Screenshot(*shot);
+    }
+    while (const auto expectation = run.script->TakeExpectation()) {
+        const std::string failure = voxisle::ScriptExpectations::Check(expectation->text);
+        const std::string where = *run.options.script + ":" + std::to_string(expectation->line) +
+                                  ": expect " + expectation->text;
+        if (failure.empty()) {
+            engine::Log::Info(where + ": ok");
+        } else {
+            engine::Log::Error(where + ": FAILED, " + failure);
+            ++run.failedExpectations;
+        }
+    }
+}
+
+// The map's overview picture, when there is a map.
+void WriteOverview(const std::filesystem::path& file) {
+    if (voxisle::Map::instance() == nullptr) return;
+    const int size =
+        std::min(voxisle::Map::X_SIZE, voxisle::IslandGenerator::WorldSizeFor(engine::Prefs::Int(
+                                           voxisle::IslandGenerator::WORLD_SIZE_KEY, 0)));
+    voxisle::OverviewImage::Write(file, *voxisle::Map::instance(), size, size);
+}
+
+void SaveOnExit(const std::filesystem::path& file) {
+    voxisle::Map* map = voxisle::Map::instance();
+    voxisle::MapManager* catalogue = voxisle::MapManager::instance();
+    if (map == nullptr || catalogue == nullptr) {
+        throw std::runtime_error("--save-on-exit: there is no world to save");
+    }
+    voxisle::SaveJob job = voxisle::MapSaver::Export(file, catalogue->blockSet, *map);
+    job.Wait();
+    if (!job.Succeeded()) throw std::runtime_error(job.Error());
+}
+
+// What the command line asks for once the frames are over, the run's summary and its exit code.
+int WindUp(Run& run) {
+    const voxisle::Options& options = run.options;
+    if (options.screenshot) run.renderer->Screenshot(*options.screenshot);
+    if (options.overview) WriteOverview(*options.overview);
+    if (options.saveOnExit) SaveOnExit(*options.saveOnExit);
+    // A save started in the game may still be packing: let it finish.
+    voxisle::MapSaver::WaitForAll();
+    engine::Log::Info("voxisle: ran scene \"" + engine::Scenes::ActiveName() + "\" " +
+                      (options.headless ? "headless" : "in a window") + " on " +
+                      (options.gles ? "OpenGL ES 3.0" : "OpenGL 3.3") + " for " +
+                      std::to_string(engine::Time::FrameCount()) + " frames; data folder " +
+                      engine::AppPaths::DataFolder().string());
+    if (run.failedExpectations == 0) return 0;
+    engine::Log::Error("voxisle: " + std::to_string(run.failedExpectations) +
+                       " expectation(s) of the script failed");
+    return 1;
+}
+
+// The frames, until the window closes, the game quits, --frames are run or (headless, without
+// --frames) the script is over; then WindUp. The exit code.
+int RunLoop(Run& run) {
+    using Clock = std::chrono::steady_clock;
+    constexpr float HEADLESS_FRAME_TIME = 1.0f / 60.0f;
+    const voxisle::Options& options = run.options;
+    auto last = Clock::now();
+    for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
+        FitScreen(run);
+        if (!PumpEvents() || engine::Application::QuitRequested()) break;
+        const auto now = Clock::now();
+        const float dt = options.headless ? HEADLESS_FRAME_TIME
+                                          : std::chrono::duration<float>(now - last).count();
+        last = now;
+        if (run.script) run.script->Step();
+        engine::Input::BeginFrame(dt);
+        run.runtime->RunFrame(dt);
+        if (const auto& failure = voxisle::GameInitializer::StartFailure()) {
+            UndoCommandLineChoices(run);
+            engine::Log::Error("voxisle: the game cannot start: " + *failure);
             return 1;
         }
+        if (run.script) AnswerScript(run);
+        if (options.headless && !options.frames && run.script->Finished()) break;
+    }
+    return WindUp(run);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        Run run;
+        if (const std::optional<int> stop = CheckStart(argc, argv, run)) return *stop;
+        SetUpRuntime(run);
+        return RunLoop(run);
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("voxisle: ") + error.what());
         return 1;
     }
-    return 0;
 }
