@@ -1,11 +1,12 @@
 // Light: the whole-map pass over island-like maps, colouring one chunk's mesh, and single edits
 // with the rebuilds and recolours they cause. Each is measured against a plain pass over the
-// same data in the same run: one read of every cell for the whole map, one sky read per vertex
-// for the colours, a six-neighbour pass over one chunk for an edit.
+// same data in the same run: one read of every cell at memory speed for the whole map, one sky
+// read per vertex for the colours, a six-neighbour pass over one chunk for an edit.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -16,11 +17,19 @@
 #include "chunk_passes.h"
 #include "edit/block_edit.h"
 #include "edit/map_setup.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+#include "generation/generation_seed.h"
+#include "generation/generator_objects.h"
+#include "generation/island_generator.h"
+#include "generation/terrain_generator.h"
 #include "lighting/chunk_light_builder.h"
 #include "lighting/direct_sun_lightmap.h"
 #include "lighting/glow_lightmap.h"
 #include "lighting/sun_lightmap.h"
+#include "memory_baselines.h"
 #include "meshing/chunk_builder.h"
 #include "meshing/chunk_mesh_builder.h"
 #include "rolling_ground.h"
@@ -141,37 +150,83 @@ void FillIsland(World& world, int size) {
     }
 }
 
-// One read of every cell of every chunk of the map.
-double EveryCellBaseline(const Map& map, double cells) {
-    return bench::BaselineNsPerItem([&] { benchmark::DoNotOptimize(bench::SumOfCellIds(map)); },
-                                    cells, 3);
-}
-
 int ChunkCount(const Map& map) {
     int count = 0;
     for (int c = 0; c < ChunkGrid::ARRAY_SIZE; ++c) count += map.GetChunk(c) != nullptr;
     return count;
 }
 
+// Times one whole-map pass per iteration on the current world, whose light maps `reset` makes
+// as dark as a new map's. ns_per_item is per chunk column of the `size` × `size` columns, against
+// one read of every cell of every chunk at memory speed; the scalar read of every cell through
+// the chunks' getters, the baseline before, is an extra counter.
+void RunComputeLight(benchmark::State& state, const Map& map, int size,
+                     const std::function<void()>& reset) {
+    const double cells = static_cast<double>(ChunkCount(map)) * Chunk::ARRAY_SIZE;
+    const double columns = (size / 32.0) * (size / 32.0);
+    const double perColumn = cells / columns;
+    const double baseline =
+        bench::MemoryReadNsPerItem(bench::CellBytesOf(map), cells, 5) * perColumn;
+    const double scalar = bench::BaselineNsPerItem(
+        [&] { benchmark::DoNotOptimize(bench::SumOfCellIds(map)); }, columns, 3);
+    double totalNs = 0;
+    for (auto _ : state) {
+        reset();
+        const bench::Stopwatch pass;
+        MapSetup::ComputeLight();
+        totalNs += pass.ElapsedNs();
+    }
+    const double nsPerColumn = totalNs / (columns * static_cast<double>(state.iterations()));
+    state.SetItemsProcessed(static_cast<std::int64_t>(columns) * state.iterations());
+    state.counters["chunks"] = ChunkCount(map);
+    state.counters["ns_per_item"] = nsPerColumn;
+    state.counters["baseline_ns_per_item"] = baseline;
+    state.counters["ratio"] = nsPerColumn / baseline;
+    state.counters["scalar_read_ns_per_item"] = scalar;
+    state.counters["ratio_to_scalar_read"] = nsPerColumn / scalar;
+}
+
 // The whole-map pass needs fresh light maps, so every repetition fills a new world and times one
-// pass; ns_per_item is per chunk column of the island.
+// pass.
 void BM_ComputeLight(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     World world;
     FillIsland(world, size);
-    const double cells = static_cast<double>(ChunkCount(*world.map)) * Chunk::ARRAY_SIZE;
-    const double columns = (size / 32.0) * (size / 32.0);
-    const double baselinePerColumn = EveryCellBaseline(*world.map, cells) * cells / columns;
-    const bench::Stopwatch loop;
-    for (auto _ : state) MapSetup::ComputeLight();
-    state.counters["chunks"] = ChunkCount(*world.map);
-    bench::Report(state, loop, columns, baselinePerColumn);
+    RunComputeLight(state, *world.map, size, [] {});
 }
 BENCHMARK(BM_ComputeLight)
     ->Arg(512)
     ->Arg(1024)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+// The same pass on the island a new game generates (terrain, trees and plants of a fixed seed,
+// from the map's corner), generated once; each pass starts from dark light maps.
+void BM_ComputeLightGeneratedIsland(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    World world;
+    engine::Log::SetQuiet(true);
+    engine::SceneObject* obj = GeneratorObjects::CreateIsland();
+    IslandGenerator& island = *obj->Find<IslandGenerator>();
+    island.Prepare();
+    island.sizeX = island.sizeZ = size;
+    obj->Find<TerrainGenerator>()->SetArea(size, size);
+    GenerationSeed::Seed(20261223);
+    engine::Random::InitState(20261223);
+    island.Generate(*world.map);
+    RunComputeLight(state, *world.map, size, [] {
+        DirectSunLightmap::instance()->Reset();
+        SunLightmap::instance()->Reset();
+        GlowLightmap::instance()->Reset();
+    });
+}
+BENCHMARK(BM_ComputeLightGeneratedIsland)
+    ->Arg(512)
+    ->Arg(1024)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
 
