@@ -35,11 +35,16 @@ void DirectSunComputer::ComputeDirectSun(DirectSunLightmap::ChunkRays& rays, con
 
 void DirectSunComputer::ComputeDirectSun(const Map& map, DirectSunLightmap& lightmap) {
     for (int column = 0; column < DirectSunLightmap::GRID_ARRAY_SIZE; ++column) {
-        DirectSunLightmap::ChunkRays& rays = lightmap.GetChunk(column);
-        for (int y = ChunkGrid::Y_MAX; y >= 0; --y) {
-            const Chunk* chunk = map.GetChunk(ChunkIndex::ToXYZ(column, y));
-            if (chunk != nullptr) ComputeDirectSun(rays, *chunk);
-        }
+        ComputeDirectSun(map, lightmap, column);
+    }
+}
+
+void DirectSunComputer::ComputeDirectSun(const Map& map, DirectSunLightmap& lightmap,
+                                         int chunkColumn) {
+    DirectSunLightmap::ChunkRays& rays = lightmap.GetChunk(chunkColumn);
+    for (int y = ChunkGrid::Y_MAX; y >= 0; --y) {
+        const Chunk* chunk = map.GetChunk(ChunkIndex::ToXYZ(chunkColumn, y));
+        if (chunk != nullptr) ComputeDirectSun(rays, *chunk);
     }
 }
 

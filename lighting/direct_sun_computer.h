@@ -22,6 +22,8 @@ public:
     static void ComputeDirectSun(DirectSunLightmap::ChunkRays& rays, const Chunk& chunk);
     // Every column of the map, top chunk first; missing chunks are air. The rays must be fresh.
     static void ComputeDirectSun(const Map& map, DirectSunLightmap& lightmap);
+    // The columns of one chunk column (DirectSunLightmap::ToChunkIndex), whose rays must be fresh.
+    static void ComputeDirectSun(const Map& map, DirectSunLightmap& lightmap, int chunkColumn);
     // Walks column (x, z) again from the top, stores its ray and returns it.
     static SunRay RecomputeDirectSun(const Map& map, DirectSunLightmap& lightmap, int x, int z);
 };

@@ -38,6 +38,7 @@ private:
 }  // namespace
 
 void GlowLightComputer::ComputeMapLight(const Map& map, GlowLightmap& lightmap) {
+    lightmap.SetMarking(false);
     lightList.Clear();
     // The kinds' glow by id, so the scan over every cell reads one small table.
     std::array<std::uint8_t, 256> glowById{};
@@ -58,6 +59,7 @@ void GlowLightComputer::ComputeMapLight(const Map& map, GlowLightmap& lightmap) 
         }
     }
     LightComputerUtils::SpreadLight(lightmap, lightList);
+    lightmap.SetMarking(true);
 }
 
 // A neighbour that lights the cell more than it held cannot owe its light to the cell.

@@ -19,6 +19,7 @@ public:
     static GlowLightmap* instance() { return current; }
     void Destroy();                           // forgets the instance; nothing else
     void Reset() { voxelLightmap->Reset(); }  // no glow anywhere, as when created
+    void SetMarking(bool on) { voxelLightmap->SetMarking(on); }  // as the VoxelLightmap's
 
     // As the VoxelLightmap's operations of the same names.
     void SetLight(Vector3i pos, std::uint8_t light) { voxelLightmap->SetLight(pos, light); }

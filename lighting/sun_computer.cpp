@@ -25,9 +25,13 @@ bool HasChunks(const Map& map, int cx, int cz) {
 
 }  // namespace
 
+// Row by row of chunk columns: the direct sun of a row, then the seeds of the row before it,
+// flooded at once while the cells they read are still in cache. Seeds read the rays of the rows
+// on both sides, and no light reaches further than 14 cells from its seed, so the flood never
+// enters a column whose ray is still to come; the flood's result does not depend on its order.
 void SunComputer::ComputeMapLight(Map& map, DirectSunLightmap& directSunLightmap,
                                   SunLightmap& sunLightmap) {
-    DirectSunComputer::ComputeDirectSun(map, directSunLightmap);
+    sunLightmap.SetMarking(false);
     lightList.Clear();
     bool filled[CHUNK_COLUMNS][CHUNK_COLUMNS];
     for (int cz = 0; cz < CHUNK_COLUMNS; ++cz) {
@@ -38,15 +42,26 @@ void SunComputer::ComputeMapLight(Map& map, DirectSunLightmap& directSunLightmap
     const auto filledAt = [&](int cx, int cz) {
         return cx >= 0 && cz >= 0 && cx < CHUNK_COLUMNS && cz < CHUNK_COLUMNS && filled[cz][cx];
     };
-    for (int cz = 0; cz < CHUNK_COLUMNS; ++cz) {
+    const auto seedAndFlood = [&](int cz) {
         for (int cx = 0; cx < CHUNK_COLUMNS; ++cx) {
             if (filledAt(cx, cz) || filledAt(cx - 1, cz) || filledAt(cx + 1, cz) ||
                 filledAt(cx, cz - 1) || filledAt(cx, cz + 1)) {
                 GatherDirectLight(map, directSunLightmap, cx, cz);
+                LightComputerUtils::SpreadLight(sunLightmap, lightList);
             }
         }
+    };
+    for (int cz = 0; cz < CHUNK_COLUMNS; ++cz) {
+        for (int cx = 0; cx < CHUNK_COLUMNS; ++cx) {
+            if (filled[cz][cx]) {
+                DirectSunComputer::ComputeDirectSun(map, directSunLightmap,
+                                                    DirectSunLightmap::ToChunkIndex(cx, cz));
+            }
+        }
+        if (cz > 0) seedAndFlood(cz - 1);
     }
-    LightComputerUtils::SpreadLight(sunLightmap, lightList);
+    seedAndFlood(CHUNK_COLUMNS - 1);
+    sunLightmap.SetMarking(true);
 }
 
 void SunComputer::GatherDirectLight(const Map& map, const DirectSunLightmap& directSunLightmap,

@@ -22,6 +22,7 @@ public:
     static SunLightmap* instance() { return current; }
     void Destroy();                           // forgets the instance; nothing else
     void Reset() { voxelLightmap->Reset(); }  // no indirect light anywhere, as when created
+    void SetMarking(bool on) { voxelLightmap->SetMarking(on); }  // as the VoxelLightmap's
 
     int GetLight(ChunkBlockIndex index, int y) const;  // y is the cell's world y
     int GetLight(ChunkBlockIndex index) const override {

@@ -17,6 +17,13 @@ void VoxelLightmap::Reset() {
     }
 }
 
+void VoxelLightmap::SetMarking(bool on) {
+    if (on && !marking) {
+        for (int i = 0; i < ChunkGrid::ARRAY_SIZE; ++i) MapUtils::MarkChunkAsDirtyLight(*map, i);
+    }
+    marking = on;
+}
+
 int VoxelLightmap::Clear(int x, int y, int z) {
     if (!WorldPosition::Check(x, y, z)) return 0;
     const ChunkBlockIndex index = WorldPosition::ToChunkAndBlockIndex(x, y, z);
@@ -25,7 +32,7 @@ int VoxelLightmap::Clear(int x, int y, int z) {
     const int light = chunk->lights[index.block];
     if (light == 0) return 0;
     chunk->lights[index.block] = 0;
-    MapUtils::MarkLightAsDirty(*map, index);
+    Mark(index);
     return light;
 }
 

@@ -35,6 +35,9 @@ public:
     int Clear(int x, int y, int z);
     // Every level 0 again, marking nothing; the light chunks stay for the next pass to fill.
     void Reset();
+    // While off, no store marks chunks for new colours; turned on again, it marks every chunk of
+    // the map once: the form for a pass that changes light all over the map.
+    void SetMarking(bool on);
 
     // Unconditional stores; a change marks the chunks that sample the cell. The position must
     // be on the map.
@@ -46,7 +49,7 @@ public:
         std::uint8_t& stored = GetChunkInstance(index.chunk).lights[index.block];
         if (stored == light) return;
         stored = light;
-        MapUtils::MarkLightAsDirty(*map, index);
+        Mark(index);
     }
 
     int GetLight(Vector3i pos) const { return GetLight(pos.x, pos.y, pos.z); }
@@ -54,10 +57,14 @@ public:
     int GetLight(ChunkBlockIndex index) const;
 
 private:
+    void Mark(ChunkBlockIndex index) {
+        if (marking) MapUtils::MarkLightAsDirty(*map, index);
+    }
     LightChunk& CreateChunk(int index);
 
     std::vector<std::unique_ptr<LightChunk>> chunks;  // one slot per map chunk slot
     Map* map;
+    bool marking = true;
 };
 
 inline const LightChunk* VoxelLightmap::GetChunk(int index) const { return chunks[index].get(); }
@@ -75,7 +82,7 @@ inline bool VoxelLightmap::SetMaxLight(ChunkBlockIndex index, std::uint8_t& ligh
     std::uint8_t& stored = GetChunkInstance(index.chunk).lights[index.block];
     if (light <= stored) return false;
     stored = light;
-    MapUtils::MarkLightAsDirty(*map, index);
+    Mark(index);
     return true;
 }
 
@@ -93,7 +100,7 @@ inline bool VoxelLightmap::RemoveLight(ChunkBlockIndex index, std::uint8_t& ligh
     }
     light = stored;
     stored = 0;
-    MapUtils::MarkLightAsDirty(*map, index);
+    Mark(index);
     return true;
 }
 
