@@ -8,7 +8,10 @@
 #include "edit/map_setup.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "generation/generation_seed.h"
 #include "generator_world.h"
+#include "lighting/glow_lightmap.h"
+#include "lighting/sun_lightmap.h"
 #include "support/test_light.h"
 #include "world/map_utils.h"
 
@@ -157,6 +160,48 @@ TEST(IslandGeneratorTest, GenerateFillsTheAreaAndLogsItsTime) {
         }
     }
     EXPECT_EQ(MapUtils::GetMaxY(w.map(), 64, 0), -1);
+}
+
+// A hash of every cell, sky light and glow of the columns 0 ... size - 1 up to the top of the
+// world, with the number of chunks that exist.
+std::uint64_t HashOfArea(const Map& map, int size) {
+    const SunLightmap& sun = *SunLightmap::instance();
+    const GlowLightmap& glow = *GlowLightmap::instance();
+    std::uint64_t hash = 14695981039346656037ull;
+    auto mix = [&hash](std::uint64_t v) { hash = (hash ^ v) * 1099511628211ull; };
+    for (int x = 0; x < size; ++x) {
+        for (int z = 0; z < size; ++z) {
+            for (int y = 0; y < Map::Y_SIZE; ++y) {
+                mix(map.GetBlock(x, y, z).Pack());
+                mix(static_cast<std::uint64_t>(sun.GetLight(x, y, z) * 16 +
+                                               glow.GetLight(x, y, z)));
+            }
+        }
+    }
+    int chunks = 0;
+    for (int i = 0; i < ChunkGrid::ARRAY_SIZE; ++i) chunks += map.GetChunk(i) != nullptr ? 1 : 0;
+    mix(static_cast<std::uint64_t>(chunks));
+    return hash;
+}
+
+// The island of a seed is the same cell for cell and light for light, on a new map and on one
+// that held another island (whose chunks are reused); the hash was taken from the generator
+// before its passes were made faster.
+TEST(IslandGeneratorTest, AnIslandIsTheSameOnANewAndOnAReusedMap) {
+    constexpr int SIZE = 160;
+    auto generate = [](GeneratorWorld& w, std::uint32_t seed) {
+        w.SetArea(SIZE);
+        GenerationSeed::Seed(seed);
+        w.island->Generate(w.map());
+    };
+    GeneratorWorld fresh;
+    generate(fresh, 77);
+    const std::uint64_t expected = HashOfArea(fresh.map(), SIZE);
+    EXPECT_EQ(expected, 6885112495260509290u);
+    generate(fresh, 78);  // another island first, taller here and lower there
+    fresh.map().SetBlock(300, 200, 300, fresh.island->rock);
+    generate(fresh, 77);
+    EXPECT_EQ(HashOfArea(fresh.map(), SIZE), expected);
 }
 
 }  // namespace
