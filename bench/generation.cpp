@@ -1,8 +1,10 @@
 // Generating worlds from the shipped block sets: the island's passes (terrain, trees, the whole
 // map's light, plants) one by one and together at 512 and 1024 columns a side, the noise they
-// sample, and the flat generator. Each pass is measured against a plain pass over the same cells
-// in the same run (terrain: writing the same cells without noise; the others: reading every
-// cell of the generated columns); the noises against reading their results back from an array.
+// sample, and the flat generator. Each pass is measured against one write of every cell of the
+// chunks it leaves at memory speed (a memset of as many bytes) in the same run; the plainer
+// passes they were measured against before stay as `old_` counters (terrain: writing the same
+// cells without noise; the others: reading every cell of the generated chunks through the
+// getters). The noises are measured against reading their results back from an array.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,6 +30,7 @@
 #include "lighting/direct_sun_lightmap.h"
 #include "lighting/glow_lightmap.h"
 #include "lighting/sun_lightmap.h"
+#include "memory_baselines.h"
 #include "shipped_world.h"
 #include "world/block_index.h"
 #include "world/chunk_grid.h"
@@ -47,6 +50,7 @@ struct IslandWorld {
     bench::ShippedWorld world;
     IslandGenerator* island;
     TerrainGenerator* terrain;
+    HeightMap heights;  // the column tops, as Generate's steps keep them
 
     explicit IslandWorld(int size) {
         engine::Log::SetQuiet(true);
@@ -77,9 +81,10 @@ struct IslandWorld {
     enum Stage { TERRAIN, TREES, LIGHT, PLANTS };
     void PrepareFor(Stage stage) {
         MapSetup::Clear(map());
+        heights.Clear();
         engine::Random::InitState(SEED);
-        if (stage > TERRAIN) island->GenerateTerrain(map());
-        if (stage > TREES) island->GenerateTrees(map());
+        if (stage > TERRAIN) island->GenerateTerrain(map(), &heights);
+        if (stage > TREES) island->GenerateTrees(map(), &heights);
         if (stage > LIGHT) MapSetup::ComputeLight();
     }
     // Undoes the plant pass alone: grass back to dirt and plants gone; the light stays valid,
@@ -101,15 +106,31 @@ struct IslandWorld {
     }
 };
 
-// Every cell of the generated chunk layers read once, per column.
-double ReadColumnsBaseline(Map& map, int size) {
+// The bytes of every existing chunk's cells.
+std::size_t CellBytes(const Map& map) {
+    std::size_t chunks = 0;
+    for (int i = 0; i < ChunkGrid::ARRAY_SIZE; ++i) chunks += map.GetChunk(i) != nullptr ? 1 : 0;
+    return chunks * Chunk::ARRAY_SIZE * sizeof(std::uint16_t);
+}
+
+// The two baselines of a pass, in ns per item: one write of every cell at memory speed, and the
+// plainer pass it was measured against before.
+struct Baselines {
+    double write;
+    double old;
+};
+
+// One memset of the map's cell bytes, and every cell of the generated chunk layers read once
+// through the getters; per column.
+Baselines ColumnBaselines(const Map& map, int size) {
     const double columns = static_cast<double>(size) * size;
-    return bench::BaselineNsPerItem([&] { benchmark::DoNotOptimize(bench::SumOfCellIds(map)); },
-                                    columns, 5);
+    return {bench::WriteAtMemorySpeedNsPerItem(CellBytes(map), columns, 5),
+            bench::BaselineNsPerItem([&] { benchmark::DoNotOptimize(bench::SumOfCellIds(map)); },
+                                     columns, 5)};
 }
 
 // Times `pass` per iteration, with `reset` run untimed before each; reports per-item times.
-void RunTimed(benchmark::State& state, double items, double baselineNsPerItem,
+void RunTimed(benchmark::State& state, double items, Baselines baselines,
               const std::function<void()>& reset, const std::function<void()>& pass) {
     double totalNs = 0;
     for (auto _ : state) {
@@ -124,11 +145,13 @@ void RunTimed(benchmark::State& state, double items, double baselineNsPerItem,
     const double all = items * static_cast<double>(state.iterations());
     state.SetItemsProcessed(static_cast<std::int64_t>(all));
     state.counters["ns_per_item"] = totalNs / all;
-    state.counters["baseline_ns_per_item"] = baselineNsPerItem;
-    state.counters["ratio"] = totalNs / all / baselineNsPerItem;
+    state.counters["baseline_ns_per_item"] = baselines.write;
+    state.counters["ratio"] = totalNs / all / baselines.write;
+    state.counters["old_baseline_ns_per_item"] = baselines.old;
+    state.counters["old_ratio"] = totalNs / all / baselines.old;
 }
 
-// Terrain: items are cells written. The baseline writes the same cells, column by column, as
+// Terrain: items are cells written; the old baseline writes the same cells, column by column, as
 // one block, with no noise.
 void BM_GenerateTerrain(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
@@ -152,7 +175,7 @@ void BM_GenerateTerrain(benchmark::State& state) {
         tops.push_back(
             std::max(25, w.terrain->GetNoise(static_cast<float>(x), static_cast<float>(z), 50)));
     });
-    const double baseline = bench::BaselineNsPerItem(
+    const double old = bench::BaselineNsPerItem(
         [&] {
             std::size_t k = 0;
             forEachColumn([&](int x, int z) {
@@ -167,9 +190,10 @@ void BM_GenerateTerrain(benchmark::State& state) {
             });
         },
         cells, 5);
+    const double write = bench::WriteAtMemorySpeedNsPerItem(CellBytes(w.map()), cells, 5);
     state.counters["cells_per_second"] = 0;
     RunTimed(
-        state, cells, baseline, [] {}, [&] { w.island->GenerateTerrain(w.map()); });
+        state, cells, {write, old}, [] {}, [&] { w.island->GenerateTerrain(w.map(), &w.heights); });
     state.counters["cells_per_second"] = 1e9 / state.counters["ns_per_item"];
 }
 BENCHMARK(BM_GenerateTerrain)->Arg(512)->Arg(1024)->Unit(benchmark::kMillisecond)->UseManualTime();
@@ -180,11 +204,11 @@ void RunPass(benchmark::State& state, IslandWorld::Stage stage,
     const int size = static_cast<int>(state.range(0));
     IslandWorld w(size);
     w.PrepareFor(IslandWorld::PLANTS);
-    const double baseline = ReadColumnsBaseline(w.map(), size);
+    const Baselines baselines = ColumnBaselines(w.map(), size);
     const double columns = static_cast<double>(size) * size;
     bool prepared = false;
     RunTimed(
-        state, columns, baseline,
+        state, columns, baselines,
         [&] {
             if (stage == IslandWorld::PLANTS) {
                 if (prepared) w.UndoPlants();
@@ -204,7 +228,8 @@ void RunPass(benchmark::State& state, IslandWorld::Stage stage,
 }
 
 void BM_GenerateTrees(benchmark::State& state) {
-    RunPass(state, IslandWorld::TREES, [](IslandWorld& w) { w.island->GenerateTrees(w.map()); });
+    RunPass(state, IslandWorld::TREES,
+            [](IslandWorld& w) { w.island->GenerateTrees(w.map(), &w.heights); });
 }
 BENCHMARK(BM_GenerateTrees)->Arg(512)->Arg(1024)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -214,7 +239,8 @@ void BM_ComputeLight(benchmark::State& state) {
 BENCHMARK(BM_ComputeLight)->Arg(512)->Arg(1024)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_GeneratePlants(benchmark::State& state) {
-    RunPass(state, IslandWorld::PLANTS, [](IslandWorld& w) { w.island->GeneratePlants(w.map()); });
+    RunPass(state, IslandWorld::PLANTS,
+            [](IslandWorld& w) { w.island->GeneratePlants(w.map(), &w.heights); });
 }
 BENCHMARK(BM_GeneratePlants)->Arg(512)->Arg(1024)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -223,9 +249,9 @@ void BM_GenerateIsland(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     IslandWorld w(size);
     w.PrepareFor(IslandWorld::PLANTS);
-    const double baseline = ReadColumnsBaseline(w.map(), size);
+    const Baselines baselines = ColumnBaselines(w.map(), size);
     RunTimed(
-        state, static_cast<double>(size) * size, baseline, [] { engine::Random::InitState(SEED); },
+        state, static_cast<double>(size) * size, baselines, [] { engine::Random::InitState(SEED); },
         [&] { w.island->Generate(w.map()); });
 }
 BENCHMARK(BM_GenerateIsland)->Arg(512)->Arg(1024)->Unit(benchmark::kMillisecond)->UseManualTime();
@@ -240,9 +266,9 @@ void BM_FlatMap(benchmark::State& state) {
     flat.Prepare();
     flat.Run();
     const double columns = static_cast<double>(flat.sizeX) * flat.sizeZ;
-    const double baseline = ReadColumnsBaseline(*world.map, flat.sizeX);
+    const Baselines baselines = ColumnBaselines(*world.map, flat.sizeX);
     RunTimed(
-        state, columns, baseline,
+        state, columns, baselines,
         [&] {
             MapSetup::Clear(*world.map);
             engine::Random::InitState(SEED);

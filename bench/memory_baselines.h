@@ -52,4 +52,18 @@ inline double MemoryReadNsPerItem(const ByteBlocks& blocks, double items, int re
     return BaselineNsPerItem([&] { ReadAtMemorySpeed(blocks, scratch); }, items, repetitions);
 }
 
+// Median ns per item of one memset over `bytes` bytes (a buffer of its own, its pages already
+// there), the work handling `items` items.
+inline double WriteAtMemorySpeedNsPerItem(std::size_t bytes, double items, int repetitions = 9) {
+    std::vector<unsigned char> buffer(bytes);
+    unsigned char value = 0;
+    return BaselineNsPerItem(
+        [&] {
+            std::memset(buffer.data(), ++value, bytes);
+            benchmark::DoNotOptimize(buffer.data());
+            benchmark::ClobberMemory();
+        },
+        items, repetitions);
+}
+
 }  // namespace bench

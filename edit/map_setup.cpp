@@ -41,16 +41,13 @@ void MapSetup::ComputeLight() {
 
 void MapSetup::Clear(Map& map) {
     for (int i = 0; i < ChunkGrid::ARRAY_SIZE; ++i) {
-        if (Chunk* chunk = map.GetChunk(i)) chunk->Clear();
-    }
-    for (int i = 0; i < ChunkGrid::ARRAY_SIZE; ++i) {
         Chunk* chunk = map.GetChunk(i);
         if (chunk != nullptr && chunk->chunkRenderer != nullptr) {
             engine::DestroyNow(&chunk->chunkRenderer->Object());
             chunk->chunkRenderer = nullptr;
         }
     }
-    map.DropChunks();
+    map.DropChunks();  // their storage serves the next chunks, which start empty
     engine::SceneObject& object = map.Object();
     if (auto* direct = object.Find<DirectSunLightmap>()) direct->Reset();
     if (auto* sun = object.Find<SunLightmap>()) sun->Reset();

@@ -16,8 +16,9 @@ public:
     // Sky and glow light of the whole current map into its fresh light maps; logs the time
     // taken. Throws when the map or one of its light maps is missing.
     static void ComputeLight();
-    // Empties the world: cells first, then the renderers' scene objects, then the slots; the
-    // light maps on the map's object go dark, ready for a fresh whole-map pass.
+    // Empties the world: the renderers' scene objects, then the slots (the chunks' storage is
+    // kept for the next chunks); the light maps on the map's object go dark, ready for a fresh
+    // whole-map pass. No worker may be meshing the map meanwhile.
     static void Clear(Map& map);
     // Builds every existing chunk's mesh now, in slot order, on the calling (main) thread.
     static void Build(Map& map);

@@ -74,16 +74,17 @@ void IslandGenerator::GenerateStep(Map& map, int step) {
         case 0:
             MapSetup::Clear(map);
             generationStart = engine::Time::RealTime();
-            GenerateTerrain(map);
+            columnTops.Clear();
+            GenerateTerrain(map, &columnTops);
             break;
         case 1:
-            GenerateTrees(map);
+            GenerateTrees(map, &columnTops);
             break;
         case 2:
             MapSetup::ComputeLight();  // plants need the sky light
             break;
         case 3: {
-            GeneratePlants(map);
+            GeneratePlants(map, &columnTops);
             std::ostringstream line;
             line << "Generation time: "
                  << static_cast<float>(engine::Time::RealTime() - generationStart);
@@ -108,6 +109,12 @@ IslandGenerator::ColumnLayers IslandGenerator::Layers() const {
     for (int y = 0; y < TERRAIN_HEIGHT; ++y) layers.land[y] = DataBlock(GetBlock(y));
     layers.sea.fill(DataBlock(water));
     layers.land[0] = layers.sea[0] = DataBlock(bedrock);
+    for (int height = 0; height <= TERRAIN_HEIGHT; ++height) {
+        int top = -1;
+        for (int y = 0; y < height; ++y) top = layers.land[y].IsEmpty() ? top : y;
+        for (int y = height; y < SEA_TOP; ++y) top = layers.sea[y].IsEmpty() ? top : y;
+        layers.top[height] = top;
+    }
     return layers;
 }
 
@@ -132,7 +139,7 @@ void IslandGenerator::WriteColumn(Map& map, const ColumnLayers& layers, int x, i
     }
 }
 
-void IslandGenerator::GenerateTerrain(Map& map) {
+void IslandGenerator::GenerateTerrain(Map& map, HeightMap* heights) {
     const TerrainGenerator& terrain = Terrain();
     const ColumnLayers layers = Layers();
     const int maxX = std::min(sizeX, Map::X_SIZE), maxZ = std::min(sizeZ, Map::Z_SIZE);
@@ -147,26 +154,30 @@ void IslandGenerator::GenerateTerrain(Map& map) {
                     const int height = terrain.GetNoise(static_cast<float>(x),
                                                         static_cast<float>(z), TERRAIN_HEIGHT);
                     WriteColumn(map, layers, x, z, height);
+                    if (heights != nullptr) heights->Set(x, z, layers.top[height]);
                 }
             }
         }
     }
 }
 
-void IslandGenerator::GenerateTrees(Map& map) { TreePass::Run(map, sizeX, sizeZ, dirt, trees); }
+void IslandGenerator::GenerateTrees(Map& map, HeightMap* heights) {
+    TreePass::Run(map, sizeX, sizeZ, dirt, trees, heights);
+}
 
 const Block* IslandGenerator::GetRandomPlant() const {
     return RandomBlock::Pick(flora, engine::Random::Range(0.0f, 100.0f));
 }
 
-void IslandGenerator::GeneratePlants(Map& map) {
+void IslandGenerator::GeneratePlants(Map& map, HeightMap* heights) {
     const SunLightmap& sun = *SunLightmap::instance();
     const int maxX = std::min(sizeX, Map::X_SIZE), maxZ = std::min(sizeZ, Map::Z_SIZE);
     if (dirt == nullptr) return;
     const DataBlock dirtCell(dirt);
     for (int x = 0; x < maxX; ++x) {
         for (int z = 0; z < maxZ; ++z) {
-            const int top = MapUtils::GetMaxY(map, x, z);
+            const int top =
+                heights != nullptr ? heights->Top(map, x, z) : MapUtils::GetMaxY(map, x, z);
             const ChunkBlockIndex base = WorldPosition::ToChunkAndBlockIndex(x, 0, z);
             // Walk the column chunk by chunk, bottom to top; only an exposed dirt cell costs
             // more than one load. The cell above may lie in the next chunk up.
@@ -181,7 +192,11 @@ void IslandGenerator::GeneratePlants(Map& map) {
                                                               : map.GetBlock(x, y + 1, z);
                     if (!above.IsEmpty() || sun.GetLight(x, y + 1, z) < GRASS_LIGHT) continue;
                     map.SetBlock(x, y, z, grass);
-                    if (const Block* plant = GetRandomPlant()) map.SetBlock(x, y + 1, z, plant);
+                    if (const Block* plant = GetRandomPlant()) {
+                        map.SetBlock(x, y + 1, z, plant);
+                        if (heights != nullptr)
+                            heights->Wrote(x, y + 1, z, DataBlock(plant).IsEmpty());
+                    }
                 }
             }
         }

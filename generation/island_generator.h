@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "generation/height_map.h"
 #include "generation/random_block.h"
 #include "generation/voxel_tree.h"
 #include "world/data_block.h"
@@ -54,10 +55,13 @@ public:
     // One of Generate's steps, so a screen can show progress between them: step 0 clears the
     // map first; the last step logs the time since step 0 began.
     void GenerateStep(Map& map, int step);
-    void GenerateTerrain(Map& map);
-    void GenerateTrees(Map& map);
+    // The passes; given `heights`, each keeps them the tops of the columns it leaves, terrain
+    // on a cleared map, and the plants read the tops there instead of searching the columns.
+    void GenerateTerrain(Map& map, HeightMap* heights = nullptr);
+    void GenerateTrees(Map& map, HeightMap* heights = nullptr);
     void GenerateTest(Map& map) { GenerateTrees(map); }
-    void GeneratePlants(Map& map);  // needs the sky light of the trees and terrain
+    // Needs the sky light of the trees and terrain.
+    void GeneratePlants(Map& map, HeightMap* heights = nullptr);
 
     // One column of the given height: bedrock at 0, the layers below the height, water up to the
     // sea surface. Columns off the map are skipped.
@@ -74,11 +78,13 @@ private:
     struct ColumnLayers {
         std::array<DataBlock, TERRAIN_HEIGHT> land;  // below the column's height; 0 is bedrock
         std::array<DataBlock, SEA_TOP> sea;          // from the height up to 24; 0 is bedrock
+        std::array<int, TERRAIN_HEIGHT + 1> top;     // the top non-empty cell by height, or -1
     };
     ColumnLayers Layers() const;
     static void WriteColumn(Map& map, const ColumnLayers& layers, int x, int z, int height);
     TerrainGenerator& Terrain() const;
     double generationStart = 0;  // the one on this object; std::logic_error without one
+    HeightMap columnTops;        // the column tops through Generate's steps
 };
 
 }  // namespace voxisle

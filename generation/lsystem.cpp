@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/random.h"
+#include "generation/height_map.h"
 #include "world/map.h"
 
 namespace voxisle {
@@ -100,7 +101,7 @@ void LSystem::GenerateWood(Map& map, const Trans& t) const {
     const Vector3i p = Vector3i::Round(t.pos);
     for (Vector3i d :
          {Vector3i::zero, Vector3i::right, Vector3i::left, Vector3i::forward, Vector3i::back}) {
-        map.SetBlock(p + d, wood);
+        Stamp(map, p + d, wood);
     }
 }
 
@@ -108,9 +109,14 @@ void LSystem::GenerateLeaf(Map& map, const Trans& t) const {
     const Vector3i p = Vector3i::Round(t.pos);
     for (Vector3i d : Vector3i::directions) {
         for (Vector3i side : {Vector3i::right, Vector3i::left, Vector3i::forward, Vector3i::back}) {
-            map.SetBlock(p + d + side, leaf);
+            Stamp(map, p + d + side, leaf);
         }
     }
+}
+
+void LSystem::Stamp(Map& map, Vector3i pos, const Block* block) const {
+    map.SetBlock(pos, block);
+    if (heights != nullptr) heights->Wrote(pos.x, pos.y, pos.z, DataBlock(block).IsEmpty());
 }
 
 void LSystem::GenerateWoodAndLeaf(Map& map, const Trans& t) const {

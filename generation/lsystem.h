@@ -14,6 +14,7 @@
 
 namespace voxisle {
 
+class HeightMap;
 class Map;
 
 class LSystem {
@@ -31,10 +32,12 @@ public:
 
     const Block* wood;
     const Block* leaf;
+    HeightMap* heights;  // follows every stamped cell when not null
 
     static inline std::vector<Trans> stack;  // saved states of the open brackets
 
-    LSystem(const Block* woodBlock, const Block* leafBlock) : wood(woodBlock), leaf(leafBlock) {}
+    LSystem(const Block* woodBlock, const Block* leafBlock, HeightMap* columnTops = nullptr)
+        : wood(woodBlock), leaf(leafBlock), heights(columnTops) {}
 
     // Rewrites the axiom, then draws the result with a turn of angle + (-4..3) degrees.
     void Generate(Vector3i pos, std::string_view axiom, std::span<const std::string> rules,
@@ -54,6 +57,7 @@ public:
     void GenerateLeaf(Map& map, const Trans& t) const;  // a 17-cell ball around the cell
     // Wood, then leaves over it when at least two brackets are open.
     void GenerateWoodAndLeaf(Map& map, const Trans& t) const;
+    void Stamp(Map& map, Vector3i pos, const Block* block) const;  // one cell, and `heights`
 
     // The element for letter ch ('A' is 0), or null when ch has none.
     template <class T>

@@ -19,7 +19,7 @@ public:
 
     // Grows with the engine's generator seeded from `seed`, then puts the generator back where
     // it was.
-    void Generate(Vector3i pos) override;
+    void Generate(Vector3i pos, HeightMap* heights) override;
 };
 
 }  // namespace voxisle

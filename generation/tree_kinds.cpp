@@ -7,8 +7,8 @@
 
 namespace voxisle {
 
-void RuleTree::Generate(Vector3i pos) {
-    LSystem(wood, leaf).Generate(pos, axiom, rules, probs, ITERATIONS, ANGLE);
+void RuleTree::Generate(Vector3i pos, HeightMap* heights) {
+    LSystem(wood, leaf, heights).Generate(pos, axiom, rules, probs, ITERATIONS, ANGLE);
 }
 
 VoxelTree* AddTree(engine::SceneObject& obj, std::string_view kind) {

@@ -21,7 +21,7 @@ public:
     std::array<std::string, 2> rules;  // for A, for B
     std::array<float, 2> probs;
 
-    void Generate(Vector3i pos) override;
+    void Generate(Vector3i pos, HeightMap* heights) override;
 
 protected:
     RuleTree(std::string start, std::string ruleA, float probA, std::string ruleB, float probB)

@@ -8,7 +8,7 @@
 namespace voxisle {
 
 void TreePass::Run(Map& map, int sizeX, int sizeZ, const Block* ground,
-                   std::span<VoxelTree* const> trees) {
+                   std::span<VoxelTree* const> trees, HeightMap* heights) {
     const bool canGrow = ground != nullptr && !trees.empty();
     const int maxX = std::min(sizeX, Map::X_SIZE), maxZ = std::min(sizeZ, Map::Z_SIZE);
     for (int x = 0; x < maxX; ++x) {
@@ -17,7 +17,7 @@ void TreePass::Run(Map& map, int sizeX, int sizeZ, const Block* ground,
             const int y = MapUtils::GetMaxY(map, x, z);
             if (y < 0 || map.GetBlock(x, y, z).GetBlock() != ground) continue;
             const int pick = engine::Random::Range(0, static_cast<int>(trees.size()));
-            trees[static_cast<std::size_t>(pick)]->Generate({x, y + 1, z});
+            trees[static_cast<std::size_t>(pick)]->Generate({x, y + 1, z}, heights);
         }
     }
 }

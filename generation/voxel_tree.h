@@ -8,12 +8,15 @@
 
 namespace voxisle {
 
+class HeightMap;
+
 class VoxelTree : public engine::Component {
 public:
     const Block* wood = nullptr;
     const Block* leaf = nullptr;
 
-    virtual void Generate(Vector3i pos) = 0;  // grows one tree whose first cell is pos
+    // Grows one tree whose first cell is pos; its cells go into `heights` too when given.
+    virtual void Generate(Vector3i pos, HeightMap* heights) = 0;
 };
 
 }  // namespace voxisle

@@ -1,9 +1,11 @@
 #pragma once
 // Chunk: 32 x 32 x 32 cells of the world with their place in the chunk grid and their renderer.
-// Cells are read by mesh workers while the main thread writes them, so each cell is one relaxed
-// 16-bit atomic: a reader sees the old or the new cell, never a mix.
+// Cells are read by mesh workers while the main thread writes them, so each cell is accessed as
+// one relaxed 16-bit atomic: a reader sees the old or the new cell, never a mix. A deleted
+// chunk's storage is kept for the next chunk made, so a new world reuses the last one's memory.
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 #include "world/block_position.h"
@@ -31,13 +33,18 @@ public:
     const Map* const map;  // the map whose slot holds this chunk; null for a chunk of its own
     ChunkRendererBase* chunkRenderer = nullptr;  // draws this chunk; lives under the map's object
 
-    // Empty cells, no renderer yet; neighbours across a border are read from `owner`.
+    // Empty cells (one memset: no other thread can reach the chunk before it is published), no
+    // renderer yet; neighbours across a border are read from `owner`.
     explicit Chunk(ChunkPosition pos, const Map* owner = nullptr);
     Chunk(const Chunk&) = delete;
     Chunk& operator=(const Chunk&) = delete;
 
+    // Storage from the chunks deleted before, else from the heap; deleting keeps it for them.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* storage, std::size_t size);
+
     DataBlock GetBlock(int blockIndex) const {
-        return DataBlock::Unpack(blocks[blockIndex].load(std::memory_order_relaxed));
+        return DataBlock::Unpack(Cell(blockIndex).load(std::memory_order_relaxed));
     }
     DataBlock GetBlock(BlockPosition pos) const { return GetBlock(pos.ToIndex()); }
     DataBlock GetBlock(int x, int y, int z) const {
@@ -46,13 +53,12 @@ public:
 
     // Stores the cell and nothing else: no hooks, light or dirty marks.
     void SetBlock(int blockIndex, DataBlock block) {
-        blocks[blockIndex].store(block.Pack(), std::memory_order_relaxed);
+        Cell(blockIndex).store(block.Pack(), std::memory_order_relaxed);
     }
     void SetBlock(BlockPosition pos, DataBlock block) { SetBlock(pos.ToIndex(), block); }
     void SetBlock(int x, int y, int z, DataBlock block) {
         SetBlock(BlockPosition::ToIndex(x, y, z), block);
     }
-    void Clear();  // every cell empty, in place
 
     // The six neighbours of a cell, reaching into the adjacent chunk of its map across a border;
     // the empty cell outside the world, without a map or where that chunk does not exist.
@@ -82,8 +88,13 @@ private:
         return n.chunk == index ? GetBlock(n.block & (ARRAY_SIZE - 1)) : NeighborInOtherChunk(n);
     }
     DataBlock NeighborInOtherChunk(ChunkBlockIndex n) const;
+    std::atomic_ref<std::uint16_t> Cell(int blockIndex) const {
+        return std::atomic_ref<std::uint16_t>(blocks[blockIndex]);
+    }
 
-    std::atomic<std::uint16_t> blocks[ARRAY_SIZE];
+    // Only ever accessed through Cell, but for the memset of a chunk no other thread can reach.
+    alignas(std::atomic_ref<std::uint16_t>::required_alignment) mutable std::uint16_t
+        blocks[ARRAY_SIZE];
 };
 
 }  // namespace voxisle

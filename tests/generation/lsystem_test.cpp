@@ -150,7 +150,7 @@ TEST_F(TurtleTest, EveryKindGrowsATrunkAndACrown) {
         tree->leaf = &world.glass;
         const Vector3i base{60 + 64 * column++, 40, 500};
         engine::Random::InitState(3);
-        tree->Generate(base);
+        tree->Generate(base, nullptr);
         for (int y = 0; y < 4; ++y) {
             const Vector3i cell = base + Vector3i(0, y, 0);
             EXPECT_TRUE(IsWood(cell) || IsLeaf(cell)) << kind << " " << y;
@@ -174,7 +174,7 @@ TEST_F(TurtleTest, LSystemTreeRepeatsItselfAndRestoresTheGenerator) {
     tree->seed = 42;
     engine::Random::InitState(1);
     const engine::Random::State before = engine::Random::GetState();
-    tree->Generate({100, 40, 100});
+    tree->Generate({100, 40, 100}, nullptr);
     EXPECT_EQ(engine::Random::GetState(), before);
     std::vector<DataBlock> first;
     for (int z = 70; z < 130; ++z) {
@@ -183,7 +183,7 @@ TEST_F(TurtleTest, LSystemTreeRepeatsItselfAndRestoresTheGenerator) {
         }
     }
     engine::Random::InitState(2);
-    tree->Generate({100, 40, 400});
+    tree->Generate({100, 40, 400}, nullptr);
     std::size_t i = 0, differences = 0;
     for (int z = 370; z < 430; ++z) {
         for (int y = 40; y < 100; ++y) {

@@ -16,7 +16,7 @@ namespace {
 class RecordingTree : public VoxelTree {
 public:
     std::vector<Vector3i> grown;
-    void Generate(Vector3i pos) override { grown.push_back(pos); }
+    void Generate(Vector3i pos, HeightMap*) override { grown.push_back(pos); }
 };
 
 // Stripes of stone-topped (the ground here) and glass-topped columns at two heights.
