@@ -144,15 +144,19 @@ void IslandGenerator::GenerateTerrain(Map& map, HeightMap* heights) {
     const ColumnLayers layers = Layers();
     const int maxX = std::min(sizeX, Map::X_SIZE), maxZ = std::min(sizeZ, Map::Z_SIZE);
     // Each column depends on its own noise only, so the columns go chunk by chunk, x fastest:
-    // then every store follows the one before in the chunk's cells.
+    // then every store follows the one before in the chunk's cells. The heights of a chunk's
+    // row of columns are sampled at once.
+    static_assert(FastPerlinNoise2D::ROW_MAX >= Chunk::X_SIZE);
     for (int z0 = 0; z0 < maxZ; z0 += Chunk::Z_SIZE) {
         for (int x0 = 0; x0 < maxX; x0 += Chunk::X_SIZE) {
             const int z1 = std::min(z0 + Chunk::Z_SIZE, maxZ),
                       x1 = std::min(x0 + Chunk::X_SIZE, maxX);
+            std::array<int, Chunk::X_SIZE> row;
+            const std::span<int> rowHeights(row.data(), static_cast<std::size_t>(x1 - x0));
             for (int z = z0; z < z1; ++z) {
+                terrain.GetNoiseRow(x0, z, TERRAIN_HEIGHT, rowHeights);
                 for (int x = x0; x < x1; ++x) {
-                    const int height = terrain.GetNoise(static_cast<float>(x),
-                                                        static_cast<float>(z), TERRAIN_HEIGHT);
+                    const int height = row[static_cast<std::size_t>(x - x0)];
                     WriteColumn(map, layers, x, z, height);
                     if (heights != nullptr) heights->Set(x, z, layers.top[height]);
                 }

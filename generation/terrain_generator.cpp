@@ -40,4 +40,14 @@ int TerrainGenerator::GetNoise(float x, float z, int max) const {
     return std::clamp(static_cast<int>(static_cast<float>(max) * GetNoise(x, z)), 0, max);
 }
 
+void TerrainGenerator::GetNoiseRow(int x0, int z, int max, std::span<int> out) const {
+    noise.Noise01Row(x0, z, CURVE_SIZE - 1, out);
+    const auto fz = static_cast<float>(z);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto x = static_cast<float>(x0 + static_cast<int>(i));
+        const float value = curveTable[out[i]] * RimFactor(x, fz);
+        out[i] = std::clamp(static_cast<int>(static_cast<float>(max) * value), 0, max);
+    }
+}
+
 }  // namespace voxisle
