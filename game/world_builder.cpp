@@ -91,7 +91,10 @@ int WorldBuilder::ReleaseFarColumns(Vector3i pos) {
     return released;
 }
 
-void WorldBuilder::OnStart() { RunRoutine(Building()); }
+void WorldBuilder::OnStart() {
+    startTime = engine::Time::RealTime();
+    RunRoutine(Building());
+}
 
 void WorldBuilder::WaitForWorker() const {
     // Clearing the flag is the worker's last touch of this component; a chunk takes milliseconds.
@@ -136,6 +139,7 @@ engine::Routine WorldBuilder::BackgroundBuilding() {
     for (;;) {
         if (engine::Camera::Current() == nullptr || GetCurrentChunkPos() != centre) co_return;
         if (columns.empty()) {
+            LogViewCompleteOnce();
             co_await engine::NextFrame{};
             continue;
         }
@@ -193,6 +197,17 @@ engine::Routine WorldBuilder::BackgroundBuildChunk(Chunk& chunk) {
     // frame rebuilds it, or already has (a new mesh serial). Either mesh is newer than this one.
     if (renderer.dirty || MeshSerial(renderer) != serialAtStart) co_return;
     renderer.Build(builder);
+    ++chunksBuilt;
+}
+
+void WorldBuilder::LogViewCompleteOnce() {
+    if (viewCompleteLogged) return;
+    viewCompleteLogged = true;
+    std::ostringstream line;
+    line << "view " << viewColumns << " complete after "
+         << static_cast<float>(engine::Time::RealTime() - startTime) << " s, " << chunksBuilt
+         << " chunks";
+    engine::Log::Info(line.str());
 }
 
 }  // namespace voxisle

@@ -55,6 +55,7 @@ private:
     engine::Routine ReturnFreedMemorySoon();
     engine::Routine BackgroundBuildChunk(Chunk& chunk);
     void BuildAll();
+    void LogViewCompleteOnce();  // the first time the square around the player is all built
 
     // A column's flag is set the first time it is taken and never cleared.
     std::array<std::array<bool, ChunkGrid::Z_SIZE>, ChunkGrid::X_SIZE> chunks2d{};
@@ -64,6 +65,9 @@ private:
     std::atomic<bool> building{false};
     bool failed = false;  // the worker's last build threw; published with `building`
     bool inFlight = false;
+    double startTime = 0;  // real seconds at the start
+    int chunksBuilt = 0;   // uploads of background builds
+    bool viewCompleteLogged = false;
 };
 
 }  // namespace voxisle
