@@ -13,6 +13,7 @@
 #include "engine/core/memory.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/tasks.h"
+#include "engine/core/thread_pool.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_holder.h"
@@ -34,6 +35,10 @@ std::uint64_t MeshSerial(const ChunkRenderer& renderer) {
 }
 
 }  // namespace
+
+int WorldBuilder::DefaultMaxInFlight() {
+    return std::max(engine::ThreadPool::Shared().WorkerCount() - 1, 1);
+}
 
 Vector3i WorldBuilder::GetCurrentChunkPos() {
     const Vector3i pos = Vector3i::Round(engine::Camera::Current()->GetTransform().Position());
@@ -85,6 +90,9 @@ int WorldBuilder::ReleaseFarColumns(Vector3i pos) {
             }
         }
     }
+    std::erase_if(waiting, [this](const Chunk* chunk) {
+        return !chunks2d[chunk->position.x][chunk->position.z];
+    });
     // Mesh buffers freed one by one leave holes the allocator keeps; hand them back once the
     // renderer has let go of the GPU copies too (drivers free them at the end of a frame).
     if (released > 0) RunRoutine(ReturnFreedMemorySoon());
@@ -93,12 +101,15 @@ int WorldBuilder::ReleaseFarColumns(Vector3i pos) {
 
 void WorldBuilder::OnStart() {
     startTime = engine::Time::RealTime();
+    startFrame = engine::Time::FrameCount();
     RunRoutine(Building());
 }
 
 void WorldBuilder::WaitForWorker() const {
-    // Clearing the flag is the worker's last touch of this component; a chunk takes milliseconds.
-    while (building.load(std::memory_order_acquire)) std::this_thread::yield();
+    // Clearing its flag is a worker's last touch of this component; a chunk takes milliseconds.
+    for (const Job* job : inFlight) {
+        while (job->running.load(std::memory_order_acquire)) std::this_thread::yield();
+    }
 }
 
 void WorldBuilder::OnGone() { WaitForWorker(); }
@@ -131,25 +142,25 @@ void WorldBuilder::BuildAll() {
 }
 
 // One pass around the player's column; it ends when the player enters another column, or the
-// main camera goes (the start routine then waits for one), but never in the middle of a column.
+// main camera goes (the start routine then waits for one). Builds in flight and the chunks of a
+// column already taken carry over into the next pass.
 engine::Routine WorldBuilder::BackgroundBuilding() {
     const Vector3i centre = GetCurrentChunkPos();
     ReleaseFarColumns(centre);
     GetClosestUnbuiltColumns(centre, columns);
     for (;;) {
         if (engine::Camera::Current() == nullptr || GetCurrentChunkPos() != centre) co_return;
-        if (columns.empty()) {
-            LogViewCompleteOnce();
-            co_await engine::NextFrame{};
-            continue;
+        TakeBackFinished();
+        StartWaiting();
+        if (!IsBuilding()) LogViewCompleteOnce();
+        if (!IsBuilding() && !jobs.empty()) {
+            // The buffers have grown to the largest chunks met; nothing needs them now.
+            idle.clear();
+            jobs.clear();
+            // Each upload frees the CPU copy of a mesh, in pieces the allocator would keep.
+            if (releaseMargin >= 0) RunRoutine(ReturnFreedMemorySoon());
         }
-        const ChunkPosition column = columns.front();
-        columns.pop();
-        if (chunks2d[column.x][column.z]) continue;
-        chunks2d[column.x][column.z] = true;
-        co_await RunRoutine(BackgroundBuildColumn(column.x, column.z));
-        // Each upload frees the CPU copy of a mesh, in pieces the allocator would keep.
-        if (releaseMargin >= 0) RunRoutine(ReturnFreedMemorySoon());
+        co_await engine::NextFrame{};
     }
 }
 
@@ -159,45 +170,92 @@ engine::Routine WorldBuilder::ReturnFreedMemorySoon() {
     engine::Memory::ReturnFreedMemory();
 }
 
-engine::Routine WorldBuilder::BackgroundBuildColumn(int x, int z) {
-    const Map* map = Map::instance();
-    if (map == nullptr) co_return;
-    for (int y = 0; y < ChunkGrid::Y_SIZE; ++y) {
-        Chunk* chunk = map->GetChunk(x, y, z);
-        if (chunk != nullptr && chunk->chunkRenderer != nullptr) {
-            co_await RunRoutine(BackgroundBuildChunk(*chunk));
+void WorldBuilder::TakeBackFinished() {
+    // Another upload goes only while one as long as the longest so far still fits.
+    const double budget = uploadBudgetMs / 1000.0;
+    const double start = engine::Time::RealTime();
+    double longest = 0;
+    int taken = 0;
+    for (auto it = inFlight.begin(); it != inFlight.end();) {
+        Job& job = **it;
+        if (job.running.load(std::memory_order_acquire)) {
+            ++it;
+            continue;
         }
+        const double before = engine::Time::RealTime();
+        if (taken > 0 && before - start + longest >= budget) return;
+        TakeBack(job);
+        longest = std::max(longest, engine::Time::RealTime() - before);
+        ++taken;
+        idle.push_back(&job);
+        it = inFlight.erase(it);
     }
 }
 
-engine::Routine WorldBuilder::BackgroundBuildChunk(Chunk& chunk) {
+void WorldBuilder::TakeBack(Job& job) {
+    Chunk& chunk = *job.chunk;
+    if (job.failed) {
+        engine::Log::Error("Building chunk " + chunk.position.ToString() +
+                           " failed; it stays as it was");
+        return;
+    }
+    // Released while in flight: the column is built again when it is taken again.
+    if (!chunks2d[chunk.position.x][chunk.position.z]) return;
+    // An edit while the worker read the cells has marked the chunk dirty: the late step of this
+    // frame rebuilds it, or already has (a new mesh serial). Either mesh is newer than this one.
     ChunkRenderer& renderer = *ChunkRenderer::Of(chunk);
-    const std::uint64_t serialAtStart = MeshSerial(renderer);
-    inFlight = true;
+    if (renderer.dirty || MeshSerial(renderer) != job.serialAtStart) return;
+    renderer.Build(job.builder);
+    ++chunksBuilt;
+}
+
+bool WorldBuilder::TakeNextColumn() {
+    const Map* map = Map::instance();
+    if (map == nullptr) return false;
+    while (waiting.empty() && !columns.empty()) {
+        const ChunkPosition column = columns.front();
+        columns.pop();
+        if (chunks2d[column.x][column.z]) continue;
+        chunks2d[column.x][column.z] = true;
+        // Bottom to top; an empty column is taken all the same.
+        for (int y = 0; y < ChunkGrid::Y_SIZE; ++y) {
+            Chunk* chunk = map->GetChunk(column.x, y, column.z);
+            if (chunk != nullptr && chunk->chunkRenderer != nullptr) waiting.push_back(chunk);
+        }
+    }
+    return !waiting.empty();
+}
+
+void WorldBuilder::StartWaiting() {
+    while (static_cast<int>(inFlight.size()) < std::max(maxInFlight, 1) && TakeNextColumn()) {
+        Chunk& chunk = *waiting.front();
+        waiting.pop_front();
+        if (idle.empty()) {
+            jobs.push_back(std::make_unique<Job>());
+            idle.push_back(jobs.back().get());
+        }
+        Job& job = *idle.back();
+        idle.pop_back();
+        Start(job, chunk);
+    }
+}
+
+void WorldBuilder::Start(Job& job, Chunk& chunk) {
+    job.chunk = &chunk;
+    job.serialAtStart = MeshSerial(*ChunkRenderer::Of(chunk));
     // Queueing the action orders this store before the worker's first step.
-    building.store(true, std::memory_order_relaxed);
-    engine::Tasks::InvokeASync({[this, &chunk] {
+    job.running.store(true, std::memory_order_relaxed);
+    inFlight.push_back(&job);
+    engine::Tasks::InvokeASync({[&job] {
         // The flag clears however the build ends; Tasks logs what it threw.
         struct Done {
             std::atomic<bool>& flag;
             ~Done() { flag.store(false, std::memory_order_release); }
-        } done{building};
-        failed = true;
-        ChunkBuilder::BuildChunk(builder, chunk);
-        failed = false;
+        } done{job.running};
+        job.failed = true;
+        ChunkBuilder::BuildChunk(job.builder, *job.chunk);
+        job.failed = false;
     }});
-    while (building.load(std::memory_order_acquire)) co_await engine::NextFrame{};
-    inFlight = false;
-    if (failed) {
-        engine::Log::Error("Building chunk " + chunk.position.ToString() +
-                           " failed; it stays as it was");
-        co_return;
-    }
-    // An edit while the worker read the cells has marked the chunk dirty: the late step of this
-    // frame rebuilds it, or already has (a new mesh serial). Either mesh is newer than this one.
-    if (renderer.dirty || MeshSerial(renderer) != serialAtStart) co_return;
-    renderer.Build(builder);
-    ++chunksBuilt;
 }
 
 void WorldBuilder::LogViewCompleteOnce() {
@@ -206,7 +264,7 @@ void WorldBuilder::LogViewCompleteOnce() {
     std::ostringstream line;
     line << "view " << viewColumns << " complete after "
          << static_cast<float>(engine::Time::RealTime() - startTime) << " s, " << chunksBuilt
-         << " chunks";
+         << " chunks, " << engine::Time::FrameCount() - startFrame << " frames";
     engine::Log::Info(line.str());
 }
 

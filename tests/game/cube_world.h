@@ -2,9 +2,13 @@
 // A test world for the game-flow suites: the test map with one drawable cube kind as its
 // catalogue, a main camera, and helpers to run frames and read a chunk's mesh.
 
+#include <latch>
 #include <thread>
+#include <vector>
 
 #include "engine/core/scene_object.h"
+#include "engine/core/tasks.h"
+#include "engine/core/thread_pool.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_holder.h"
@@ -15,6 +19,14 @@
 #include "world/world_position.h"
 
 namespace voxisle::test {
+
+// Every worker of the shared pool has finished what it held: all of them meet in one barrier.
+inline void DrainPool() {
+    const int workers = engine::ThreadPool::Shared().WorkerCount();
+    std::latch met(workers);
+    engine::Tasks::InvokeSync(
+        std::vector<engine::Tasks::Action>(workers, [&] { met.arrive_and_wait(); }));
+}
 
 template <class Kind = CubeBlock>
 struct CubeWorld : TestWorld {

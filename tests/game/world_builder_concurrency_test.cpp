@@ -1,17 +1,16 @@
-// A background build racing main-thread edits of the same chunk: the worker is held inside the
-// build while the main thread edits, so the stale result it then hands back must not replace the
-// edit's mesh. Runs under ThreadSanitizer too.
+// Background builds racing the main thread: a worker is held inside a chunk's build while the
+// main thread edits, so the stale result it then hands back must not replace the edit's mesh;
+// several chunks are held on workers at once while frames go on. Runs under ThreadSanitizer too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
-#include <latch>
 #include <thread>
-#include <vector>
 
 #include "cube_world.h"
 #include "engine/core/manual_reset_event.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/tasks.h"
 #include "engine/core/thread_pool.h"
 #include "game/game_initializer.h"
 #include "world/map_utils.h"
@@ -36,14 +35,6 @@ public:
 private:
     std::thread::id mainThread = std::this_thread::get_id();
 };
-
-// Every worker of the shared pool has finished what it held: all of them meet in one barrier.
-void DrainPool() {
-    const int workers = engine::ThreadPool::Shared().WorkerCount();
-    std::latch met(workers);
-    engine::Tasks::InvokeSync(
-        std::vector<engine::Tasks::Action>(workers, [&] { met.arrive_and_wait(); }));
-}
 
 // One cube late in the chunk's walk, where the worker stops; the edit adds one the walk has
 // already passed, so the held build cannot see it.
@@ -78,7 +69,7 @@ TEST(WorldBuilderConcurrencyTest, ABuildOlderThanAnEditNeverReplacesTheEditsMesh
             world.cube.release.Set();
         } else {
             world.cube.release.Set();
-            DrainPool();  // the worker is done: the next frame uploads before its late step
+            test::DrainPool();  // the worker is done: the next frame uploads before its late step
         }
         world.RunUntil(*world.builder, [] { return true; });
         EXPECT_EQ(world.VerticesAt(world.edit), 48);  // both cubes, six sides each
@@ -104,6 +95,82 @@ TEST(WorldBuilderConcurrencyTest, LeavingTheSceneWaitsForTheWorkerBeforeTheMapGo
         world.cube.release.Set();
     });
     // The worker still reads the chunk and the catalogue and writes the builder's buffers.
+    engine::DestroyNow(game);
+    releaser.join();
+    EXPECT_EQ(Map::instance(), nullptr);
+}
+
+// A cube whose builds on pool threads each wait, inside the chunk walk, until `count` of them
+// have entered and then until released: they can only all enter if that many run at once.
+class CrowdedCube : public CubeBlock {
+public:
+    int count = 1;
+    mutable std::atomic<int> entered{0};
+    mutable engine::ManualResetEvent allEntered, release;
+
+    void Build(ChunkMeshBuilder& builder, DataBlock block, BlockPosition pos,
+               int index) const override {
+        if (std::this_thread::get_id() != mainThread && !release.IsSet()) {
+            if (entered.fetch_add(1) + 1 == count) allEntered.Set();
+            release.Wait();
+        }
+        CubeBlock::Build(builder, block, pos, index);
+    }
+
+private:
+    std::thread::id mainThread = std::this_thread::get_id();
+};
+
+TEST(WorldBuilderConcurrencyTest, ManyChunksBuildAtOnceWhileFramesGoOnAndEditsStayNewest) {
+    constexpr int CHUNKS = 4;  // one cube in each of the four lowest chunks of column (1, 1)
+    const int held = std::min(CHUNKS, engine::ThreadPool::Shared().WorkerCount());
+    test::CubeWorld<CrowdedCube> world;
+    world.cube.count = held;
+    auto cell = [](int y) { return Vector3i{40, 3 + 32 * y, 40}; };
+    for (int y = 0; y < CHUNKS; ++y) world.map->SetBlock(cell(y), &world.cube);
+    world.eye->GetTransform().SetPosition({48.0f, 80.0f, 48.0f});
+    WorldBuilder* builder = world.AddBuilder(false);
+    builder->maxInFlight = held;
+    builder->SetEnabled(true);
+    // Every frame returns while the workers are held.
+    int frames = 0;
+    for (; frames < world.MAX_FRAMES && !world.cube.allEntered.IsSet(); ++frames) {
+        world.Frame();
+        std::this_thread::yield();
+    }
+    ASSERT_TRUE(world.cube.allEntered.IsSet());
+    EXPECT_EQ(builder->InFlightCount(), held);
+    // An edit of the bottom chunk, held on a worker: its stale result must not win.
+    const Vector3i edit{36, 2, 34};
+    world.map->SetBlock(edit, &world.cube);
+    MapUtils::MarkBlockAsDirty(*world.map, edit);
+    world.Frame();
+    EXPECT_EQ(world.VerticesAt(edit), 48);
+    world.cube.release.Set();
+    world.RunUntil(*builder, [&] { return !builder->IsBuilding(); });
+    EXPECT_EQ(world.VerticesAt(edit), 48);  // both cubes, six sides each
+    for (int y = 1; y < CHUNKS; ++y) EXPECT_EQ(world.VerticesAt(cell(y)), 24) << y;
+}
+
+TEST(WorldBuilderConcurrencyTest, LeavingTheSceneWaitsForEveryWorkerInFlight) {
+    constexpr int CHUNKS = 4;
+    const int held = std::min(CHUNKS, engine::ThreadPool::Shared().WorkerCount());
+    test::CubeWorld<CrowdedCube> world;
+    world.cube.count = held;
+    for (int y = 0; y < CHUNKS; ++y) world.map->SetBlock({40, 3 + 32 * y, 40}, &world.cube);
+    world.eye->GetTransform().SetPosition({48.0f, 80.0f, 48.0f});
+    WorldBuilder* builder = world.AddBuilder(false);
+    builder->maxInFlight = held;
+    builder->SetEnabled(true);
+    engine::SceneObject* game = engine::SceneObject::Create("Game");
+    game->Attach<GameInitializer>();
+    for (int i = 0; i < world.MAX_FRAMES && !world.cube.allEntered.IsSet(); ++i) world.Frame();
+    ASSERT_TRUE(world.cube.allEntered.IsSet());
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        world.cube.release.Set();
+    });
+    // Every held worker still reads its chunk and the catalogue and writes its own buffers.
     engine::DestroyNow(game);
     releaser.join();
     EXPECT_EQ(Map::instance(), nullptr);

@@ -1,5 +1,6 @@
-// Which columns the world builder queues around the player, and how it builds them: a column at a
-// time around the camera, every chunk of it, and new columns as the camera moves on.
+// Which columns the world builder queues around the player, and how it builds them: columns
+// nearest the camera first, several chunks on the pool at once, as many taken back a frame as the
+// budget allows, and new columns as the camera moves on.
 #include "game/world_builder.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +181,92 @@ TEST(WorldBuilderTest, ColumnsLeftFarBehindLoseTheirMeshesAndAreBuiltAgainOnRetu
     world.eye->GetTransform().SetPosition({48.0f, 80.0f, 48.0f});  // back in column (1, 1)
     world.RunUntil(*builder, [&] { return world.NineTaken(*builder, 1); });
     EXPECT_EQ(world.VerticesAt({10, 5, 50}), 24);
+}
+
+// One cube in each of the four lowest chunks of the camera's column (1, 1) and nothing else.
+struct TallColumnWorld : World {
+    static constexpr int CHUNKS = 4;
+    WorldBuilder* builder = nullptr;
+
+    static Vector3i Cell(int chunkY) { return {40, 3 + 32 * chunkY, 40}; }
+    TallColumnWorld() {
+        for (int y = 0; y < CHUNKS; ++y) map->SetBlock(Cell(y), &cube);
+        eye->GetTransform().SetPosition({48.0f, 80.0f, 48.0f});
+    }
+    // Starts the builder and runs frames until it has taken the column, and then until every
+    // build it began has finished on the pool (none is taken back yet).
+    void StartAndFinishOnThePool(int maxInFlight, double uploadBudgetMs) {
+        builder = AddBuilder(false);
+        builder->maxInFlight = maxInFlight;
+        builder->uploadBudgetMs = uploadBudgetMs;
+        builder->SetEnabled(true);
+        for (int i = 0; i < MAX_FRAMES && !builder->IsColumnTaken(1, 1); ++i) Frame();
+        test::DrainPool();
+    }
+    int ChunksMeshed() const {
+        int meshed = 0;
+        for (int y = 0; y < CHUNKS; ++y) meshed += VerticesAt(Cell(y)) > 0 ? 1 : 0;
+        return meshed;
+    }
+};
+
+TEST(WorldBuilderTest, StartsUpToItsLimitOfChunksAtOnceBottomFirst) {
+    for (int limit : {1, 2, TallColumnWorld::CHUNKS, 8}) {
+        SCOPED_TRACE(limit);
+        TallColumnWorld world;
+        world.StartAndFinishOnThePool(limit, 1e9);
+        EXPECT_EQ(world.builder->InFlightCount(), std::min(limit, TallColumnWorld::CHUNKS));
+        EXPECT_EQ(world.ChunksMeshed(), 0);
+        world.Frame();  // takes every finished build back under an unbounded budget
+        EXPECT_EQ(world.ChunksMeshed(), std::min(limit, TallColumnWorld::CHUNKS));
+        EXPECT_EQ(world.VerticesAt(TallColumnWorld::Cell(0)), 24);
+        world.RunUntil(*world.builder, [] { return true; });
+        EXPECT_EQ(world.ChunksMeshed(), TallColumnWorld::CHUNKS);
+    }
+}
+
+TEST(WorldBuilderTest, TakesBackAsManyFinishedBuildsAFrameAsTheBudgetAllowsNearestFirst) {
+    TallColumnWorld world;
+    world.StartAndFinishOnThePool(TallColumnWorld::CHUNKS, 0);
+    // A budget of nothing still takes one a frame, in the order they started.
+    for (int y = 0; y < 2; ++y) {
+        world.Frame();
+        EXPECT_EQ(world.ChunksMeshed(), y + 1);
+        EXPECT_EQ(world.VerticesAt(TallColumnWorld::Cell(y)), 24) << y;
+    }
+    world.builder->uploadBudgetMs = 1e9;
+    world.Frame();
+    EXPECT_EQ(world.ChunksMeshed(), TallColumnWorld::CHUNKS);
+    EXPECT_FALSE(world.builder->IsBuilding());
+}
+
+TEST(WorldBuilderTest, ABuildOfAColumnReleasedWhileInFlightIsDropped) {
+    TallColumnWorld world;
+    world.StartAndFinishOnThePool(TallColumnWorld::CHUNKS, 1e9);
+    world.builder->releaseMargin = 0;
+    world.eye->GetTransform().SetPosition({400.0f, 80.0f, 400.0f});  // column (12, 12)
+    world.Frame();  // the new pass releases column (1, 1), then its builds come back
+    EXPECT_FALSE(world.builder->IsColumnTaken(1, 1));
+    EXPECT_EQ(world.ChunksMeshed(), 0);
+    EXPECT_FALSE(world.builder->IsBuilding());
+
+    world.eye->GetTransform().SetPosition({48.0f, 80.0f, 48.0f});
+    world.RunUntil(*world.builder, [&] { return world.builder->IsColumnTaken(1, 1); });
+    EXPECT_EQ(world.ChunksMeshed(), TallColumnWorld::CHUNKS);
+}
+
+TEST(WorldBuilderTest, LogsOnceWhenTheViewIsFirstAllBuilt) {
+    StreamingWorld world;
+    engine::Log::Capture log;
+    WorldBuilder* builder = world.AddBuilder(true);
+    world.RunUntil(*builder, [&] { return world.NineTaken(*builder, 1); });
+    EXPECT_TRUE(log.Contains("view 3 complete after "));
+    EXPECT_TRUE(log.Contains(" s, 4 chunks, "));  // the nine columns hold four
+    log.Clear();
+    world.eye->GetTransform().SetPosition({80.0f, 80.0f, 48.0f});
+    world.RunUntil(*builder, [&] { return world.NineTaken(*builder, 2); });
+    for (int i = 0; i < 3; ++i) world.Frame();
+    EXPECT_FALSE(log.Contains("complete after"));
 }
 
 // A cube that cannot be meshed at block height 13.
