@@ -1,6 +1,7 @@
 // Building one chunk's mesh from the shipped kinds: an island's surface, a scatter of every kind,
 // and a solid chunk seen only from outside. Each is measured against a plain pass over the same
-// cells that reads every cell's six neighbours through the chunk's getters and builds nothing.
+// cells that reads every cell's six neighbours from a padded plain array and builds nothing;
+// the same pass through the chunk's getters, the baseline of old, is a row of its own.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -78,10 +79,10 @@ void FillSolid(World& world) {
     for (int index = 0; index < Chunk::ARRAY_SIZE; ++index) chunk.SetBlock(index, rock);
 }
 
-// The same cells, each reading its six neighbours, per chunk.
-double NeighbourBaseline(const Chunk& chunk) {
+// The same cells, each reading its six neighbours from the padded array, per chunk.
+double NeighbourBaseline(const bench::PaddedIds& padded) {
     return bench::BaselineNsPerItem(
-        [&] { benchmark::DoNotOptimize(bench::SumOfNeighbourIds(chunk)); }, 1);
+        [&] { benchmark::DoNotOptimize(bench::SumOfNeighbourIds(padded)); }, 1);
 }
 
 // Reports the time per chunk, the quads emitted per second and the ratio to the baseline.
@@ -92,7 +93,8 @@ void Run(benchmark::State& state, void (*fill)(World&), int chunkY) {
     ChunkMeshBuilder builder;
     ChunkBuilder::BuildChunk(builder, chunk);
     const double faces = static_cast<double>(builder.vertices.size() / 4);
-    const double baseline = NeighbourBaseline(chunk);
+    const bench::PaddedIds padded(chunk);
+    const double baseline = NeighbourBaseline(padded);
     const bench::Stopwatch loop;
     for (auto _ : state) {
         ChunkBuilder::BuildChunk(builder, chunk);
@@ -112,5 +114,32 @@ BENCHMARK(BM_ScatteredChunk)->Unit(benchmark::kMicrosecond)->Repetitions(9)->Rep
 
 void BM_SolidChunk(benchmark::State& state) { Run(state, FillSolid, 1); }
 BENCHMARK(BM_SolidChunk)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly();
+
+// The six-neighbour pass itself over the scattered chunk, through the getters and padded.
+void RunNeighbourPass(benchmark::State& state, bool padded) {
+    World world;
+    FillScattered(world);
+    const Chunk& chunk = *world.map->GetChunk(1, 1, 1);
+    const bench::PaddedIds ids(chunk);
+    const double baseline = NeighbourBaseline(ids);
+    const bench::Stopwatch loop;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(padded ? bench::SumOfNeighbourIds(ids)
+                                        : bench::SumOfNeighbourIds(chunk));
+    }
+    bench::Report(state, loop, 1, baseline);
+}
+
+void BM_NeighbourPassGetters(benchmark::State& state) { RunNeighbourPass(state, false); }
+BENCHMARK(BM_NeighbourPassGetters)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly();
+
+void BM_NeighbourPassPadded(benchmark::State& state) { RunNeighbourPass(state, true); }
+BENCHMARK(BM_NeighbourPassPadded)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly();
 
 }  // namespace
