@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := map_file block_set_file save_archive
 
-.PHONY: deps build run test check-layers check-format test-plain test-clang test-asan test-tsan test-fuzz fuzz fuzz-build bench clean
+.PHONY: web-libs web-test deps build run test check-layers check-format test-plain test-clang test-asan test-tsan test-fuzz fuzz fuzz-build bench clean
 
 deps:
 	@scripts/install-deps
@@ -62,8 +62,24 @@ fuzz: fuzz-build
 test-fuzz:
 	$(MAKE) fuzz FUZZ_SECONDS=8
 
+# The web build (emscripten): the wasm libraries, built once into WEB_LIBS from Debian's sources,
+# then the unit suites under node. Emscripten's own tools want Debian's node modules.
+WEB_LIBS ?= build-web/libs
+WEB_EMULATOR := node;--no-experimental-fetch
+web-libs web-test: export NODE_PATH = /usr/share/nodejs
+
+web-libs: deps
+	JOBS=$(JOBS) scripts/web-libs $(WEB_LIBS) >/dev/null
+
+web-test: web-libs
+	emcmake cmake -S . -B build-web-tests -DCMAKE_BUILD_TYPE=Release -DVOXISLE_BENCH=OFF \
+		-DVOXISLE_WEB_PREFIX=$$(scripts/web-libs $(WEB_LIBS)) \
+		"-DCMAKE_CROSSCOMPILING_EMULATOR=$(WEB_EMULATOR)"
+	cmake --build build-web-tests -j $(JOBS) --target unit_tests
+	ctest --test-dir build-web-tests --output-on-failure -j $(JOBS)
+
 bench: build
 	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 
 clean:
-	rm -rf build build-clang build-asan build-tsan build-fuzz
+	rm -rf build build-clang build-asan build-tsan build-fuzz build-web build-web-tests

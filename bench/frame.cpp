@@ -7,7 +7,6 @@
 // middle: a whole frame (waiting for the GPU too) drawing what the view holds, against the same
 // frame drawing every chunk.
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,6 +27,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
+#include "engine/render/gl.h"
 #include "engine/render/mesh_holder.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"

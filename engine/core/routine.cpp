@@ -42,17 +42,16 @@ Routine::~Routine() {
     if (frame) frame.destroy();
 }
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
-    Handle ending) const noexcept {
+Transfer Routine::promise_type::FinalAwaiter::await_suspend(Handle ending) const noexcept {
     // Named apart from the enclosing types' own `frame` and `state` fields.
     std::shared_ptr<RoutineState> ended = ending.promise().state;
     ended->ended = true;
     ended->owner = nullptr;
     RoutineState* parent = std::exchange(ended->awaitingParent, nullptr);
     FreeFrame(*ended);
-    if (!parent) return std::noop_coroutine();
+    if (!parent) return TransferTo(coro::noop_coroutine());
     parent->suspended = false;
-    return parent->frame;
+    return TransferTo(parent->frame);
 }
 
 void Routine::promise_type::unhandled_exception() const noexcept {

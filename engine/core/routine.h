@@ -3,9 +3,10 @@
 // is handed to Component::RunRoutine; inside it, `co_await NextFrame{}` waits one frame and
 // `co_await RunRoutine(child())` waits until the child routine has ended.
 
-#include <coroutine>
 #include <exception>
 #include <memory>
+
+#include "engine/core/platform.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ struct RoutineState;  // the runner's bookkeeping for one started routine (routi
 class Routine {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine(Routine&& other) noexcept;
     Routine& operator=(Routine&&) = delete;
@@ -33,14 +34,14 @@ struct Routine::promise_type {
     // Ends the routine: frees its frame and resumes the routine awaiting it, if any.
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle frame) const noexcept;
+        Transfer await_suspend(Handle frame) const noexcept;
         void await_resume() const noexcept {}
     };
 
     std::shared_ptr<RoutineState> state;  // set when started; lives at least as long as the frame
 
     Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() const noexcept { return {}; }
+    coro::suspend_always initial_suspend() const noexcept { return {}; }
     FinalAwaiter final_suspend() const noexcept { return {}; }
     void return_void() const noexcept {}
     void unhandled_exception() const noexcept;  // logs it; an awaiting parent receives it too

@@ -2,9 +2,10 @@
 // Small text helpers shared by the readers of what people type (scripts, options, data files).
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string_view>
+
+#include "engine/core/platform.h"
 
 namespace engine {
 
@@ -20,7 +21,7 @@ inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 template <class T>
 std::optional<T> ParseNumber(std::string_view word) {
     T value{};
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    const auto [end, error] = FromChars(word.data(), word.data() + word.size(), value);
     if (error != std::errc{} || end != word.data() + word.size()) return std::nullopt;
     return value;
 }

@@ -1,10 +1,10 @@
 #include "engine/gui/gui_painter.h"
 
-#include <epoxy/gl.h>
-
 #include <cmath>
 #include <cstddef>
 #include <span>
+
+#include "engine/render/gl.h"
 
 namespace engine {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <limits>
 #include <optional>
 #include <stdexcept>
 
+#include "engine/core/platform.h"
 #include "engine/io/end_of_stream_error.h"
 
 namespace engine {
@@ -74,9 +74,9 @@ std::int64_t BinaryReader::ReadInt64() {
     return static_cast<std::int64_t>(ReadLittleEndian(8, "Int64"));
 }
 float BinaryReader::ReadSingle() {
-    return std::bit_cast<float>(static_cast<std::uint32_t>(ReadLittleEndian(4, "Single")));
+    return BitCast<float>(static_cast<std::uint32_t>(ReadLittleEndian(4, "Single")));
 }
-double BinaryReader::ReadDouble() { return std::bit_cast<double>(ReadLittleEndian(8, "Double")); }
+double BinaryReader::ReadDouble() { return BitCast<double>(ReadLittleEndian(8, "Double")); }
 
 std::vector<std::uint8_t> BinaryReader::ReadBlock(std::size_t count, const char* what) {
     std::uint64_t start = position;

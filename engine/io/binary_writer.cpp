@@ -1,10 +1,11 @@
 #include "engine/io/binary_writer.h"
 
 #include <array>
-#include <bit>
 #include <limits>
 #include <stdexcept>
 #include <string>
+
+#include "engine/core/platform.h"
 
 namespace engine {
 
@@ -29,11 +30,9 @@ void BinaryWriter::WriteUInt32(std::uint32_t value) { WriteLittleEndian(value, 4
 void BinaryWriter::WriteInt64(std::int64_t value) {
     WriteLittleEndian(static_cast<std::uint64_t>(value), 8);
 }
-void BinaryWriter::WriteSingle(float value) {
-    WriteLittleEndian(std::bit_cast<std::uint32_t>(value), 4);
-}
+void BinaryWriter::WriteSingle(float value) { WriteLittleEndian(BitCast<std::uint32_t>(value), 4); }
 void BinaryWriter::WriteDouble(double value) {
-    WriteLittleEndian(std::bit_cast<std::uint64_t>(value), 8);
+    WriteLittleEndian(BitCast<std::uint64_t>(value), 8);
 }
 
 void BinaryWriter::WriteBytes(std::span<const std::uint8_t> bytes) {

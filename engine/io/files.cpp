@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/core/platform.h"
 
 namespace engine {
 namespace {
@@ -39,8 +40,7 @@ void Files::SyncFolder(const std::filesystem::path& folder) {
 
 void Files::RenameDurably(const std::filesystem::path& from, const std::filesystem::path& to) {
     SyncFile(from);
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
-        int error = errno;
+    if (int error = RenameWithoutReplacing(from, to); error != 0) {
         // File systems without the no-replace flag: a hard link fails on an existing name too.
         if (error == EINVAL || error == ENOSYS) {
             if (::link(from.c_str(), to.c_str()) == 0) {

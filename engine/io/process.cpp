@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,8 +10,9 @@
 #include <cerrno>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
-extern char** environ;
+#include "engine/core/platform.h"
 
 namespace engine {
 
@@ -21,39 +21,18 @@ std::string ProcessExit::Describe() const {
     return "exit status " + std::to_string(exitCode);
 }
 
-namespace {
-
-// Frees the spawn attributes whatever happens between their creation and the spawn.
-struct SpawnActions {
-    posix_spawn_file_actions_t actions;
-    SpawnActions() { posix_spawn_file_actions_init(&actions); }
-    ~SpawnActions() { posix_spawn_file_actions_destroy(&actions); }
-};
-
-}  // namespace
-
 Process Process::Start(const std::filesystem::path& program, const std::vector<std::string>& args) {
     std::array<int, 2> pipeFds{};
     if (::pipe2(pipeFds.data(), O_CLOEXEC) != 0) {
         throw std::system_error(errno, std::generic_category(),
                                 "cannot start " + program.string() + ": no pipe");
     }
-    SpawnActions spawn;
-    posix_spawn_file_actions_addopen(&spawn.actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&spawn.actions, pipeFds[1], 1);
-    posix_spawn_file_actions_adddup2(&spawn.actions, pipeFds[1], 2);
-
-    std::vector<std::string> strings;
-    strings.reserve(args.size() + 1);
-    strings.push_back(program.string());
-    strings.insert(strings.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& s : strings) argv.push_back(s.data());
-    argv.push_back(nullptr);
-
+    std::vector<std::string> argv;
+    argv.reserve(args.size() + 1);
+    argv.push_back(program.string());
+    argv.insert(argv.end(), args.begin(), args.end());
     pid_t child = -1;
-    const int error =
-        posix_spawn(&child, program.c_str(), &spawn.actions, nullptr, argv.data(), environ);
+    const int error = SpawnProcess(program, std::move(argv), pipeFds[1], child);
     ::close(pipeFds[1]);
     if (error != 0) {
         ::close(pipeFds[0]);

@@ -1,8 +1,7 @@
 #include "engine/render/gpu_lines.h"
 
-#include <epoxy/gl.h>
-
 #include "engine/render/builtin_shaders.h"
+#include "engine/render/gl.h"
 
 namespace engine {
 

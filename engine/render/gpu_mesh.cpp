@@ -1,12 +1,11 @@
 #include "engine/render/gpu_mesh.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "engine/render/builtin_shaders.h"
+#include "engine/render/gl.h"
 
 namespace engine {
 

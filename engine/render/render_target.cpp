@@ -1,9 +1,9 @@
 #include "engine/render/render_target.h"
 
-#include <epoxy/gl.h>
-
 #include <stdexcept>
 #include <string>
+
+#include "engine/render/gl.h"
 
 namespace engine {
 

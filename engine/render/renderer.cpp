@@ -1,7 +1,5 @@
 #include "engine/render/renderer.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -11,6 +9,7 @@
 #include "engine/render/builtin_shaders.h"
 #include "engine/render/camera.h"
 #include "engine/render/frustum.h"
+#include "engine/render/gl.h"
 #include "engine/render/line_object.h"
 #include "engine/render/mesh_drawer.h"
 #include "engine/render/mesh_holder.h"

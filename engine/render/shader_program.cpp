@@ -1,10 +1,10 @@
 #include "engine/render/shader_program.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
+
+#include "engine/render/gl.h"
 
 namespace engine {
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/platform.h"
 #include "engine/io/binary_writer.h"
 #include "engine/io/process.h"
 #include "generation/generation_seed.h"
@@ -33,7 +34,7 @@ namespace {
 
 constexpr const char* SEVEN_ZIP = "/usr/bin/7z";
 
-bool HaveSevenZip() { return fs::exists(SEVEN_ZIP); }
+bool HaveSevenZip() { return engine::HAS_PROCESSES && fs::exists(SEVEN_ZIP); }
 
 std::shared_ptr<const SaveArchiver> BackEnd(bool external) {
     if (external) return std::make_shared<ExternalArchiver>(SEVEN_ZIP);
@@ -186,6 +187,7 @@ struct PackFault {
 };
 
 TEST(SaveArchiveTest, AFailedPackIsReportedAndLeavesNothingBehind) {
+    if (!engine::HAS_PROCESSES) GTEST_SKIP() << "no archiver program starts here";
     const std::vector<PackFault> cases = {
         {"a missing program",
          [](const fs::path&) { return std::make_shared<ExternalArchiver>("/nonexistent/7z"); },
@@ -263,6 +265,7 @@ TEST(SaveArchiveTest, AFileWrittenOtherThanItsAnnouncedSizeFailsThePack) {
 }
 
 TEST(SaveArchiveTest, AFullDiskFailsTheSaveWithBothBackEnds) {
+    if (!engine::HAS_PROCESSES) GTEST_SKIP() << "no file size limit holds here";
     for (bool external : {false, true}) {
         if (external && !HaveSevenZip()) continue;
         SCOPED_TRACE(external ? "7z" : "libarchive");
@@ -520,6 +523,7 @@ engine::ProcessExit RunAndKill(const SaveTestFolder& data, const fs::path& targe
 }
 
 TEST(SaveArchiveTest, KillingTheGameMidPackHarmsNoSaveAndLeavesNoPartialArchive) {
+    if (!engine::HAS_PROCESSES) GTEST_SKIP() << "the game cannot be started here";
     SaveTestFolder data;
     {
         SaveWorld world;

@@ -7,8 +7,17 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/platform.h"
+
 namespace engine {
 namespace {
+
+class ProcessTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!HAS_PROCESSES) GTEST_SKIP() << "no program starts here";
+    }
+};
 
 struct RunCase {
     const char* name;
@@ -17,7 +26,7 @@ struct RunCase {
     std::string output;
 };
 
-TEST(ProcessTest, ReportsTheExitStatusAndTheOutput) {
+TEST_F(ProcessTest, ReportsTheExitStatusAndTheOutput) {
     const std::vector<RunCase> cases = {
         {"success", {"-c", "echo out; echo err >&2"}, 0, "out\nerr\n"},
         {"failure", {"-c", "exit 3"}, 3, ""},
@@ -34,7 +43,7 @@ TEST(ProcessTest, ReportsTheExitStatusAndTheOutput) {
     }
 }
 
-TEST(ProcessTest, PassesEachArgumentAsItIsWithoutAShell) {
+TEST_F(ProcessTest, PassesEachArgumentAsItIsWithoutAShell) {
     const std::vector<std::string> args = {"a b", "$(echo no)", "; rm -rf /", "*", "\"q\""};
     ProcessExit exit =
         Process::Run("/usr/bin/printf", {"[%s]", args[0], args[1], args[2], args[3], args[4]});
@@ -42,7 +51,7 @@ TEST(ProcessTest, PassesEachArgumentAsItIsWithoutAShell) {
     EXPECT_EQ(exit.output, "[a b][$(echo no)][; rm -rf /][*][\"q\"]");
 }
 
-TEST(ProcessTest, AMissingProgramCannotStartAndNamesIt) {
+TEST_F(ProcessTest, AMissingProgramCannotStartAndNamesIt) {
     try {
         Process::Run("/nonexistent/7z", {"a"});
         FAIL() << "a missing program started";
@@ -52,7 +61,7 @@ TEST(ProcessTest, AMissingProgramCannotStartAndNamesIt) {
     }
 }
 
-TEST(ProcessTest, AKilledProcessReportsItsSignal) {
+TEST_F(ProcessTest, AKilledProcessReportsItsSignal) {
     Process sleeper = Process::Start("/bin/sleep", {"30"});
     EXPECT_GT(sleeper.Pid(), 0);
     sleeper.Kill();
@@ -62,7 +71,7 @@ TEST(ProcessTest, AKilledProcessReportsItsSignal) {
     EXPECT_EQ(exit.Describe(), "killed by signal 9");
 }
 
-TEST(ProcessTest, RunningTellsWhenAProcessHasEnded) {
+TEST_F(ProcessTest, RunningTellsWhenAProcessHasEnded) {
     Process quick = Process::Start("/bin/sh", {"-c", "exit 4"});
     while (quick.Running()) {
     }
@@ -72,7 +81,7 @@ TEST(ProcessTest, RunningTellsWhenAProcessHasEnded) {
     EXPECT_TRUE(slow.Running());
 }
 
-TEST(ProcessTest, KeepsOnlyTheFirstBytesOfALongOutput) {
+TEST_F(ProcessTest, KeepsOnlyTheFirstBytesOfALongOutput) {
     ProcessExit exit = Process::Run("/bin/sh", {"-c", "head -c 100000 /dev/zero"});
     EXPECT_TRUE(exit.Succeeded());
     EXPECT_EQ(exit.output.size(), Process::OUTPUT_LIMIT);

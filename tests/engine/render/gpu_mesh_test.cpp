@@ -1,8 +1,8 @@
 #include "engine/render/gpu_mesh.h"
 
-#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/gl.h"
 #include "offscreen_scene.h"
 
 namespace engine::test {

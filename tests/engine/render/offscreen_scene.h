@@ -3,7 +3,6 @@
 // along +z, and an atlas of solid cells; render tests place quads and read pixels back.
 
 #include <dlfcn.h>
-#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 #include <link.h>
 
@@ -16,6 +15,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_drawer.h"
 #include "engine/render/mesh_holder.h"

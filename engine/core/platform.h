@@ -1,0 +1,90 @@
+#pragma once
+// The one bridge between the two C++ libraries the code builds with: the desktop's libstdc++ and
+// the web's libc++ 13 (emscripten 3.1.6). Each name here is the standard call where the library
+// has it and a stand-in where it does not; nothing else in the code asks which library it has.
+
+#include <sys/types.h>
+
+#include <charconv>
+#include <filesystem>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#if __has_include(<coroutine>)
+#include <coroutine>
+#else
+#include <experimental/coroutine>
+#endif
+#if __has_include(<bit>)
+#include <bit>
+#endif
+
+namespace engine {
+
+// Coroutine support: std:: in C++20 libraries, std::experimental:: in libc++ 13.
+#if __has_include(<coroutine>)
+namespace coro = std;
+#else
+namespace coro = std::experimental;
+#endif
+
+// Symmetric transfer: an await_suspend declared to return Transfer ends with
+// `return TransferTo(next);` to hand control to the coroutine `next`. That is a tail call, which
+// wasm has only as an optional feature (and clang 14 miscompiles a tail call that passes a small
+// struct by value): there `next` is resumed from inside await_suspend instead, one stack level
+// deeper per routine waiting on another.
+#if defined(__wasm__) && !defined(__wasm_tail_call__)
+using Transfer = void;
+inline void TransferTo(coro::coroutine_handle<> next) { next.resume(); }
+#else
+using Transfer = coro::coroutine_handle<>;
+inline Transfer TransferTo(coro::coroutine_handle<> next) { return next; }
+#endif
+
+// std::bit_cast.
+template <class To, class From>
+constexpr To BitCast(const From& from) noexcept {
+    static_assert(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> &&
+                  std::is_trivially_copyable_v<From>);
+#if defined(__cpp_lib_bit_cast)
+    return std::bit_cast<To>(from);
+#else
+    return __builtin_bit_cast(To, from);
+#endif
+}
+
+// Floating std::from_chars (general format, no leading space or '+'); libc++ 13 has only the
+// integer ones.
+std::from_chars_result FloatFromChars(const char* first, const char* last, float& value);
+std::from_chars_result FloatFromChars(const char* first, const char* last, double& value);
+
+// std::from_chars for every arithmetic type.
+template <class T>
+std::from_chars_result FromChars(const char* first, const char* last, T& value) {
+    if constexpr (std::is_floating_point_v<T>) {
+        return FloatFromChars(first, last, value);
+    } else {
+        return std::from_chars(first, last, value);
+    }
+}
+
+// The program is a process of the system: it can start other programs, and the kernel's limits
+// (setrlimit) hold for it. Not in the browser.
+#if defined(__EMSCRIPTEN__)
+inline constexpr bool HAS_PROCESSES = false;
+#else
+inline constexpr bool HAS_PROCESSES = true;
+#endif
+
+// Renames `from` to `to` unless `to` exists; 0 or the errno of the failure (EEXIST when `to`
+// exists; EINVAL or ENOSYS when the file system cannot rename without replacing).
+int RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// posix_spawn of `program` with `argv` (argv[0] included), standard input from /dev/null and
+// standard output and error on `outputFd`: 0 and the child's pid, or the errno of the failure.
+// Where no program can be started (the browser), always ENOSYS.
+int SpawnProcess(const std::filesystem::path& program, std::vector<std::string> argv, int outputFd,
+                 pid_t& child);
+
+}  // namespace engine
