@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := map_file block_set_file save_archive
 
-.PHONY: web-libs web-test deps build run test check-layers check-format test-plain test-clang test-asan test-tsan test-fuzz fuzz fuzz-build bench clean
+.PHONY: web-libs web-test web deps build run test check-layers check-format test-plain test-clang test-asan test-tsan test-fuzz fuzz fuzz-build bench clean
 
 deps:
 	@scripts/install-deps
@@ -66,17 +66,24 @@ test-fuzz:
 # then the unit suites under node. Emscripten's own tools want Debian's node modules.
 WEB_LIBS ?= build-web/libs
 WEB_EMULATOR := node;--no-experimental-fetch
-web-libs web-test: export NODE_PATH = /usr/share/nodejs
+web-libs web-test web: export NODE_PATH = /usr/share/nodejs
+# Configures the web build tree $(1) with the further CMake options $(2).
+web_configure = emcmake cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=Release -DVOXISLE_BENCH=OFF \
+	-DVOXISLE_WEB_PREFIX=$$(scripts/web-libs $(WEB_LIBS)) \
+	"-DCMAKE_CROSSCOMPILING_EMULATOR=$(WEB_EMULATOR)" $(2)
 
 web-libs: deps
 	JOBS=$(JOBS) scripts/web-libs $(WEB_LIBS) >/dev/null
 
 web-test: web-libs
-	emcmake cmake -S . -B build-web-tests -DCMAKE_BUILD_TYPE=Release -DVOXISLE_BENCH=OFF \
-		-DVOXISLE_WEB_PREFIX=$$(scripts/web-libs $(WEB_LIBS)) \
-		"-DCMAKE_CROSSCOMPILING_EMULATOR=$(WEB_EMULATOR)"
+	$(call web_configure,build-web-tests)
 	cmake --build build-web-tests -j $(JOBS) --target unit_tests
 	ctest --test-dir build-web-tests --output-on-failure -j $(JOBS)
+
+# The game itself linked to wasm (build-web/voxisle.html, .js, .wasm).
+web: web-libs
+	$(call web_configure,build-web,-DVOXISLE_TESTS=OFF)
+	cmake --build build-web -j $(JOBS) --target voxisle
 
 bench: build
 	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
