@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := map_file block_set_file save_archive
 
-.PHONY: web-libs web-test web deps build run test check-layers check-format test-plain test-clang test-asan test-tsan test-fuzz fuzz fuzz-build bench clean
+.PHONY: web-deps web-libs web-test web deps build run test check-layers check-format test-plain test-clang test-asan test-tsan test-fuzz fuzz fuzz-build bench clean
 
 deps:
 	@scripts/install-deps
@@ -72,7 +72,10 @@ web_configure = emcmake cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=Release -DVOXISLE_
 	-DVOXISLE_WEB_PREFIX=$$(scripts/web-libs $(WEB_LIBS)) \
 	"-DCMAKE_CROSSCOMPILING_EMULATOR=$(WEB_EMULATOR)" $(2)
 
-web-libs: deps
+web-deps:
+	@scripts/install-deps web
+
+web-libs: web-deps
 	JOBS=$(JOBS) scripts/web-libs $(WEB_LIBS) >/dev/null
 
 web-test: web-libs

@@ -37,7 +37,7 @@ void WriteFile(const fs::path& file, const PackEntry& entry) {
 }
 
 std::string ReadFile(const fs::path& file) {
-    std::string bytes(fs::file_size(file), '\0');
+    std::string bytes(static_cast<std::size_t>(fs::file_size(file)), '\0');
     std::ifstream in(file, std::ios::binary);
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!in || in.gcount() != static_cast<std::streamsize>(bytes.size())) {

@@ -180,12 +180,13 @@ std::vector<SaveEntry> InProcessArchiver::Unpack(const fs::path& archive,
         if (archive_entry_size_is_set(entry)) {
             const auto size = static_cast<std::uint64_t>(archive_entry_size(entry));
             if (size > maxFileBytes) tooLarge();
-            file.bytes.reserve(size);
+            file.bytes.reserve(static_cast<std::size_t>(size));  // within maxFileBytes
         }
         for (;;) {
             const std::size_t at = file.bytes.size();
             // Room for one more block, or for the byte that shows the file is too large.
-            const std::uint64_t room = std::min<std::uint64_t>(BLOCK, maxFileBytes - at + 1);
+            const auto room =
+                static_cast<std::size_t>(std::min<std::uint64_t>(BLOCK, maxFileBytes - at + 1));
             file.bytes.resize(at + room);
             const la_ssize_t got = archive_read_data(in.a, file.bytes.data() + at, room);
             file.bytes.resize(at + static_cast<std::size_t>(std::max<la_ssize_t>(got, 0)));

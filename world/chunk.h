@@ -4,10 +4,10 @@
 // one relaxed 16-bit atomic: a reader sees the old or the new cell, never a mix. A deleted
 // chunk's storage is kept for the next chunk made, so a new world reuses the last one's memory.
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/core/platform.h"
 #include "world/block_position.h"
 #include "world/chunk_block_index.h"
 #include "world/chunk_position.h"
@@ -44,7 +44,7 @@ public:
     static void operator delete(void* storage, std::size_t size);
 
     DataBlock GetBlock(int blockIndex) const {
-        return DataBlock::Unpack(Cell(blockIndex).load(std::memory_order_relaxed));
+        return DataBlock::Unpack(engine::LoadRelaxed(blocks[blockIndex]));
     }
     DataBlock GetBlock(BlockPosition pos) const { return GetBlock(pos.ToIndex()); }
     DataBlock GetBlock(int x, int y, int z) const {
@@ -53,7 +53,7 @@ public:
 
     // Stores the cell and nothing else: no hooks, light or dirty marks.
     void SetBlock(int blockIndex, DataBlock block) {
-        Cell(blockIndex).store(block.Pack(), std::memory_order_relaxed);
+        engine::StoreRelaxed(blocks[blockIndex], block.Pack());
     }
     void SetBlock(BlockPosition pos, DataBlock block) { SetBlock(pos.ToIndex(), block); }
     void SetBlock(int x, int y, int z, DataBlock block) {
@@ -88,13 +88,10 @@ private:
         return n.chunk == index ? GetBlock(n.block & (ARRAY_SIZE - 1)) : NeighborInOtherChunk(n);
     }
     DataBlock NeighborInOtherChunk(ChunkBlockIndex n) const;
-    std::atomic_ref<std::uint16_t> Cell(int blockIndex) const {
-        return std::atomic_ref<std::uint16_t>(blocks[blockIndex]);
-    }
 
-    // Only ever accessed through Cell, but for the memset of a chunk no other thread can reach.
-    alignas(std::atomic_ref<std::uint16_t>::required_alignment) mutable std::uint16_t
-        blocks[ARRAY_SIZE];
+    // Only ever read and written as relaxed atomics (engine::LoadRelaxed, StoreRelaxed), but
+    // for the memset of a chunk no other thread can reach.
+    mutable std::uint16_t blocks[ARRAY_SIZE];
 };
 
 }  // namespace voxisle

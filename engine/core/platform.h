@@ -5,7 +5,9 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <charconv>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <type_traits>
@@ -21,6 +23,24 @@
 #endif
 
 namespace engine {
+
+// Relaxed loads and stores of a plain 16-bit value that other threads read and write at once
+// (a chunk's cells): std::atomic_ref where the library has it, else the compiler's own atomic
+// builtins, which are what it is made of.
+inline std::uint16_t LoadRelaxed(std::uint16_t& value) {
+#if defined(__cpp_lib_atomic_ref)
+    return std::atomic_ref<std::uint16_t>(value).load(std::memory_order_relaxed);
+#else
+    return __atomic_load_n(&value, __ATOMIC_RELAXED);
+#endif
+}
+inline void StoreRelaxed(std::uint16_t& value, std::uint16_t stored) {
+#if defined(__cpp_lib_atomic_ref)
+    std::atomic_ref<std::uint16_t>(value).store(stored, std::memory_order_relaxed);
+#else
+    __atomic_store_n(&value, stored, __ATOMIC_RELAXED);
+#endif
+}
 
 // Coroutine support: std:: in C++20 libraries, std::experimental:: in libc++ 13.
 #if __has_include(<coroutine>)

@@ -85,7 +85,7 @@ std::uint64_t DigestOf(const ChunkMeshBuilder& builder,
         for (std::size_t t = 0; t + 2 < list.size(); t += 3) {
             const std::size_t r = recordOfVertex[static_cast<std::size_t>(list[t])];
             Digest& d = digests[r];
-            d.Add(m);
+            d.Add(static_cast<std::uint64_t>(m));  // the same bytes where size_t is 32 bits
             for (std::size_t k = 0; k < 3; ++k) {
                 d.Add(static_cast<std::int64_t>(list[t + k]) - static_cast<std::int64_t>(first[r]));
             }
@@ -97,7 +97,7 @@ std::uint64_t DigestOf(const ChunkMeshBuilder& builder,
     std::sort(values.begin(), values.end());
     Digest whole;
     for (const std::uint64_t v : values) whole.Add(v);
-    whole.Add(builder.vertices.size());
+    whole.Add(static_cast<std::uint64_t>(builder.vertices.size()));
     return whole.value;
 }
 
