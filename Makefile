@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := map_file block_set_file save_archive
 
-.PHONY: web-deps web-libs web-test web deps build run test check-layers check-format test-plain test-clang test-asan test-tsan test-fuzz fuzz fuzz-build bench clean
+.PHONY: web-deps web-libs web-test web deps build run test check-layers check-format test-plain test-clang test-asan test-tsan test-fuzz fuzz fuzz-build bench soak clean
 
 deps:
 	@scripts/install-deps
@@ -90,6 +90,11 @@ web: web-libs
 
 bench: build
 	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
+
+# The resident size over 40 saves, 30 new games from the menu and a 20 000-frame walk in a 1024
+# world (tests/app/memory_soak.cmake); ctest runs a short form of it. Some 15 minutes.
+soak: build
+	cmake -DVOXISLE=$(BUILD)/voxisle -DWORK_DIR=$(BUILD)/memory_soak -P tests/app/memory_soak.cmake
 
 clean:
 	rm -rf build build-clang build-asan build-tsan build-fuzz build-web build-web-tests

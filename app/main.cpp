@@ -295,20 +295,34 @@ void FitScreen(const Run& run) {
         static_cast<float>(window.Height())));
 }
 
-// The screenshots the script asked for this frame, then its checks, each logged with its line.
+// One of the script's checks, logged with its line; a failure counts against the run.
+void Report(Run& run, const engine::InputScript::Expectation& expectation, const char* kind,
+            const std::string& failure) {
+    const std::string where = *run.options.script + ":" + std::to_string(expectation.line) + ": " +
+                              kind + " " + expectation.text;
+    if (failure.empty()) {
+        engine::Log::Info(where + ": ok");
+    } else {
+        engine::Log::Error(where + ": FAILED, " + failure);
+        ++run.failedExpectations;
+    }
+}
+
+// The screenshots the script asked for this frame, then its checks, then the awaited one, which
+// fails only on the last frame of its wait.
 void AnswerScript(Run& run) {
-    while (std::optional<std::string> shot = run.script->TakeScreenshot()) {
+    engine::InputScript& script = *run.script;
+    while (std::optional<std::string> shot = script.TakeScreenshot()) {
         run.renderer->Screenshot(*shot);
     }
-    while (const auto expectation = run.script->TakeExpectation()) {
-        const std::string failure = voxisle::ScriptExpectations::Check(expectation->text);
-        const std::string where = *run.options.script + ":" + std::to_string(expectation->line) +
-                                  ": expect " + expectation->text;
-        if (failure.empty()) {
-            engine::Log::Info(where + ": ok");
-        } else {
-            engine::Log::Error(where + ": FAILED, " + failure);
-            ++run.failedExpectations;
+    while (const auto expectation = script.TakeExpectation()) {
+        Report(run, *expectation, "expect", voxisle::ScriptExpectations::Check(expectation->text));
+    }
+    if (const auto awaited = script.Awaited()) {
+        const std::string failure = voxisle::ScriptExpectations::Check(awaited->text);
+        if (failure.empty() || script.AwaitOver()) {
+            Report(run, *awaited, "await", failure);
+            script.EndAwait();
         }
     }
 }

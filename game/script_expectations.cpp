@@ -6,10 +6,14 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/log.h"
+#include "engine/core/memory.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/scenes.h"
 #include "engine/core/text.h"
 #include "game/game_state.h"
 #include "game/screens/inventory_gui.h"
+#include "game/screens/pause_gui.h"
 #include "player/builder.h"
 #include "world/map.h"
 
@@ -119,6 +123,43 @@ std::string CheckScreen(const std::vector<std::string_view>& words) {
                                                                              : "game";
     return shown == words[1] ? std::string() : "the screen is " + std::string(shown);
 }
+// The words after the first, one space between each two: a name or a text.
+std::string Text(const std::vector<std::string_view>& words) {
+    std::string text;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        text += (i > 1 ? " " : "") + std::string(words[i]);
+    }
+    return text;
+}
+
+std::string CheckScene(const std::vector<std::string_view>& words) {
+    if (words.size() < 2) return "expected \"scene NAME\"";
+    const std::string& active = engine::Scenes::ActiveName();
+    return active == Text(words) ? std::string() : "the scene is \"" + active + "\"";
+}
+
+std::string CheckMessage(const std::vector<std::string_view>& words) {
+    if (words.size() < 2) return "expected \"message TEXT\"";
+    const PauseGUI* pause = engine::SceneObject::FindFirst<PauseGUI>();
+    if (pause == nullptr) return "no pause screen";
+    if (pause->message.starts_with(Text(words))) return {};
+    return "the message is \"" + pause->message + "\"";
+}
+
+// Holds wherever the size can be read, and logs it: "resident LABEL: 312.4 MB, peak 330.1 MB".
+std::string CheckResident(const std::vector<std::string_view>& words) {
+    if (words.size() > 2) return "expected \"resident [LABEL]\"";
+    const auto size = engine::Memory::ResidentSize();
+    if (!size) return "the resident size cannot be read here";
+    char line[160];
+    std::snprintf(line, sizeof line, "resident %.*s: %.1f MB, peak %.1f MB",
+                  words.size() == 2 ? static_cast<int>(words[1].size()) : 0,
+                  words.size() == 2 ? words[1].data() : "",
+                  static_cast<double>(size->now) / 1048576.0,
+                  static_cast<double>(size->peak) / 1048576.0);
+    engine::Log::Info(line);
+    return {};
+}
 }  // namespace
 
 std::string ScriptExpectations::Check(std::string_view text) {
@@ -130,6 +171,9 @@ std::string ScriptExpectations::Check(std::string_view text) {
     if (words[0] == "selected") return CheckSelected(words);
     if (words[0] == "aim") return CheckAim(words);
     if (words[0] == "screen") return CheckScreen(words);
+    if (words[0] == "scene") return CheckScene(words);
+    if (words[0] == "message") return CheckMessage(words);
+    if (words[0] == "resident") return CheckResident(words);
     return "unknown expectation \"" + std::string(words[0]) + "\"";
 }
 

@@ -7,6 +7,9 @@
 //   expect selected NAME              the kind the Builder places
 //   expect aim X Y Z                  the cell under the cross-hair
 //   expect screen game|paused|inventory  what is shown
+//   expect scene NAME                 the active scene
+//   expect message TEXT               the pause screen's message begins with TEXT
+//   expect resident [LABEL]           logs the process's resident size and its peak
 
 #include <string>
 #include <string_view>

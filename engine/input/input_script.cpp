@@ -68,6 +68,7 @@ private:
     Command Click() const;
     Command Pad() const;
     Command Expect() const;
+    Command Await() const;
     Command Drag() const;
     Command Scroll() const;
     Command Pinch() const;
@@ -88,11 +89,14 @@ private:
 
 // A command is a row here and a reader of its line above.
 const InputScript::Line::Reader InputScript::Line::COMMANDS[] = {
-    {"wait", &Line::Wait},       {"press", &Line::Press},   {"hold", &Line::Hold},
-    {"release", &Line::Release}, {"axis", &Line::Axis},     {"touch", &Line::Touch},
-    {"click", &Line::Click},     {"pad", &Line::Pad},       {"expect", &Line::Expect},
-    {"drag", &Line::Drag},       {"scroll", &Line::Scroll}, {"pinch", &Line::Pinch},
-    {"focus", &Line::Focus},     {"detach", &Line::Detach}, {"screenshot", &Line::Screenshot},
+    {"wait", &Line::Wait},     {"press", &Line::Press},
+    {"hold", &Line::Hold},     {"release", &Line::Release},
+    {"axis", &Line::Axis},     {"touch", &Line::Touch},
+    {"click", &Line::Click},   {"pad", &Line::Pad},
+    {"expect", &Line::Expect}, {"await", &Line::Await},
+    {"drag", &Line::Drag},     {"scroll", &Line::Scroll},
+    {"pinch", &Line::Pinch},   {"focus", &Line::Focus},
+    {"detach", &Line::Detach}, {"screenshot", &Line::Screenshot},
 };
 
 InputScript::Command InputScript::Line::Read() const {
@@ -201,6 +205,15 @@ InputScript::Command InputScript::Line::Expect() const {
         .op = Op::Expect, .file = std::string(Span(1, words.size() - 1)), .line = number};
 }
 
+// Up to N frames until the game finds the words hold: `await N WHAT ...`.
+InputScript::Command InputScript::Line::Await() const {
+    if (words.size() < 3) Fail("expected \"await FRAMES WHAT ...\"");
+    return Command{.op = Op::Await,
+                   .frames = FrameCount(1, 1),
+                   .file = std::string(Span(2, words.size() - 1)),
+                   .line = number};
+}
+
 InputScript::Command InputScript::Line::Drag() const {
     if (words.size() != 5 && words.size() != 6) {
         Fail("expected \"drag X1 Y1 X2 Y2 [mouse0|mouse1|finger]\"");
@@ -305,7 +318,10 @@ void InputScript::Run(bool apply) {
     }
     while (next < commands.size()) {
         const Command& command = commands[next++];
-        if (!apply && command.op != Op::Wait && command.op != Op::Screenshot) continue;
+        if (!apply && command.op != Op::Wait && command.op != Op::Await &&
+            command.op != Op::Screenshot) {
+            continue;
+        }
         switch (command.op) {
             case Op::Wait:
                 if (command.frames == 0) break;
@@ -365,6 +381,10 @@ void InputScript::Run(bool apply) {
             case Op::Expect:
                 if (apply) expectations.push_back({command.file, command.line});
                 break;
+            case Op::Await:  // counted at its most when the frames of a run are counted
+                if (apply) awaited = Expectation{command.file, command.line};
+                framesToWait = command.frames - 1;
+                return;
             case Op::PadAxis:
                 Pad().SetAxis(command.target, command.value);
                 break;
@@ -407,6 +427,15 @@ void InputScript::Drag(const Command& command) {
     }
     Input::AddScriptedPointerEvent(
         {.kind = PointerEvent::Kind::Up, .button = button, .position = command.to, .touch = touch});
+}
+
+std::optional<InputScript::Expectation> InputScript::Awaited() const { return awaited; }
+
+bool InputScript::AwaitOver() const { return awaited && framesToWait == 0; }
+
+void InputScript::EndAwait() {
+    awaited.reset();
+    framesToWait = 0;
 }
 
 bool InputScript::Finished() const { return next == commands.size() && framesToWait == 0; }

@@ -37,6 +37,12 @@ public:
         int line = 0;
     };
     std::optional<Expectation> TakeExpectation();  // the oldest one not yet checked, if any
+    // An `await N WHAT` line holds the script for up to N frames until the game finds WHAT
+    // holds: the game checks Awaited after each of them and ends the wait early by EndAwait;
+    // when AwaitOver, that frame was the last one and WHAT never held.
+    std::optional<Expectation> Awaited() const;
+    bool AwaitOver() const;
+    void EndAwait();
     // The script drives the virtual game controller (`pad` lines); it is attached to SDL at
     // the script's first frame, unplugged by `detach` and plugged in again by a later `pad`.
     bool UsesPad() const;
@@ -59,6 +65,7 @@ private:
         Focus,
         Screenshot,
         Expect,
+        Await,
         PadAxis,
         PadButton,
         Detach
@@ -83,7 +90,8 @@ private:
     int framesToWait = 0;  // frames still to skip before the next command
     std::deque<std::string> screenshots;
     std::deque<Expectation> expectations;
-    std::shared_ptr<VirtualPad> pad;  // shared by the copies that count frames
+    std::optional<Expectation> awaited;  // while an `await` holds the script
+    std::shared_ptr<VirtualPad> pad;     // shared by the copies that count frames
 };
 
 }  // namespace engine

@@ -109,6 +109,8 @@ TEST_F(ScriptTest, FrameCountIsTheLengthOfAWholeRun) {
         {"hold w\nwait 60\nrelease w\n", 61},
         {"screenshot a.png\n", 1},
         {"screenshot a.png\npress e\nwait 0\nscreenshot b.png\nwait 3\n", 5},
+        {"await 50 scene Game\n", 50},  // at its most: nothing ends the wait here
+        {"wait 2\nawait 1 scene Game\nwait 2\n", 5},
     };
     for (const Case& c : cases) {
         InputScript script = InputScript::Parse(c.text, "count.script");
@@ -177,6 +179,7 @@ TEST_F(ScriptTest, EachCommandIsReadByItsOwnRow) {
         {"focus up", "focus", "focus up|down|left|right|press"},
         {"screenshot shot.png", "screenshot", "screenshot FILE"},
         {"expect screen game", "expect", "expect WHAT ..."},
+        {"await 10 scene Game", "await 10", "await FRAMES WHAT ..."},
     };
     for (const Case& c : cases) {
         EXPECT_NO_THROW(InputScript::Parse(std::string(c.good) + "\n", "good.script")) << c.good;
@@ -243,6 +246,38 @@ TEST_F(ScriptTest, ExpectLinesAreHandedOnAfterTheirFrameWithTheirLine) {
     EXPECT_EQ(second->text, "position * 10\t* 0.5");
     EXPECT_EQ(second->line, 3);
     EXPECT_THROW(InputScript::Parse("expect\n", "bad.txt"), std::runtime_error);
+}
+
+// An await holds the script until the game ends it, at the latest on the last frame of its
+// wait; either way the next command runs the frame after.
+TEST_F(ScriptTest, AnAwaitHoldsTheScriptUntilTheGameEndsItOrItsFramesRunOut) {
+    struct Case {
+        int endAfter;  // the frame of the wait after which the game ends it; 0: never
+        int frames;    // the whole run
+        int over;      // the frame after which AwaitOver, the wait's last; 0: never
+    };
+    const Case cases[] = {{1, 2, 0}, {3, 4, 0}, {0, 6, 5}};
+    for (const Case& c : cases) {
+        InputScript script =
+            InputScript::Parse("await 5 message Saved as Map 1\npress space\n", "await.txt");
+        int frame = 0, jumpedOn = 0, overAfter = 0;
+        do {
+            ++frame;
+            if (Frame(script).jumpDown) jumpedOn = frame;
+            const auto awaited = script.Awaited();
+            if (!awaited) continue;
+            EXPECT_EQ(awaited->text, "message Saved as Map 1");
+            EXPECT_EQ(awaited->line, 1);
+            if (script.AwaitOver()) overAfter = frame;
+            if (frame == c.endAfter || script.AwaitOver()) script.EndAwait();
+        } while (!script.Finished());
+        EXPECT_EQ(frame, c.frames) << c.endAfter;
+        EXPECT_EQ(jumpedOn, c.frames) << c.endAfter;
+        EXPECT_EQ(overAfter, c.over) << c.endAfter;
+        EXPECT_FALSE(script.Awaited().has_value());
+        EXPECT_FALSE(script.TakeExpectation().has_value());  // awaited, not expected
+    }
+    EXPECT_THROW(InputScript::Parse("await 0 scene Game\n", "bad.txt"), std::runtime_error);
 }
 
 TEST_F(ScriptTest, DigitKeysAreControlsOfTheirOwn) {
