@@ -21,6 +21,7 @@
 #include "engine/core/app_paths.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/core/memory.h"
 #include "engine/core/prefs.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scenes.h"
@@ -397,6 +398,9 @@ int RunLoop(Run& run) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Set here rather than by MALLOC_ variables in the environment: a game started from a
+    // desktop or a phone's launcher has none, and the same build must hold its memory alike.
+    engine::Memory::MapLargeBlocksApart();
     try {
         Run run;
         if (const std::optional<int> stop = CheckStart(argc, argv, run)) return *stop;

@@ -8,6 +8,7 @@
 
 #include "edit/map_setup.h"
 #include "engine/core/log.h"
+#include "engine/core/memory.h"
 #include "engine/core/scene_object.h"
 #include "engine/io/binary_reader.h"
 #include "persistence/block_set_importer.h"
@@ -80,6 +81,11 @@ Map* MapLoader::Import(const fs::path& path, const AssetLibrary& library) {
 
 Map* MapLoader::Import(const fs::path& path, const AssetLibrary& library,
                        const SaveArchiver& archiver) {
+    // Made first, gone last: once the unpacked files and the cells are freed, their memory goes
+    // back to the system, loaded or not.
+    struct ReturnMemoryAfter {
+        ~ReturnMemoryAfter() { engine::Memory::ReturnFreedMemory(); }
+    } returnMemory;
     LoadedSave save;
     try {
         save = ReadSave(path, SaveUtils::Decompression(path, archiver, MAX_FILE_BYTES), library);

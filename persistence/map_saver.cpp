@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/manual_reset_event.h"
+#include "engine/core/memory.h"
 #include "engine/core/thread_pool.h"
 #include "engine/io/binary_writer.h"
 #include "persistence/block_set_exporter.h"
@@ -38,13 +39,20 @@ SaveCause SaveJob::Cause() const { return state->cause; }
 
 namespace {
 
-// The map file, written from the cells as it is packed.
-PackEntry MapFile(std::shared_ptr<const MapSnapshot> snapshot) {
-    const std::uint64_t size = MapExporter::FileSize(*snapshot);
-    return {SaveUtils::MAP_FILE, size, [snapshot = std::move(snapshot)](std::ostream& out) {
+// The map file, written from the cells as it is packed; `snapshot` outlives the entry.
+PackEntry MapFile(const MapSnapshot& snapshot) {
+    return {SaveUtils::MAP_FILE, MapExporter::FileSize(snapshot), [&snapshot](std::ostream& out) {
                 engine::BinaryWriter writer(out);
-                MapExporter::WriteMap(writer, *snapshot);
+                MapExporter::WriteMap(writer, snapshot);
             }};
+}
+
+// Every save packs on this one thread, so that what the archiver allocates and frees stays with
+// one thread's memory of the allocator and serves the next save. Made on first use, so it is
+// gone (its work done) before the statics below that the work uses.
+engine::ThreadPool& PackingThread() {
+    static engine::ThreadPool thread(1);
+    return thread;
 }
 
 // The saves still packing, for WaitForAll.
@@ -97,10 +105,10 @@ SaveJob MapSaver::Export(const fs::path& path, const std::vector<BlockSet*>& blo
         std::ostringstream blockSetBytes(std::ios::binary);
         engine::BinaryWriter blockSetWriter(blockSetBytes);
         BlockSetExporter::WriteBlockSet(blockSetWriter, blockSet);
-        auto snapshot = std::make_shared<MapSnapshot>(MapSnapshot::Take(map));
+        auto snapshot = std::make_shared<const MapSnapshot>(MapSnapshot::Take(map));
         Track(state);
         SaveUtils::Reserve(path);
-        engine::ThreadPool::Shared().Queue(
+        PackingThread().Queue(
             [state, archiver, snapshot, blockSetFile = blockSetBytes.str()]() mutable {
                 std::optional<SaveError> error;
                 try {
@@ -108,12 +116,15 @@ SaveJob MapSaver::Export(const fs::path& path, const std::vector<BlockSet*>& blo
                     std::vector<PackEntry> entries;
                     entries.push_back(
                         PackEntry::Of(SaveUtils::BLOCK_SET_FILE, std::move(blockSetFile)));
-                    entries.push_back(MapFile(std::move(snapshot)));
+                    entries.push_back(MapFile(*snapshot));
                     SaveUtils::Compress(entries, state->path, *archiver);
                 } catch (const std::exception& e) {
                     error = SaveError::Wrap("", e);
                 }
                 SaveUtils::Release(state->path);
+                snapshot.reset();
+                // What the archiver freed goes back to the system, not only to the allocator.
+                engine::Memory::ReturnFreedMemory();
                 Finish(*state, std::move(error));
             });
     } catch (const std::exception& error) {

@@ -8,21 +8,43 @@
 
 namespace voxisle {
 
-ChunkCells ChunkCells::Of(const Chunk& chunk) {
-    ChunkCells cells{chunk.position, std::vector<std::uint8_t>(Chunk::ARRAY_SIZE), {}};
+namespace {
+
+using Buffer = std::vector<std::uint8_t>;
+
+// What a chunk holds besides empty cells.
+struct Found {
+    bool ids = false;   // a block
+    bool data = false;  // a data byte other than 0
+};
+
+// The chunk's block ids into `ids` (Chunk::ARRAY_SIZE of them).
+Found CopyIds(const Chunk& chunk, std::uint8_t* ids) {
     std::uint8_t anyId = 0, anyData = 0;
     for (int i = 0; i < Chunk::ARRAY_SIZE; ++i) {
         const DataBlock cell = chunk.GetBlock(i);
-        cells.ids[i] = cell.blockID;
+        ids[i] = cell.blockID;
         anyId |= cell.blockID;
         anyData |= cell.data;
     }
     // Data bytes of a chunk without blocks are dropped with it; most chunks have none.
-    if (anyId == 0) {
+    return {anyId != 0, anyId != 0 && anyData != 0};
+}
+
+void CopyData(const Chunk& chunk, std::uint8_t* data) {
+    for (int i = 0; i < Chunk::ARRAY_SIZE; ++i) data[i] = chunk.GetBlock(i).data;
+}
+
+}  // namespace
+
+ChunkCells ChunkCells::Of(const Chunk& chunk) {
+    ChunkCells cells{chunk.position, Buffer(Chunk::ARRAY_SIZE), {}};
+    const Found found = CopyIds(chunk, cells.ids.data());
+    if (!found.ids) {
         cells.ids.clear();
-    } else if (anyData != 0) {
+    } else if (found.data) {
         cells.data.resize(Chunk::ARRAY_SIZE);
-        for (int i = 0; i < Chunk::ARRAY_SIZE; ++i) cells.data[i] = chunk.GetBlock(i).data;
+        CopyData(chunk, cells.data.data());
     }
     return cells;
 }
@@ -32,16 +54,30 @@ MapSnapshot MapSnapshot::Take(const Map& map) {
     for (int i = 0; i < ChunkGrid::ARRAY_SIZE; ++i) {
         if (const Chunk* chunk = map.GetChunk(i)) existing.push_back(chunk);
     }
+    const int count = static_cast<int>(existing.size());
     std::vector<ChunkCells> copied(existing.size());
+    for (int i = 0; i < count; ++i) {
+        copied[i] = {existing[i]->position, Buffer(Chunk::ARRAY_SIZE), {}};
+    }
+    std::vector<Found> found(existing.size());
     engine::Tasks::ParallelFor(
         [&](int from, int to) {
-            for (int i = from; i < to; ++i) copied[i] = ChunkCells::Of(*existing[i]);
+            for (int i = from; i < to; ++i) found[i] = CopyIds(*existing[i], copied[i].ids.data());
         },
-        static_cast<int>(existing.size()));
+        count);
+    for (int i = 0; i < count; ++i) {
+        if (found[i].data) copied[i].data.resize(Chunk::ARRAY_SIZE);
+    }
+    engine::Tasks::ParallelFor(
+        [&](int from, int to) {
+            for (int i = from; i < to; ++i) {
+                if (found[i].data) CopyData(*existing[i], copied[i].data.data());
+            }
+        },
+        count);
     MapSnapshot snapshot;
-    snapshot.chunks.reserve(copied.size());
-    for (ChunkCells& cells : copied) {
-        if (!cells.ids.empty()) snapshot.chunks.push_back(std::move(cells));
+    for (int i = 0; i < count; ++i) {
+        if (found[i].ids) snapshot.chunks.push_back(std::move(copied[i]));
     }
     return snapshot;
 }

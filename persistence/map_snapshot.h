@@ -29,7 +29,9 @@ struct MapSnapshot {
     std::vector<ChunkCells> chunks;  // in increasing chunk index; no chunk of only empty cells
 
     // Copies every chunk of `map` that holds a non-empty cell, spread over the thread pool while
-    // the caller waits. Main thread (no edit may run meanwhile).
+    // the caller waits. Every buffer is allocated on the calling thread and the workers only
+    // fill them, so that the allocator holds the cells in that thread's memory, the same from one
+    // take to the next. Main thread (no edit may run meanwhile).
     static MapSnapshot Take(const Map& map);
     // Writes every chunk's cells into `map` (creating the chunks), data 0 where a chunk has no
     // data bytes. No hooks, light or dirty marks. Main thread.

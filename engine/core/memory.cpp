@@ -31,4 +31,10 @@ void Memory::ReturnFreedMemory() {
 #endif
 }
 
+void Memory::MapLargeBlocksApart() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+#endif
+}
+
 }  // namespace engine
