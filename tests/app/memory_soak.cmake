@@ -1,19 +1,26 @@
 # The resident size over a long session, in three runs of the voxisle program in a 1024 world:
 # SAVES saves from the pause screen (pause, Save, await "Saved as", resume), CYCLES rounds of
 # main menu -> Map Generator -> Generate -> play -> Menu, and a walk of WALK_FRAMES frames in a
-# wide circle. Each run logs its resident size at the start, after every tenth of its steps and at
+# wide circle (flying). Each run logs its resident size at the start, after every tenth of its steps and at
 # the end ("resident LABEL: N MB, peak M MB"); the run fails when the saves end more than
 # SAVE_GROWTH MB above the first save, the cycles more than CYCLE_GROWTH MB above the first, or
-# the walk, once its first tenth has filled the view, spans more than WALK_SPREAD MB.
-# Called by ctest (a short form) and `make soak` (the full one) with VOXISLE and WORK_DIR set.
+# the walk, from its frame FILL_FRAMES on (the view has filled by then), spans more than
+# WALK_SPREAD MB.
+# PARTS (default all: saves;cycles;walk) chooses the runs. Called by ctest (a short form) and
+# `make soak` (the full one) with VOXISLE and WORK_DIR set.
+cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
 include(${CMAKE_CURRENT_LIST_DIR}/without_leak_check.cmake)
-foreach(setting SAVES:40 CYCLES:30 WALK_FRAMES:20000 SAVE_GROWTH:60 CYCLE_GROWTH:20 WALK_SPREAD:30)
+foreach(setting SAVES:40 CYCLES:30 WALK_FRAMES:20000 FILL_FRAMES:2000 SAVE_GROWTH:60 CYCLE_GROWTH:20
+                WALK_SPREAD:30)
     string(REPLACE ":" ";" setting ${setting})
     list(GET setting 0 name)
     if(NOT DEFINED ${name})
         list(GET setting 1 ${name})
     endif()
 endforeach()
+if(NOT DEFINED PARTS)
+    set(PARTS saves cycles walk)
+endif()
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}/data/Saves")
 
@@ -70,6 +77,7 @@ function(check_growth what base value most)
 endfunction()
 
 # The saves, in a generated world the run starts in.
+if(saves IN_LIST PARTS)
 set(script "${WORK_DIR}/saves.txt")
 file(WRITE "${script}" "wait 5\nexpect resident start\n")
 foreach(save RANGE 1 ${SAVES})
@@ -85,8 +93,10 @@ run_soak(saves "${script}" sizes labels --seed 42)
 list(GET sizes 1 first)
 list(GET sizes -1 last)
 check_growth("the ${SAVES} saves" ${first} ${last} ${SAVE_GROWTH})
+endif()
 
 # The rounds through the menu, each generating a new island.
+if(cycles IN_LIST PARTS)
 set(script "${WORK_DIR}/cycles.txt")
 file(WRITE "${script}" "await 600 scene Main Menu\nwait 3\nexpect resident start\n")
 foreach(cycle RANGE 1 ${CYCLES})
@@ -103,19 +113,30 @@ run_soak(cycles "${script}" sizes labels)
 list(GET sizes 1 first)
 list(GET sizes -1 last)
 check_growth("the ${CYCLES} cycles" ${first} ${last} ${CYCLE_GROWTH})
+endif()
 
-# The walk: forward with the jump held, turning slowly, so that it goes round a wide circle.
+if(walk IN_LIST PARTS)
+# The walk, with the flying camera, which no pit or wall stops: up above the hills, then forward at
+# 10 blocks a second turning slowly, round a circle of some 170 blocks' radius east of the middle
+# (a lap in some 6 000 frames).
 set(script "${WORK_DIR}/walk.txt")
-file(WRITE "${script}" "wait 5\nexpect resident start\nhold w\nhold space\naxis Mouse X 0.05\n")
+file(WRITE "${script}" "wait 5\nexpect resident start\naxis Mouse Y 2.4\nhold Jump\nwait 1\n"
+                       "axis Mouse Y 0\nwait 60\nrelease Jump\naxis Vertical 1\naxis Mouse X 0.0108\n")
 math(EXPR tenth "${WALK_FRAMES} / 10")
 foreach(step RANGE 1 10)
     math(EXPR done "${step} * ${tenth}")
     file(APPEND "${script}" "wait ${tenth}\nexpect resident frame-${done}\n")
 endforeach()
-file(APPEND "${script}" "release w\nrelease space\nexpect resident end\n")
-run_soak(walk "${script}" sizes labels --seed 42)
-# From the first tenth on, once the view has filled.
-list(SUBLIST sizes 1 -1 filled)
+file(APPEND "${script}" "axis Vertical 0\naxis Mouse X 0\nexpect resident end\n")
+run_soak(walk "${script}" sizes labels --seed 42 --fly)
+# From FILL_FRAMES on, once the view has filled.
+set(filled "")
+foreach(label size IN ZIP_LISTS labels sizes)
+    string(REGEX REPLACE "^frame-" "" frame "${label}")
+    if(label STREQUAL "end" OR (frame MATCHES "^[0-9]+$" AND NOT frame LESS FILL_FRAMES))
+        list(APPEND filled ${size})
+    endif()
+endforeach()
 list(GET filled 0 least)
 set(most ${least})
 foreach(size IN LISTS filled)
@@ -126,8 +147,9 @@ foreach(size IN LISTS filled)
         set(most ${size})
     endif()
 endforeach()
-check_growth("the walk after its first tenth (largest over smallest)" ${least} ${most}
+check_growth("the walk from frame ${FILL_FRAMES} (largest over smallest)" ${least} ${most}
              ${WALK_SPREAD})
+endif()
 if(failures)
     message(FATAL_ERROR "${failures}")
 endif()
