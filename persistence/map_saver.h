@@ -1,8 +1,8 @@
 #pragma once
 // MapSaver: saves the current world as a 7z archive holding "BlockSet.bytes" and "Map.bytes".
-// The cells are copied on the calling (main) thread; on a pool thread, while the game goes on, the
-// map file is encoded from them a block at a time as the archiver packs it. A SaveJob tells when
-// the archive is complete, or why not.
+// The cells are copied on the calling (main) thread; on the saves' own thread, while the game goes
+// on, the map file is encoded from them a block at a time as the archiver packs it. A SaveJob
+// tells when the archive is complete, or why not.
 
 #include <filesystem>
 #include <memory>
