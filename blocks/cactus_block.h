@@ -16,6 +16,9 @@ public:
     void Build(ChunkMeshBuilder& builder, DataBlock block, BlockPosition pos,
                int index) const override;
     ChunkMeshBuilder Build() const override;  // all six sides, none hidden
+    KindShape GetKindShape() const override {
+        return {.shapeClass = ShapeClass::Cactus, .cactus = this};
+    }
     std::vector<FaceField> GetFaceFields() override {
         return {{"side", &side}, {"top", &top}, {"bottom", &bottom}};
     }

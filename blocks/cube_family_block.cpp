@@ -34,6 +34,10 @@ void CubeFamilyBlock::Build(ChunkMeshBuilder& builder, DataBlock block, BlockPos
     }
 }
 
+KindShape CubeFamilyBlock::GetKindShape() const {
+    return {.shapeClass = directed ? ShapeClass::TurnedCube : ShapeClass::Cube, .cube = this};
+}
+
 ChunkMeshBuilder CubeFamilyBlock::Build() const { return CubeBuilder::Build(*this); }
 
 std::vector<FaceField> CubeFamilyBlock::GetFaceFields() {

@@ -23,6 +23,7 @@ public:
     void Build(ChunkMeshBuilder& builder, DataBlock block, BlockPosition pos,
                int index) const override;     // the visible sides, turned when directed
     ChunkMeshBuilder Build() const override;  // all six sides at the origin
+    KindShape GetKindShape() const override;
     bool IsAlpha() const override { return alpha; }
     bool IsHiddenWhenEnclosed() const override { return true; }  // sides show only onto see-through
     std::vector<FaceField> GetFaceFields() override;

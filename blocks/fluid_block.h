@@ -16,6 +16,9 @@ public:
     void Build(ChunkMeshBuilder& builder, DataBlock block, BlockPosition pos,
                int index) const override;
     ChunkMeshBuilder Build() const override;  // all six sides, none hidden
+    KindShape GetKindShape() const override {
+        return {.shapeClass = ShapeClass::Fluid, .fluid = this};
+    }
     bool IsSolid() const override { return false; }
     bool IsFluid() const override { return true; }
     std::vector<FaceField> GetFaceFields() override { return {{"face", &face}}; }

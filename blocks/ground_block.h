@@ -23,6 +23,9 @@ public:
     void Build(ChunkMeshBuilder& builder, DataBlock block, BlockPosition pos,
                int index) const override;     // the visible sides and their wings
     ChunkMeshBuilder Build() const override;  // every side and wing, whole pictures
+    KindShape GetKindShape() const override {
+        return {.shapeClass = ShapeClass::Ground, .ground = this};
+    }
     bool IsAlpha() const override { return false; }
     // Sides and wings show only onto see-through cells.
     bool IsHiddenWhenEnclosed() const override { return true; }

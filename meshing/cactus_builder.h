@@ -35,12 +35,12 @@ public:
     // The cell above (below) is see-through and holds no cactus.
     static bool IsTopFaceVisible(const Chunk& chunk, int index);
     static bool IsBottomFaceVisible(const Chunk& chunk, int index);
-
-private:
-    // The four upright sides, always; top and bottom as asked.
+    // The four upright sides, always; top and bottom as asked (the tests above, done by the
+    // caller).
     static void BuildSides(ChunkMeshBuilder& builder, const CactusShape& cactus, BlockPosition pos,
                            bool withTop, bool withBottom);
 
+private:
     static constexpr float max = 0.9375f;  // face depth of the upright sides
 };
 

@@ -5,9 +5,15 @@
 #include <cstdint>
 #include <cstring>
 
+#include "meshing/cactus_builder.h"
+#include "meshing/cube_builder.h"
+#include "meshing/fluid_builder.h"
+#include "meshing/ground_builder.h"
 #include "world/block.h"
 #include "world/block_index.h"
+#include "world/catalogue_tables.h"
 #include "world/chunk_position.h"
+#include "world/kind_shape.h"
 #include "world/map.h"
 #include "world/map_manager.h"
 
@@ -22,31 +28,32 @@ static_assert(Chunk::X_SIZE == 32 && Chunk::Y_SIZE == 32 && Chunk::Z_SIZE == 32)
 
 constexpr int ColumnIndex(int x, int z) { return BlockIndex::ToXYZ(x | z << Chunk::X_BITS); }
 
-// What the culling rule asks of a kind, by id, gathered once per build into one small table.
-constexpr std::uint8_t FILLED = 1, HIDEABLE = 2, OPAQUE = 4;
+// What the culling rules ask of a kind, by id, and the shape it draws with, gathered once per
+// build into small tables.
+constexpr std::uint8_t FILLED = 1, HIDEABLE = 2, OPAQUE = 4, FLUID = 8, CACTUS = 16;
 using KindFlags = std::array<std::uint8_t, 256>;
 
-KindFlags GatherFlags() {
+struct KindTable {
     KindFlags flags{};
-    const std::size_t count = MapManager::blocks.size();
-    for (std::size_t id = 1; id < count; ++id) {
-        flags[id] = static_cast<std::uint8_t>(
-            FILLED | (CatalogueTables::hiddenWhenEnclosed[id] != 0 ? HIDEABLE : 0) |
-            (CatalogueTables::alpha[id] == 0 ? OPAQUE : 0));
-    }
-    return flags;
-}
+    std::array<KindShape, 256> shapes{};
 
-// The opaque cells of one column of a chunk; none for a missing chunk, which reads empty.
-ColumnMask OpaqueColumn(const KindFlags& flags, const Chunk* chunk, int x, int z) {
-    if (chunk == nullptr) return 0;
-    ColumnMask mask = 0;
-    const int base = ColumnIndex(x, z);
-    for (int y = 0; y < SIDE; ++y) {
-        mask |= static_cast<ColumnMask>(flags[chunk->GetBlock(base + y).blockID] >> 2) << y;
+    KindTable() {
+        const std::size_t count = MapManager::blocks.size();
+        for (std::size_t id = 1; id < count; ++id) {
+            shapes[id] = CatalogueTables::kinds[id]->GetKindShape();
+            flags[id] = static_cast<std::uint8_t>(
+                FILLED | (CatalogueTables::hiddenWhenEnclosed[id] != 0 ? HIDEABLE : 0) |
+                (CatalogueTables::alpha[id] == 0 ? OPAQUE : 0) |
+                (CatalogueTables::fluid[id] != 0 ? FLUID : 0) |
+                (shapes[id].shapeClass == ShapeClass::Cactus ? CACTUS : 0));
+        }
     }
-    return mask;
-}
+};
+
+// The properties the masks keep of the cells across a chunk's faces, by number.
+constexpr int ACROSS_OPAQUE = 0, ACROSS_FLUID = 1, ACROSS_CACTUS = 2, PROPERTIES = 3;
+constexpr std::uint8_t PROPERTY_FLAGS[PROPERTIES] = {OPAQUE, FLUID, CACTUS};
+using Properties = std::array<ColumnMask, PROPERTIES>;
 
 // Bit k of the result is bit `bit` of byte k of v: eight cells' flags packed into mask bits.
 constexpr unsigned PackBits(std::uint64_t v, int bit) {
@@ -57,8 +64,22 @@ constexpr unsigned PackBits(std::uint64_t v, int bit) {
 static_assert(PackBits(0x0001000100000101ull, 0) == 0b01010011);
 static_assert(PackBits(0x0400000000000004ull, 2) == 0b10000001);
 
-bool IsOpaque(const KindFlags& flags, const Chunk* chunk, int index) {
-    return chunk != nullptr && (flags[chunk->GetBlock(index).blockID] & OPAQUE) != 0;
+// The properties of one column of a chunk; none for a missing chunk, which reads empty.
+Properties BorderColumn(const KindFlags& flags, const Chunk* chunk, int x, int z) {
+    Properties masks{};
+    if (chunk == nullptr) return masks;
+    const int base = ColumnIndex(x, z);
+    for (int y = 0; y < SIDE; ++y) {
+        const std::uint8_t f = flags[chunk->GetBlock(base + y).blockID];
+        for (int p = 0; p < PROPERTIES; ++p) {
+            masks[p] |= static_cast<ColumnMask>((f & PROPERTY_FLAGS[p]) != 0) << y;
+        }
+    }
+    return masks;
+}
+
+std::uint8_t FlagsAt(const KindFlags& flags, const Chunk* chunk, int index) {
+    return chunk == nullptr ? 0 : flags[chunk->GetBlock(index).blockID];
 }
 
 const Chunk* Neighbour(const Chunk& chunk, int dx, int dy, int dz) {
@@ -68,33 +89,47 @@ const Chunk* Neighbour(const Chunk& chunk, int dx, int dy, int dz) {
     return map->GetChunk(ChunkPosition::ToIndex(p.x + dx, p.y + dy, p.z + dz));
 }
 
-// What the chunk's cells and the cells just across its six faces look like to the culling rule,
-// one mask per column: which cells hold something, which of those draw nothing once all six
-// neighbours are opaque, and which cells are opaque.
-struct ChunkMasks {
-    std::array<ColumnMask, SIDE * SIDE> filled{}, hideable{}, opaque{};  // by x + 32 z
-    std::array<ColumnMask, SIDE> left{}, right{}, back{}, front{};  // opaque, across -x, +x, -z, +z
-    // Bit 0: the cell across +y, across -y is opaque.
-    std::array<ColumnMask, SIDE * SIDE> above{}, below{};
+// Bit s set when bit y of masks[s] is: the six sides' answers for one cell.
+unsigned SidesAt(const std::array<ColumnMask, 6>& masks, int y) {
+    unsigned sides = 0;
+    for (int s = 0; s < 6; ++s) sides |= ((masks[s] >> y) & 1u) << s;
+    return sides;
+}
 
-    explicit ChunkMasks(const Chunk& chunk) {
-        const KindFlags flags = GatherFlags();
+// What the chunk's cells and the cells just across its six faces look like to the culling
+// rules, one mask per column: which cells hold something, which of those draw nothing once all
+// six neighbours are opaque, and which cells are opaque, fluid or cactus.
+struct ChunkMasks {
+    std::array<ColumnMask, SIDE * SIDE> filled{}, hideable{};  // by x + 32 z
+    std::array<std::array<ColumnMask, SIDE * SIDE>, PROPERTIES> cells{};
+    // Across -x, +x, -z, +z: by z, z, x, x.
+    std::array<Properties, SIDE> left{}, right{}, back{}, front{};
+    // Across +y, -y: bit x of entry z.
+    std::array<Properties, SIDE> above{}, below{};
+    bool floor = false;  // the floor of the world is under the chunk and hides cube bottoms
+
+    explicit ChunkMasks(const Chunk& chunk, const KindFlags& flags) {
         for (int z = 0; z < SIDE; ++z) {
             for (int x = 0; x < SIDE; ++x) {
                 const int base = ColumnIndex(x, z);
-                std::uint8_t cells[SIDE];
-                for (int y = 0; y < SIDE; ++y) cells[y] = flags[chunk.GetBlock(base + y).blockID];
-                ColumnMask f = 0, h = 0, o = 0;
+                std::uint8_t column[SIDE];
+                for (int y = 0; y < SIDE; ++y) column[y] = flags[chunk.GetBlock(base + y).blockID];
+                ColumnMask f = 0, h = 0, o = 0, w = 0, c = 0;
                 for (int y = 0; y < SIDE; y += 8) {
                     std::uint64_t eight;
-                    std::memcpy(&eight, cells + y, sizeof eight);
+                    std::memcpy(&eight, column + y, sizeof eight);
                     f |= static_cast<ColumnMask>(PackBits(eight, 0)) << y;
                     h |= static_cast<ColumnMask>(PackBits(eight, 1)) << y;
                     o |= static_cast<ColumnMask>(PackBits(eight, 2)) << y;
+                    w |= static_cast<ColumnMask>(PackBits(eight, 3)) << y;
+                    c |= static_cast<ColumnMask>(PackBits(eight, 4)) << y;
                 }
-                filled[x + SIDE * z] = f;
-                hideable[x + SIDE * z] = h;
-                opaque[x + SIDE * z] = o;
+                const int i = x + SIDE * z;
+                filled[i] = f;
+                hideable[i] = h;
+                cells[ACROSS_OPAQUE][i] = o;
+                cells[ACROSS_FLUID][i] = w;
+                cells[ACROSS_CACTUS][i] = c;
             }
         }
         const Chunk* toLeft = Neighbour(chunk, -1, 0, 0);
@@ -102,52 +137,125 @@ struct ChunkMasks {
         const Chunk* toBack = Neighbour(chunk, 0, 0, -1);
         const Chunk* toFront = Neighbour(chunk, 0, 0, 1);
         for (int i = 0; i < SIDE; ++i) {
-            left[i] = OpaqueColumn(flags, toLeft, SIDE - 1, i);
-            right[i] = OpaqueColumn(flags, toRight, 0, i);
-            back[i] = OpaqueColumn(flags, toBack, i, SIDE - 1);
-            front[i] = OpaqueColumn(flags, toFront, i, 0);
+            left[i] = BorderColumn(flags, toLeft, SIDE - 1, i);
+            right[i] = BorderColumn(flags, toRight, 0, i);
+            back[i] = BorderColumn(flags, toBack, i, SIDE - 1);
+            front[i] = BorderColumn(flags, toFront, i, 0);
         }
         const Chunk* toTop = Neighbour(chunk, 0, 1, 0);
         const Chunk* toBottom = Neighbour(chunk, 0, -1, 0);
-        const bool floor = chunk.position.y == 0;  // the floor of the world hides bottoms
+        floor = chunk.position.y == 0;
         for (int z = 0; z < SIDE; ++z) {
             for (int x = 0; x < SIDE; ++x) {
                 const int base = ColumnIndex(x, z);
-                above[x + SIDE * z] = IsOpaque(flags, toTop, base);
-                below[x + SIDE * z] = floor || IsOpaque(flags, toBottom, base + SIDE - 1);
+                const std::uint8_t up = FlagsAt(flags, toTop, base);
+                const std::uint8_t down = FlagsAt(flags, toBottom, base + SIDE - 1);
+                for (int p = 0; p < PROPERTIES; ++p) {
+                    above[z][p] |= static_cast<ColumnMask>((up & PROPERTY_FLAGS[p]) != 0) << x;
+                    below[z][p] |= static_cast<ColumnMask>((down & PROPERTY_FLAGS[p]) != 0) << x;
+                }
             }
         }
     }
 
-    // The cells of column (x, z) that may add geometry: filled, and not hideable cells whose
-    // six neighbours are all opaque.
-    ColumnMask Drawn(int x, int z) const {
+    // Property p of the cell across each side of each cell of column (x, z), in CubeSide order.
+    std::array<ColumnMask, 6> Across(int p, int x, int z) const {
+        const std::array<ColumnMask, SIDE* SIDE>& of = cells[p];
         const int i = x + SIDE * z;
-        const ColumnMask o = opaque[i];
-        const ColumnMask enclosed =
-            (x > 0 ? opaque[i - 1] : left[z]) & (x < SIDE - 1 ? opaque[i + 1] : right[z]) &
-            (z > 0 ? opaque[i - SIDE] : back[x]) & (z < SIDE - 1 ? opaque[i + SIDE] : front[x]) &
-            ((o >> 1) | (above[i] << (SIDE - 1))) & ((o << 1) | below[i]);
-        return filled[i] & ~(hideable[i] & enclosed);
+        const ColumnMask here = of[i];
+        return {z < SIDE - 1 ? of[i + SIDE] : front[x][p],
+                z > 0 ? of[i - SIDE] : back[x][p],
+                x < SIDE - 1 ? of[i + 1] : right[z][p],
+                x > 0 ? of[i - 1] : left[z][p],
+                (here >> 1) | (((above[z][p] >> x) & 1u) << (SIDE - 1)),
+                (here << 1) | ((below[z][p] >> x) & 1u)};
     }
 };
+
+// The sides each rule shows for the cells of one column, in CubeSide order.
+struct ColumnSides {
+    std::array<ColumnMask, 6> cube{};    // onto see-through cells; no bottom onto the floor
+    std::array<ColumnMask, 6> fluid{};   // onto see-through cells that are no fluid, the top
+                                         // onto any cell that is no fluid
+    std::array<ColumnMask, 6> cactus{};  // caps onto see-through cells that are no cactus
+
+    ColumnSides(const ChunkMasks& masks, int x, int z) {
+        const std::array<ColumnMask, 6> opaque = masks.Across(ACROSS_OPAQUE, x, z);
+        const std::array<ColumnMask, 6> fluids = masks.Across(ACROSS_FLUID, x, z);
+        const std::array<ColumnMask, 6> cacti = masks.Across(ACROSS_CACTUS, x, z);
+        for (int s = 0; s < 6; ++s) {
+            cube[s] = ~opaque[s];
+            fluid[s] = ~(opaque[s] | fluids[s]);
+            cactus[s] = s < 4 ? ~ColumnMask{0} : ~(opaque[s] | cacti[s]);
+        }
+        constexpr int TOP = static_cast<int>(CubeSide::Top);
+        constexpr int BOTTOM = static_cast<int>(CubeSide::Bottom);
+        fluid[TOP] = ~fluids[TOP];
+        if (masks.floor) cube[BOTTOM] &= ~ColumnMask{1};
+    }
+
+    // The cells of the column that may add geometry: filled, and not hideable cells whose six
+    // neighbours are all opaque (no cube side shows).
+    static ColumnMask Drawn(const ChunkMasks& masks, const ColumnSides& sides, int x, int z) {
+        const int i = x + SIDE * z;
+        ColumnMask enclosed = ~ColumnMask{0};
+        for (const ColumnMask shows : sides.cube) enclosed &= ~shows;
+        return masks.filled[i] & ~(masks.hideable[i] & enclosed);
+    }
+};
+
+// One cell drawn by its kind's shape class, with the sides the column's masks show.
+void BuildCell(ChunkMeshBuilder& builder, const KindShape& shape, const ColumnSides& sides,
+               DataBlock cell, BlockPosition pos, int y, int index) {
+    switch (shape.shapeClass) {
+        case ShapeClass::Cube:
+            CubeBuilder::BuildSides(builder, *shape.cube, pos, SidesAt(sides.cube, y));
+            return;
+        case ShapeClass::TurnedCube:
+            CubeBuilder::BuildSides(builder, *shape.cube, cell.GetDirection(), pos,
+                                    SidesAt(sides.cube, y));
+            return;
+        case ShapeClass::Ground:
+            GroundBuilder::BuildSides(builder, *shape.ground, pos, SidesAt(sides.cube, y));
+            return;
+        case ShapeClass::Fluid:
+            FluidBuilder::BuildSides(builder, *shape.fluid, pos, SidesAt(sides.fluid, y));
+            return;
+        case ShapeClass::Cactus: {
+            const unsigned caps = SidesAt(sides.cactus, y);
+            CactusBuilder::BuildSides(builder, *shape.cactus, pos,
+                                      (caps & (1u << static_cast<int>(CubeSide::Top))) != 0,
+                                      (caps & (1u << static_cast<int>(CubeSide::Bottom))) != 0);
+            return;
+        }
+        case ShapeClass::Other:
+            break;
+    }
+    cell.GetBlock()->Build(builder, cell, pos, index);
+}
 
 }  // namespace
 
 void ChunkBuilder::BuildChunk(ChunkMeshBuilder& builder, const Chunk& chunk) {
     builder.Clear();
     builder.chunk = &chunk;
-    const ChunkMasks masks(chunk);
-    // z outermost, then x, then y: the order of the block index, y + 32 x + 1024 z.
+    const KindTable kinds;
+    const ChunkMasks masks(chunk, kinds.flags);
+    // z outermost, then x, then y: the order of the block index, y + 32 x + 1024 z. Faces keep
+    // that order, which the blending of see-through faces within a material depends on.
     for (int z = 0; z < SIDE; ++z) {
         for (int x = 0; x < SIDE; ++x) {
+            if (masks.filled[x + SIDE * z] == 0) continue;
+            const ColumnSides sides(masks, x, z);
             const int base = ColumnIndex(x, z);
-            for (ColumnMask drawn = masks.Drawn(x, z); drawn != 0; drawn &= drawn - 1) {
+            for (ColumnMask drawn = ColumnSides::Drawn(masks, sides, x, z); drawn != 0;
+                 drawn &= drawn - 1) {
                 const int y = std::countr_zero(drawn);
                 const DataBlock cell = chunk.GetBlock(base + y);
                 // A cell written since the masks were taken may have been emptied.
                 if (cell.IsEmpty()) continue;
-                cell.GetBlock()->Build(builder, cell, BlockPosition(x, y, z), base + y);
+                BuildCell(builder, kinds.shapes[cell.blockID], sides, cell, BlockPosition(x, y, z),
+                          y, base + y);
             }
         }
     }

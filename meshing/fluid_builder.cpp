@@ -15,14 +15,24 @@ bool IsSideVisible(DataBlock neighbor) { return neighbor.IsAlpha() && !neighbor.
 void FluidBuilder::Build(ChunkMeshBuilder& builder, const FluidShape& fluid, BlockPosition pos,
                          int index) {
     if (!fluid.face) return;
-    const Face& face = *fluid.face;
     const Chunk& chunk = *builder.chunk;
-    if (IsFrontVisible(chunk, index)) BoxBuilder::BuildFace(builder, CubeSide::Front, face, pos);
-    if (IsBackVisible(chunk, index)) BoxBuilder::BuildFace(builder, CubeSide::Back, face, pos);
-    if (IsRightVisible(chunk, index)) BoxBuilder::BuildFace(builder, CubeSide::Right, face, pos);
-    if (IsLeftVisible(chunk, index)) BoxBuilder::BuildFace(builder, CubeSide::Left, face, pos);
-    if (IsTopVisible(chunk, index)) BoxBuilder::BuildFace(builder, CubeSide::Top, face, pos);
-    if (IsBottomVisible(chunk, index)) BoxBuilder::BuildFace(builder, CubeSide::Bottom, face, pos);
+    const unsigned visible = static_cast<unsigned>(IsFrontVisible(chunk, index)) |
+                             static_cast<unsigned>(IsBackVisible(chunk, index)) << 1 |
+                             static_cast<unsigned>(IsRightVisible(chunk, index)) << 2 |
+                             static_cast<unsigned>(IsLeftVisible(chunk, index)) << 3 |
+                             static_cast<unsigned>(IsTopVisible(chunk, index)) << 4 |
+                             static_cast<unsigned>(IsBottomVisible(chunk, index)) << 5;
+    BuildSides(builder, fluid, pos, visible);
+}
+
+void FluidBuilder::BuildSides(ChunkMeshBuilder& builder, const FluidShape& fluid, BlockPosition pos,
+                              unsigned visible) {
+    if (!fluid.face) return;
+    for (int s = 0; s < 6; ++s) {
+        if (visible & (1u << s)) {
+            BoxBuilder::BuildFace(builder, static_cast<CubeSide>(s), *fluid.face, pos);
+        }
+    }
 }
 
 ChunkMeshBuilder FluidBuilder::Build(const FluidShape& fluid) {

@@ -18,6 +18,10 @@ public:
     static void Build(ChunkMeshBuilder& builder, const FluidShape& fluid, BlockPosition pos,
                       int index);
     static ChunkMeshBuilder Build(const FluidShape& fluid);  // preview: six sides at the origin
+    // The same build given the sides that show, bit s for CubeSide s, for callers that tested
+    // them by the rules below.
+    static void BuildSides(ChunkMeshBuilder& builder, const FluidShape& fluid, BlockPosition pos,
+                           unsigned visible);
 
     static bool IsFrontVisible(const Chunk& chunk, int index);
     static bool IsBackVisible(const Chunk& chunk, int index);

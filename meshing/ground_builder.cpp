@@ -39,7 +39,11 @@ const std::array<std::array<engine::Vector2, 4>, 4> GroundBuilder::wingsTexCoord
 
 void GroundBuilder::Build(ChunkMeshBuilder& builder, const GroundShape& ground, BlockPosition pos,
                           int index) {
-    const unsigned visible = CubeBuilder::VisibleSides(*builder.chunk, index);
+    BuildSides(builder, ground, pos, CubeBuilder::VisibleSides(*builder.chunk, index));
+}
+
+void GroundBuilder::BuildSides(ChunkMeshBuilder& builder, const GroundShape& ground,
+                               BlockPosition pos, unsigned visible) {
     if (visible == 0) return;
     const Face& side = *ground.side;
     const bool withWings = ground.wings->materialID != -1;

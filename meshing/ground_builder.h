@@ -33,6 +33,10 @@ public:
     static void Build(ChunkMeshBuilder& builder, const GroundShape& ground, BlockPosition pos,
                       int index);
     static ChunkMeshBuilder Build(const GroundShape& ground);  // preview: whole pictures, all wings
+    // The same build given the sides that show (CubeBuilder::VisibleSides), for callers that
+    // tested them.
+    static void BuildSides(ChunkMeshBuilder& builder, const GroundShape& ground, BlockPosition pos,
+                           unsigned visible);
     // The wing of upright side iSide (0 ... 3), one Vertex run lit by the cell above pos.
     static void BuildWing(ChunkMeshBuilder& builder, int iSide, const Face& face,
                           BlockPosition pos);

@@ -11,6 +11,7 @@
 #include "world/block_position.h"
 #include "world/data_block.h"
 #include "world/face.h"
+#include "world/kind_shape.h"
 #include "world/vector3i.h"
 
 namespace engine {
@@ -49,7 +50,11 @@ public:
     // Appends this cell's geometry to a chunk mesh.
     virtual void Build(ChunkMeshBuilder& builder, DataBlock block, BlockPosition pos,
                        int index) const = 0;
-    virtual ChunkMeshBuilder Build() const = 0;    // a standalone mesh of the kind, for previews
+    virtual ChunkMeshBuilder Build() const = 0;  // a standalone mesh of the kind, for previews
+    // The cube-family shape the chunk mesher draws the cells with in place of Build; Other
+    // for kinds that draw themselves. A kind that draws differently from its shape's builder
+    // (a subclass overriding Build) answers Other.
+    virtual KindShape GetKindShape() const { return {}; }
     virtual bool IsAlpha() const { return true; }  // light and sight pass through
     virtual bool IsSolid() const { return true; }  // blocks movement
     // Draws nothing in a cell whose six neighbours are all opaque, so meshing may skip it.

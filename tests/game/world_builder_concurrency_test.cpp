@@ -18,10 +18,13 @@
 namespace voxisle {
 namespace {
 
-// A cube whose first build on a pool thread waits, inside the chunk walk, until released.
+// A cube whose first build on a pool thread waits, inside the chunk walk, until released. It
+// draws through Build, not as a cube.
 class GatedCube : public CubeBlock {
 public:
     mutable engine::ManualResetEvent entered, release;
+
+    KindShape GetKindShape() const override { return {}; }
 
     void Build(ChunkMeshBuilder& builder, DataBlock block, BlockPosition pos,
                int index) const override {
@@ -101,12 +104,15 @@ TEST(WorldBuilderConcurrencyTest, LeavingTheSceneWaitsForTheWorkerBeforeTheMapGo
 }
 
 // A cube whose builds on pool threads each wait, inside the chunk walk, until `count` of them
-// have entered and then until released: they can only all enter if that many run at once.
+// have entered and then until released: they can only all enter if that many run at once. It
+// draws through Build, not as a cube.
 class CrowdedCube : public CubeBlock {
 public:
     int count = 1;
     mutable std::atomic<int> entered{0};
     mutable engine::ManualResetEvent allEntered, release;
+
+    KindShape GetKindShape() const override { return {}; }
 
     void Build(ChunkMeshBuilder& builder, DataBlock block, BlockPosition pos,
                int index) const override {

@@ -269,9 +269,10 @@ TEST(WorldBuilderTest, LogsOnceWhenTheViewIsFirstAllBuilt) {
     EXPECT_FALSE(log.Contains("complete after"));
 }
 
-// A cube that cannot be meshed at block height 13.
+// A cube that cannot be meshed at block height 13. It draws through Build, not as a cube.
 class BrokenCube : public CubeBlock {
 public:
+    KindShape GetKindShape() const override { return {}; }
     void Build(ChunkMeshBuilder& builder, DataBlock block, BlockPosition pos,
                int index) const override {
         if (pos.y == 13) throw std::runtime_error("broken cube");
