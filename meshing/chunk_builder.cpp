@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "meshing/cactus_builder.h"
 #include "meshing/cube_builder.h"
@@ -28,31 +29,27 @@ static_assert(Chunk::X_SIZE == 32 && Chunk::Y_SIZE == 32 && Chunk::Z_SIZE == 32)
 
 constexpr int ColumnIndex(int x, int z) { return BlockIndex::ToXYZ(x | z << Chunk::X_BITS); }
 
-// What the culling rules ask of a kind, by id, and the shape it draws with, gathered once per
-// build into small tables.
+// What the culling rules ask of a kind, by id, gathered once per build into one small table.
 constexpr std::uint8_t FILLED = 1, HIDEABLE = 2, OPAQUE = 4, FLUID = 8, CACTUS = 16;
 using KindFlags = std::array<std::uint8_t, 256>;
 
-struct KindTable {
+KindFlags GatherFlags() {
     KindFlags flags{};
-    std::array<KindShape, 256> shapes{};
-
-    KindTable() {
-        const std::size_t count = MapManager::blocks.size();
-        for (std::size_t id = 1; id < count; ++id) {
-            shapes[id] = CatalogueTables::kinds[id]->GetKindShape();
-            flags[id] = static_cast<std::uint8_t>(
-                FILLED | (CatalogueTables::hiddenWhenEnclosed[id] != 0 ? HIDEABLE : 0) |
-                (CatalogueTables::alpha[id] == 0 ? OPAQUE : 0) |
-                (CatalogueTables::fluid[id] != 0 ? FLUID : 0) |
-                (shapes[id].shapeClass == ShapeClass::Cactus ? CACTUS : 0));
-        }
+    const std::size_t count = MapManager::blocks.size();
+    for (std::size_t id = 1; id < count; ++id) {
+        flags[id] = static_cast<std::uint8_t>(
+            FILLED | (CatalogueTables::hiddenWhenEnclosed[id] != 0 ? HIDEABLE : 0) |
+            (CatalogueTables::alpha[id] == 0 ? OPAQUE : 0) |
+            (CatalogueTables::fluid[id] != 0 ? FLUID : 0) |
+            (CatalogueTables::shapes[id].shapeClass == ShapeClass::Cactus ? CACTUS : 0));
     }
-};
+    return flags;
+}
 
-// The properties the masks keep of the cells across a chunk's faces, by number.
+// The properties the masks keep of the cells across a chunk's faces, by number, and the bit of
+// the kind's flags each is.
 constexpr int ACROSS_OPAQUE = 0, ACROSS_FLUID = 1, ACROSS_CACTUS = 2, PROPERTIES = 3;
-constexpr std::uint8_t PROPERTY_FLAGS[PROPERTIES] = {OPAQUE, FLUID, CACTUS};
+constexpr int FIRST_PROPERTY_BIT = 2;  // OPAQUE; FLUID and CACTUS follow
 using Properties = std::array<ColumnMask, PROPERTIES>;
 
 // Bit k of the result is bit `bit` of byte k of v: eight cells' flags packed into mask bits.
@@ -64,22 +61,39 @@ constexpr unsigned PackBits(std::uint64_t v, int bit) {
 static_assert(PackBits(0x0001000100000101ull, 0) == 0b01010011);
 static_assert(PackBits(0x0400000000000004ull, 2) == 0b10000001);
 
-// The properties of one column of a chunk; none for a missing chunk, which reads empty.
-Properties BorderColumn(const KindFlags& flags, const Chunk* chunk, int x, int z) {
-    Properties masks{};
-    if (chunk == nullptr) return masks;
-    const int base = ColumnIndex(x, z);
-    for (int y = 0; y < SIDE; ++y) {
-        const std::uint8_t f = flags[chunk->GetBlock(base + y).blockID];
-        for (int p = 0; p < PROPERTIES; ++p) {
-            masks[p] |= static_cast<ColumnMask>((f & PROPERTY_FLAGS[p]) != 0) << y;
+// Bit k of mask m is bit `bit` + m of flags[k], for the N masks: the flags of 32 cells in a row
+// packed into one mask per flag.
+template <std::size_t N>
+std::array<ColumnMask, N> PackColumn(const std::uint8_t (&flags)[SIDE], int bit) {
+    std::array<ColumnMask, N> masks{};
+    for (int k = 0; k < SIDE; k += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, flags + k, sizeof eight);
+        [&]<std::size_t... M>(std::index_sequence<M...>) {
+            ((masks[M] |= static_cast<ColumnMask>(PackBits(eight, bit + static_cast<int>(M))) << k),
+             ...);
         }
+        (std::make_index_sequence<N>{});
     }
     return masks;
 }
 
-std::uint8_t FlagsAt(const KindFlags& flags, const Chunk* chunk, int index) {
-    return chunk == nullptr ? 0 : flags[chunk->GetBlock(index).blockID];
+// The properties of one column of a chunk; none for a missing chunk, which reads empty.
+Properties BorderColumn(const KindFlags& flags, const Chunk* chunk, int x, int z) {
+    if (chunk == nullptr) return {};
+    const int base = ColumnIndex(x, z);
+    std::uint8_t column[SIDE];
+    for (int y = 0; y < SIDE; ++y) column[y] = flags[chunk->GetBlock(base + y).blockID];
+    return PackColumn<PROPERTIES>(column, FIRST_PROPERTY_BIT);
+}
+
+// The properties of the row z of cells at block y of a chunk, bit x for x; none for a missing
+// chunk.
+Properties BorderRow(const KindFlags& flags, const Chunk* chunk, int y, int z) {
+    if (chunk == nullptr) return {};
+    std::uint8_t row[SIDE];
+    for (int x = 0; x < SIDE; ++x) row[x] = flags[chunk->GetBlock(ColumnIndex(x, z) + y).blockID];
+    return PackColumn<PROPERTIES>(row, FIRST_PROPERTY_BIT);
 }
 
 const Chunk* Neighbour(const Chunk& chunk, int dx, int dy, int dz) {
@@ -89,8 +103,11 @@ const Chunk* Neighbour(const Chunk& chunk, int dx, int dy, int dz) {
     return map->GetChunk(ChunkPosition::ToIndex(p.x + dx, p.y + dy, p.z + dz));
 }
 
+// Six masks in CubeSide order, one per side of the cells of a column.
+using SideMasks = std::array<ColumnMask, 6>;
+
 // Bit s set when bit y of masks[s] is: the six sides' answers for one cell.
-unsigned SidesAt(const std::array<ColumnMask, 6>& masks, int y) {
+unsigned SidesAt(const SideMasks& masks, int y) {
     unsigned sides = 0;
     for (int s = 0; s < 6; ++s) sides |= ((masks[s] >> y) & 1u) << s;
     return sides;
@@ -114,52 +131,33 @@ struct ChunkMasks {
                 const int base = ColumnIndex(x, z);
                 std::uint8_t column[SIDE];
                 for (int y = 0; y < SIDE; ++y) column[y] = flags[chunk.GetBlock(base + y).blockID];
-                ColumnMask f = 0, h = 0, o = 0, w = 0, c = 0;
-                for (int y = 0; y < SIDE; y += 8) {
-                    std::uint64_t eight;
-                    std::memcpy(&eight, column + y, sizeof eight);
-                    f |= static_cast<ColumnMask>(PackBits(eight, 0)) << y;
-                    h |= static_cast<ColumnMask>(PackBits(eight, 1)) << y;
-                    o |= static_cast<ColumnMask>(PackBits(eight, 2)) << y;
-                    w |= static_cast<ColumnMask>(PackBits(eight, 3)) << y;
-                    c |= static_cast<ColumnMask>(PackBits(eight, 4)) << y;
-                }
+                const std::array<ColumnMask, 2 + PROPERTIES> packed =
+                    PackColumn<2 + PROPERTIES>(column, 0);
                 const int i = x + SIDE * z;
-                filled[i] = f;
-                hideable[i] = h;
-                cells[ACROSS_OPAQUE][i] = o;
-                cells[ACROSS_FLUID][i] = w;
-                cells[ACROSS_CACTUS][i] = c;
+                filled[i] = packed[0];
+                hideable[i] = packed[1];
+                for (int p = 0; p < PROPERTIES; ++p) cells[p][i] = packed[2 + p];
             }
         }
         const Chunk* toLeft = Neighbour(chunk, -1, 0, 0);
         const Chunk* toRight = Neighbour(chunk, 1, 0, 0);
         const Chunk* toBack = Neighbour(chunk, 0, 0, -1);
         const Chunk* toFront = Neighbour(chunk, 0, 0, 1);
+        const Chunk* toTop = Neighbour(chunk, 0, 1, 0);
+        const Chunk* toBottom = Neighbour(chunk, 0, -1, 0);
         for (int i = 0; i < SIDE; ++i) {
             left[i] = BorderColumn(flags, toLeft, SIDE - 1, i);
             right[i] = BorderColumn(flags, toRight, 0, i);
             back[i] = BorderColumn(flags, toBack, i, SIDE - 1);
             front[i] = BorderColumn(flags, toFront, i, 0);
+            above[i] = BorderRow(flags, toTop, 0, i);
+            below[i] = BorderRow(flags, toBottom, SIDE - 1, i);
         }
-        const Chunk* toTop = Neighbour(chunk, 0, 1, 0);
-        const Chunk* toBottom = Neighbour(chunk, 0, -1, 0);
         floor = chunk.position.y == 0;
-        for (int z = 0; z < SIDE; ++z) {
-            for (int x = 0; x < SIDE; ++x) {
-                const int base = ColumnIndex(x, z);
-                const std::uint8_t up = FlagsAt(flags, toTop, base);
-                const std::uint8_t down = FlagsAt(flags, toBottom, base + SIDE - 1);
-                for (int p = 0; p < PROPERTIES; ++p) {
-                    above[z][p] |= static_cast<ColumnMask>((up & PROPERTY_FLAGS[p]) != 0) << x;
-                    below[z][p] |= static_cast<ColumnMask>((down & PROPERTY_FLAGS[p]) != 0) << x;
-                }
-            }
-        }
     }
 
     // Property p of the cell across each side of each cell of column (x, z), in CubeSide order.
-    std::array<ColumnMask, 6> Across(int p, int x, int z) const {
+    SideMasks Across(int p, int x, int z) const {
         const std::array<ColumnMask, SIDE* SIDE>& of = cells[p];
         const int i = x + SIDE * z;
         const ColumnMask here = of[i];
@@ -172,36 +170,41 @@ struct ChunkMasks {
     }
 };
 
-// The sides each rule shows for the cells of one column, in CubeSide order.
+constexpr int TOP = static_cast<int>(CubeSide::Top);
+constexpr int BOTTOM = static_cast<int>(CubeSide::Bottom);
+
+// The sides each rule shows for the cells of one column, in CubeSide order. The cube rule is
+// worked out for every column; the fluid and cactus rules only for a column that draws a fluid
+// or cactus cell, and show nothing elsewhere.
 struct ColumnSides {
-    std::array<ColumnMask, 6> cube{};    // onto see-through cells; no bottom onto the floor
-    std::array<ColumnMask, 6> fluid{};   // onto see-through cells that are no fluid, the top
-                                         // onto any cell that is no fluid
-    std::array<ColumnMask, 6> cactus{};  // caps onto see-through cells that are no cactus
+    SideMasks opaque;      // across each side; the floor of the world counts as opaque
+    ColumnMask drawn = 0;  // filled, and not hideable cells whose six neighbours are all opaque
+    SideMasks fluid{};     // onto see-through cells that are no fluid, the top onto any cell
+                           // that is no fluid
+    SideMasks cactus{};    // caps onto see-through cells that are no cactus
 
-    ColumnSides(const ChunkMasks& masks, int x, int z) {
-        const std::array<ColumnMask, 6> opaque = masks.Across(ACROSS_OPAQUE, x, z);
-        const std::array<ColumnMask, 6> fluids = masks.Across(ACROSS_FLUID, x, z);
-        const std::array<ColumnMask, 6> cacti = masks.Across(ACROSS_CACTUS, x, z);
-        for (int s = 0; s < 6; ++s) {
-            cube[s] = ~opaque[s];
-            fluid[s] = ~(opaque[s] | fluids[s]);
-            cactus[s] = s < 4 ? ~ColumnMask{0} : ~(opaque[s] | cacti[s]);
-        }
-        constexpr int TOP = static_cast<int>(CubeSide::Top);
-        constexpr int BOTTOM = static_cast<int>(CubeSide::Bottom);
-        fluid[TOP] = ~fluids[TOP];
-        if (masks.floor) cube[BOTTOM] &= ~ColumnMask{1};
-    }
-
-    // The cells of the column that may add geometry: filled, and not hideable cells whose six
-    // neighbours are all opaque (no cube side shows).
-    static ColumnMask Drawn(const ChunkMasks& masks, const ColumnSides& sides, int x, int z) {
+    ColumnSides(const ChunkMasks& masks, int x, int z) : opaque(masks.Across(ACROSS_OPAQUE, x, z)) {
         const int i = x + SIDE * z;
-        ColumnMask enclosed = ~ColumnMask{0};
-        for (const ColumnMask shows : sides.cube) enclosed &= ~shows;
-        return masks.filled[i] & ~(masks.hideable[i] & enclosed);
+        if (masks.floor) opaque[BOTTOM] |= 1u;
+        const ColumnMask enclosed =
+            opaque[0] & opaque[1] & opaque[2] & opaque[3] & opaque[4] & opaque[5];
+        drawn = masks.filled[i] & ~(masks.hideable[i] & enclosed);
+        if ((drawn & masks.cells[ACROSS_FLUID][i]) != 0) {
+            const SideMasks fluids = masks.Across(ACROSS_FLUID, x, z);
+            const SideMasks seen = masks.Across(ACROSS_OPAQUE, x, z);  // the floor hides no fluid
+            for (int s = 0; s < 6; ++s) fluid[s] = ~(seen[s] | fluids[s]);
+            fluid[TOP] = ~fluids[TOP];
+        }
+        if ((drawn & masks.cells[ACROSS_CACTUS][i]) != 0) {
+            const SideMasks cacti = masks.Across(ACROSS_CACTUS, x, z);
+            const SideMasks seen = masks.Across(ACROSS_OPAQUE, x, z);
+            for (int s = 0; s < 4; ++s) cactus[s] = ~ColumnMask{0};
+            for (int s : {TOP, BOTTOM}) cactus[s] = ~(seen[s] | cacti[s]);
+        }
     }
+
+    // The cube rule's sides for the cell at block y: onto see-through cells, none onto the floor.
+    unsigned CubeSidesAt(int y) const { return ~SidesAt(opaque, y) & 63u; }
 };
 
 // One cell drawn by its kind's shape class, with the sides the column's masks show.
@@ -209,14 +212,14 @@ void BuildCell(ChunkMeshBuilder& builder, const KindShape& shape, const ColumnSi
                DataBlock cell, BlockPosition pos, int y, int index) {
     switch (shape.shapeClass) {
         case ShapeClass::Cube:
-            CubeBuilder::BuildSides(builder, *shape.cube, pos, SidesAt(sides.cube, y));
+            CubeBuilder::BuildSides(builder, *shape.cube, pos, sides.CubeSidesAt(y));
             return;
         case ShapeClass::TurnedCube:
             CubeBuilder::BuildSides(builder, *shape.cube, cell.GetDirection(), pos,
-                                    SidesAt(sides.cube, y));
+                                    sides.CubeSidesAt(y));
             return;
         case ShapeClass::Ground:
-            GroundBuilder::BuildSides(builder, *shape.ground, pos, SidesAt(sides.cube, y));
+            GroundBuilder::BuildSides(builder, *shape.ground, pos, sides.CubeSidesAt(y));
             return;
         case ShapeClass::Fluid:
             FluidBuilder::BuildSides(builder, *shape.fluid, pos, SidesAt(sides.fluid, y));
@@ -239,8 +242,7 @@ void BuildCell(ChunkMeshBuilder& builder, const KindShape& shape, const ColumnSi
 void ChunkBuilder::BuildChunk(ChunkMeshBuilder& builder, const Chunk& chunk) {
     builder.Clear();
     builder.chunk = &chunk;
-    const KindTable kinds;
-    const ChunkMasks masks(chunk, kinds.flags);
+    const ChunkMasks masks(chunk, GatherFlags());
     // z outermost, then x, then y: the order of the block index, y + 32 x + 1024 z. Faces keep
     // that order, which the blending of see-through faces within a material depends on.
     for (int z = 0; z < SIDE; ++z) {
@@ -248,14 +250,13 @@ void ChunkBuilder::BuildChunk(ChunkMeshBuilder& builder, const Chunk& chunk) {
             if (masks.filled[x + SIDE * z] == 0) continue;
             const ColumnSides sides(masks, x, z);
             const int base = ColumnIndex(x, z);
-            for (ColumnMask drawn = ColumnSides::Drawn(masks, sides, x, z); drawn != 0;
-                 drawn &= drawn - 1) {
+            for (ColumnMask drawn = sides.drawn; drawn != 0; drawn &= drawn - 1) {
                 const int y = std::countr_zero(drawn);
                 const DataBlock cell = chunk.GetBlock(base + y);
                 // A cell written since the masks were taken may have been emptied.
                 if (cell.IsEmpty()) continue;
-                BuildCell(builder, kinds.shapes[cell.blockID], sides, cell, BlockPosition(x, y, z),
-                          y, base + y);
+                BuildCell(builder, CatalogueTables::shapes[cell.blockID], sides, cell,
+                          BlockPosition(x, y, z), y, base + y);
             }
         }
     }

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "world/kind_shape.h"
+
 namespace voxisle {
 
 class Block;
@@ -22,11 +24,12 @@ struct CatalogueTables {
         return flags;
     }
 
-    static inline std::array<Block*, SIZE> kinds{};  // id -> kind; null: empty or unused
-    static inline Flags alpha = Filled(1);           // id -> 1: light and sight pass
-    static inline Flags fluid{};                     // id -> 1: a fluid kind
-    static inline Flags opacity = Filled(1);         // id -> light lost entering: 1, 2, 15
-    static inline Flags hiddenWhenEnclosed{};        // id -> 1: Block::IsHiddenWhenEnclosed
+    static inline std::array<Block*, SIZE> kinds{};      // id -> kind; null: empty or unused
+    static inline Flags alpha = Filled(1);               // id -> 1: light and sight pass
+    static inline Flags fluid{};                         // id -> 1: a fluid kind
+    static inline Flags opacity = Filled(1);             // id -> light lost entering: 1, 2, 15
+    static inline Flags hiddenWhenEnclosed{};            // id -> 1: Block::IsHiddenWhenEnclosed
+    static inline std::array<KindShape, SIZE> shapes{};  // id -> Block::GetKindShape
 
     static void Reset() {  // every id empty
         kinds.fill(nullptr);
@@ -34,6 +37,7 @@ struct CatalogueTables {
         fluid.fill(0);
         opacity = Filled(1);
         hiddenWhenEnclosed.fill(0);
+        shapes.fill({});
     }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // KindShape: which of the cube-family shapes a kind draws with, so that the chunk mesher can
-// draw its cells from a table gathered once per build instead of asking the kind cell by cell.
+// draw its cells from a table gathered once per install instead of asking the kind cell by cell.
 
 #include <cstdint>
 

@@ -65,6 +65,7 @@ void MapManager::Install(const std::vector<Block*>& catalogue) {
         CatalogueTables::alpha[id] = block->IsAlpha();
         CatalogueTables::opacity[id] = static_cast<std::uint8_t>(GetOpaque(block));
         CatalogueTables::fluid[id] = block->IsFluid();
+        CatalogueTables::shapes[id] = block->GetKindShape();
     }
 }
 

@@ -35,6 +35,12 @@ TEST(MapManagerTest, InstallNumbersKindsAcrossSetsAndFillsTheTables) {
     EXPECT_EQ(head(CatalogueTables::alpha), (std::vector<int>{1, 0, 1, 0, 1, 1, 0}));
     EXPECT_EQ(head(CatalogueTables::opacity), (std::vector<int>{1, 15, 1, 15, 2, 1, 15}));
     EXPECT_EQ(head(CatalogueTables::fluid), (std::vector<int>{0, 0, 0, 0, 1, 0, 0}));
+    // The mesher draws by the shape each kind answered at install; gaps draw nothing.
+    for (int id : {0, 1, 2, 3, 5, 6}) {
+        EXPECT_EQ(CatalogueTables::shapes[id].shapeClass, ShapeClass::Other) << id;
+    }
+    EXPECT_EQ(CatalogueTables::shapes[4].shapeClass, d.GetKindShape().shapeClass);
+    EXPECT_EQ(CatalogueTables::shapes[4].fluid, &d);
     // Every id a cell can hold beyond the installed kinds reads as the empty cell.
     for (int id = 7; id < 256; ++id) {
         const DataBlock cell(id, 0);
