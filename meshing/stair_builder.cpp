@@ -24,6 +24,19 @@ constexpr Vector3 TOP[] = {{1, 1, 0},    {0, 1, 0},    {0, 1, 0.5f},    {1, 1, 0
                            {0, 0.5f, 1}, {1, 0.5f, 1}, {1, 0.5f, 0.5f}, {0, 0.5f, 0.5f}};
 constexpr Vector3 BOTTOM[] = {{1, 0, 0}, {1, 0, 1}, {0, 0, 1}, {0, 0, 0}};
 
+// The outward normal of each model side turned by each of the four directions, by CubeSide
+// then direction value: worked out once rather than per face.
+constexpr auto TURNED_NORMALS = [] {
+    std::array<std::array<Vector3, 4>, 6> turned{};
+    for (std::size_t s = 0; s < turned.size(); ++s) {
+        for (std::size_t d = 0; d < turned[s].size(); ++d) {
+            turned[s][d] = BlockDirectionUtils::TransformVector(BoxBuilder::normals[s],
+                                                                static_cast<BlockDirection>(d));
+        }
+    }
+    return turned;
+}();
+
 // The quads of each side as groups of four; the profiles share corner 0 as a fan, and the left
 // profile runs backwards so that it faces -x.
 constexpr int FRONT_QUADS[] = {0, 1, 2, 3, 4, 5, 6, 7};
@@ -103,7 +116,7 @@ void StairBuilder::BuildFace(ChunkMeshBuilder& builder, const StairShape& block,
     MeshBuildUtils::AddIndices(builder, indices[s], block.face->materialID);
     MeshBuildUtils::AddVertices(builder, vertices[s], engine::Vector3(pos), dir);
     MeshBuildUtils::AddTexCoords(builder, texCoords[s], block.face->rect);
-    AddNormals(builder, BoxBuilder::normals[s], dir, count);
+    AddNormals(builder, iSide, dir, count);
     builder.topology.emplace_back(pos, BlockTopologyType::Model, count);
 }
 
@@ -112,10 +125,14 @@ bool StairBuilder::IsFaceVisible(const Chunk& chunk, int index, CubeSide side, B
         .IsAlpha();
 }
 
-void StairBuilder::AddNormals(ChunkMeshBuilder& builder, engine::Vector3 normal, BlockDirection dir,
+void StairBuilder::AddNormals(ChunkMeshBuilder& builder, CubeSide side, BlockDirection dir,
                               int count) {
-    builder.normals.insert(builder.normals.end(), static_cast<std::size_t>(count),
-                           BlockDirectionUtils::TransformVector(normal, dir));
+    const auto s = static_cast<std::size_t>(side);
+    const auto d = static_cast<std::size_t>(dir);
+    // A direction outside the four turns nothing.
+    const Vector3 normal =
+        d < TURNED_NORMALS[s].size() ? TURNED_NORMALS[s][d] : BoxBuilder::normals[s];
+    builder.normals.insert(builder.normals.end(), static_cast<std::size_t>(count), normal);
 }
 
 std::vector<engine::Vector2> StairBuilder::ComputeTexCoords(

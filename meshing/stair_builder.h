@@ -39,9 +39,8 @@ public:
                           BlockPosition pos, BlockDirection dir);
     // Whether the neighbour across the model side, once turned into the world, can be seen through.
     static bool IsFaceVisible(const Chunk& chunk, int index, CubeSide side, BlockDirection dir);
-    // The normal turned by dir, count times.
-    static void AddNormals(ChunkMeshBuilder& builder, engine::Vector3 normal, BlockDirection dir,
-                           int count);
+    // The outward normal of the model side turned by dir, count times.
+    static void AddNormals(ChunkMeshBuilder& builder, CubeSide side, BlockDirection dir, int count);
     static std::vector<engine::Vector2> ComputeTexCoords(std::span<const engine::Vector3> corners,
                                                          CubeSide side);
 };
