@@ -1,9 +1,38 @@
 #include "world/shapes/fence_shape.h"
 
+#include <array>
+
 #include "world/block.h"
 #include "world/chunk.h"
 
 namespace voxisle {
+
+namespace {
+
+// The neighbours a fence connects to, one bit each.
+constexpr unsigned LEFT = 1, RIGHT = 2, BACK = 4, FRONT = 8;
+
+struct Boxes {
+    Box post, xUpper, xLower, zUpper, zLower;
+};
+
+// The boxes for each set of connected neighbours: the bars stretched from the post's centre line
+// to each neighbour they reach.
+constexpr std::array<Boxes, 16> BY_CONNECTIONS = [] {
+    std::array<Boxes, 16> table{};
+    for (unsigned connected = 0; connected < table.size(); ++connected) {
+        Boxes& boxes = table[connected];
+        boxes = {FenceShape::box, FenceShape::xBox1, FenceShape::xBox2, FenceShape::zBox1,
+                 FenceShape::zBox2};
+        if (connected & LEFT) boxes.xUpper.min.x = boxes.xLower.min.x = 0;
+        if (connected & RIGHT) boxes.xUpper.max.x = boxes.xLower.max.x = 1;
+        if (connected & BACK) boxes.zUpper.min.z = boxes.zLower.min.z = 0;
+        if (connected & FRONT) boxes.zUpper.max.z = boxes.zLower.max.z = 1;
+    }
+    return table;
+}();
+
+}  // namespace
 
 bool FenceShape::IsSolid(DataBlock block) {
     const Block* kind = block.GetBlock();
@@ -12,21 +41,18 @@ bool FenceShape::IsSolid(DataBlock block) {
 
 void FenceShape::ComputeBoxes(const Chunk& chunk, int index, Box& post, Box& xUpper, Box& xLower,
                               Box& zUpper, Box& zLower, bool& hasX, bool& hasZ) {
-    const bool back = IsSolid(chunk.GetBackBlock(index));
-    const bool front = IsSolid(chunk.GetFrontBlock(index));
-    const bool left = IsSolid(chunk.GetLeftBlock(index));
-    const bool right = IsSolid(chunk.GetRightBlock(index));
-    hasX = left || right;
-    hasZ = back || front;
-    post = box;
-    xUpper = xBox1;
-    xLower = xBox2;
-    zUpper = zBox1;
-    zLower = zBox2;
-    if (left) xUpper.min.x = xLower.min.x = 0;
-    if (right) xUpper.max.x = xLower.max.x = 1;
-    if (back) zUpper.min.z = zLower.min.z = 0;
-    if (front) zUpper.max.z = zLower.max.z = 1;
+    const unsigned connected = (IsSolid(chunk.GetLeftBlock(index)) ? LEFT : 0u) |
+                               (IsSolid(chunk.GetRightBlock(index)) ? RIGHT : 0u) |
+                               (IsSolid(chunk.GetBackBlock(index)) ? BACK : 0u) |
+                               (IsSolid(chunk.GetFrontBlock(index)) ? FRONT : 0u);
+    const Boxes& boxes = BY_CONNECTIONS[connected];
+    hasX = (connected & (LEFT | RIGHT)) != 0;
+    hasZ = (connected & (BACK | FRONT)) != 0;
+    post = boxes.post;
+    xUpper = boxes.xUpper;
+    xLower = boxes.xLower;
+    zUpper = boxes.zUpper;
+    zLower = boxes.zLower;
 }
 
 }  // namespace voxisle

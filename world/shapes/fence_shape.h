@@ -25,7 +25,8 @@ struct FenceShape {
     // Whether a fence connects to that neighbour: a kind that takes fence bars.
     static bool IsSolid(DataBlock block);
     // The post and bar boxes of the fence cell at index of chunk; hasX (hasZ) tells whether the
-    // x (z) bars reach a neighbour and are to be drawn. Works on copies, never on the statics.
+    // x (z) bars reach a neighbour and are to be drawn. Copies from a table of the 16 ways of
+    // connecting, never touches the statics.
     static void ComputeBoxes(const Chunk& chunk, int index, Box& post, Box& xUpper, Box& xLower,
                              Box& zUpper, Box& zLower, bool& hasX, bool& hasZ);
 };
