@@ -39,6 +39,18 @@ private:
     std::thread::id mainThread = std::this_thread::get_id();
 };
 
+// Destroys the game's object while workers are held, releasing them 20 ms later from another
+// thread; the map must be gone by the time the destroy returns.
+void DestroyWhileHeld(engine::SceneObject* game, engine::ManualResetEvent& release) {
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        release.Set();
+    });
+    engine::DestroyNow(game);
+    releaser.join();
+    EXPECT_EQ(Map::instance(), nullptr);
+}
+
 // One cube late in the chunk's walk, where the worker stops; the edit adds one the walk has
 // already passed, so the held build cannot see it.
 struct RaceWorld : test::CubeWorld<GatedCube> {
@@ -93,14 +105,8 @@ TEST(WorldBuilderConcurrencyTest, LeavingTheSceneWaitsForTheWorkerBeforeTheMapGo
     game->Attach<GameInitializer>();
     world.Frame();
     ASSERT_FALSE(world.cube.release.IsSet());
-    std::thread releaser([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        world.cube.release.Set();
-    });
     // The worker still reads the chunk and the catalogue and writes the builder's buffers.
-    engine::DestroyNow(game);
-    releaser.join();
-    EXPECT_EQ(Map::instance(), nullptr);
+    DestroyWhileHeld(game, world.cube.release);
 }
 
 // A cube whose builds on pool threads each wait, inside the chunk walk, until `count` of them
@@ -172,14 +178,8 @@ TEST(WorldBuilderConcurrencyTest, LeavingTheSceneWaitsForEveryWorkerInFlight) {
     game->Attach<GameInitializer>();
     for (int i = 0; i < world.MAX_FRAMES && !world.cube.allEntered.IsSet(); ++i) world.Frame();
     ASSERT_TRUE(world.cube.allEntered.IsSet());
-    std::thread releaser([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        world.cube.release.Set();
-    });
     // Every held worker still reads its chunk and the catalogue and writes its own buffers.
-    engine::DestroyNow(game);
-    releaser.join();
-    EXPECT_EQ(Map::instance(), nullptr);
+    DestroyWhileHeld(game, world.cube.release);
 }
 
 }  // namespace
