@@ -246,7 +246,7 @@ void WorldBuilder::Start(Job& job, Chunk& chunk) {
     // Queueing the action orders this store before the worker's first step.
     job.running.store(true, std::memory_order_relaxed);
     inFlight.push_back(&job);
-    engine::Tasks::InvokeASync({[&job] {
+    engine::Tasks::InvokeDetached({[&job] {
         // The flag clears however the build ends; Tasks logs what it threw.
         struct Done {
             std::atomic<bool>& flag;

@@ -101,8 +101,8 @@ void Tasks::InvokeSync(const std::vector<Action>& actions) {
         actions.size(), [&](std::size_t i) { return actions[i]; }, &Tasks::Queue));
 }
 
-void Tasks::InvokeASync(const std::vector<Action>& actions) {
-    RequireActions("InvokeASync", actions);
+void Tasks::InvokeDetached(const std::vector<Action>& actions) {
+    RequireActions("InvokeDetached", actions);
     ThreadPool& pool = ThreadPool::Shared();
     for (std::size_t i = 0; i < actions.size(); ++i) {
         // Nobody waits on these, so the log is the only place a failure can be seen.
@@ -110,7 +110,7 @@ void Tasks::InvokeASync(const std::vector<Action>& actions) {
             try {
                 action();
             } catch (...) {
-                Log::Error("Tasks::InvokeASync: action " + std::to_string(i) +
+                Log::Error("Tasks::InvokeDetached: action " + std::to_string(i) +
                            " failed: " + Describe(std::current_exception()));
             }
         });

@@ -52,7 +52,7 @@ public:
     // (std::invalid_argument, nothing queued).
     static void InvokeSync(const std::vector<Action>& actions);
     // Queues every action in order and returns at once; a failure is logged as an error.
-    static void InvokeASync(const std::vector<Action>& actions);
+    static void InvokeDetached(const std::vector<Action>& actions);
     // Runs loop over 0..count in one piece per processor (Split) and returns when all pieces
     // have finished; then rethrows the first failure in piece order.
     static void ParallelFor(const Loop& loop, int count);

@@ -26,7 +26,7 @@ inline std::vector<std::string>& Journal() {
 class Recorder : public engine::Component {
 public:
     std::function<void(Recorder&)> onFrame;
-    std::function<void(Recorder&)> onDestroy;
+    std::function<void(Recorder&)> onGone;
 
     void Note(std::string_view what) {
         Journal().push_back(Object().Name() + ":" + std::string(what));
@@ -46,7 +46,7 @@ protected:
     void OnHidden() override { Note("OnHidden"); }
     void OnGone() override {
         Note("OnGone");
-        if (onDestroy) onDestroy(*this);
+        if (onGone) onGone(*this);
     }
 };
 

@@ -180,13 +180,13 @@ TEST_F(RuntimeTest, DestroyOutsideAFrameIsImmediate) {
     EXPECT_THAT(TakeJournal(), IsEmpty());
 }
 
-TEST_F(RuntimeTest, OnDestroyMayDestroyOthers) {
+TEST_F(RuntimeTest, OnGoneMayDestroyOthers) {
     Recorder* a = Spawn("a");
     Recorder* b = Spawn("b");
     Recorder* c = Spawn("c");
     b->GetTransform().SetParent(&a->GetTransform());
     // b, on its way out, destroys its own parent (already going) and an unrelated object.
-    b->onDestroy = [a, c](Recorder&) {
+    b->onGone = [a, c](Recorder&) {
         engine::DestroyNow(&a->Object());
         engine::DestroyNow(&c->Object());
     };
@@ -201,8 +201,8 @@ TEST_F(RuntimeTest, OnDestroyMayDestroyOthers) {
 TEST_F(RuntimeTest, AnObjectsComponentsAreDestroyedNewestFirst) {
     Recorder* first = Spawn("a");
     Recorder* second = first->Object().Attach<Recorder>();
-    first->onDestroy = [](Recorder&) { Journal().push_back("first"); };
-    second->onDestroy = [](Recorder&) { Journal().push_back("second"); };
+    first->onGone = [](Recorder&) { Journal().push_back("first"); };
+    second->onGone = [](Recorder&) { Journal().push_back("second"); };
     TakeJournal();
     engine::DestroyNow(&first->Object());
     EXPECT_THAT(TakeJournal(),

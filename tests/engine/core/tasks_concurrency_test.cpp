@@ -155,15 +155,16 @@ TEST(TasksConcurrencyTest, InvokeLoopSetsItsEventEvenWhenTheLoopThrows) {
     EXPECT_THROW(run.Get(), std::runtime_error);
 }
 
-TEST(TasksConcurrencyTest, InvokeASyncLogsAFailureAndRunsTheOtherActions) {
+TEST(TasksConcurrencyTest, InvokeDetachedLogsAFailureAndRunsTheOtherActions) {
     engine::Log::Capture capture;
     engine::ManualResetEvent otherRan;
-    Tasks::InvokeASync({[] { throw std::runtime_error("async broke"); }, [&] { otherRan.Set(); }});
+    Tasks::InvokeDetached(
+        {[] { throw std::runtime_error("async broke"); }, [&] { otherRan.Set(); }});
     otherRan.Wait();
     // Nothing signals after the log line, so wait for the line itself; the bound turns a line
     // that never comes into a failure instead of a hang.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!capture.Contains("Tasks::InvokeASync: action 0 failed: async broke")) {
+    while (!capture.Contains("Tasks::InvokeDetached: action 0 failed: async broke")) {
         ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the failure was never logged";
         std::this_thread::yield();
     }

@@ -48,7 +48,7 @@ TEST(TasksTest, EmptyCallablesAreFaultsAndQueueNothing) {
     bool ran = false;
     const std::vector<Tasks::Action> actions = {[&] { ran = true; }, Tasks::Action{}};
     EXPECT_THROW(Tasks::InvokeSync(actions), std::invalid_argument);
-    EXPECT_THROW(Tasks::InvokeASync(actions), std::invalid_argument);
+    EXPECT_THROW(Tasks::InvokeDetached(actions), std::invalid_argument);
     EXPECT_THROW(Tasks::ParallelFor(Tasks::Loop{}, 10, 4), std::invalid_argument);
     EXPECT_THROW(Tasks::InvokeLoop(Tasks::Loop{}, 0, 1), std::invalid_argument);
     // Validation happens before queuing, so the first action never ran.
@@ -63,7 +63,7 @@ TEST(TasksTest, ParallelForRejectsNegativeCountBeforeRunning) {
 
 TEST(TasksTest, NothingToInvokeReturnsAtOnce) {
     EXPECT_NO_THROW(Tasks::InvokeSync({}));
-    EXPECT_NO_THROW(Tasks::InvokeASync({}));
+    EXPECT_NO_THROW(Tasks::InvokeDetached({}));
 }
 
 }  // namespace
