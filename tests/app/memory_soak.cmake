@@ -76,6 +76,15 @@ function(check_growth what base value most)
     endif()
 endfunction()
 
+# Runs a script of steps and checks its growth from the size after the first step to the last.
+# A macro, so that check_growth's failures reach this file's scope.
+macro(check_steps what description script most)
+    run_soak(${what} "${script}" sizes labels ${ARGN})
+    list(GET sizes 1 first)
+    list(GET sizes -1 last)
+    check_growth("${description}" ${first} ${last} ${most})
+endmacro()
+
 # The saves, in a generated world the run starts in.
 if(saves IN_LIST PARTS)
 set(script "${WORK_DIR}/saves.txt")
@@ -89,10 +98,7 @@ foreach(save RANGE 1 ${SAVES})
     tenth_mark("${script}" ${save} ${SAVES})
 endforeach()
 file(APPEND "${script}" "wait 30\nexpect resident end\n")
-run_soak(saves "${script}" sizes labels --seed 42)
-list(GET sizes 1 first)
-list(GET sizes -1 last)
-check_growth("the ${SAVES} saves" ${first} ${last} ${SAVE_GROWTH})
+check_steps(saves "the ${SAVES} saves" "${script}" ${SAVE_GROWTH} --seed 42)
 endif()
 
 # The rounds through the menu, each generating a new island.
@@ -109,10 +115,7 @@ foreach(cycle RANGE 1 ${CYCLES})
     tenth_mark("${script}" ${cycle} ${CYCLES})
 endforeach()
 file(APPEND "${script}" "expect resident end\n")
-run_soak(cycles "${script}" sizes labels)
-list(GET sizes 1 first)
-list(GET sizes -1 last)
-check_growth("the ${CYCLES} cycles" ${first} ${last} ${CYCLE_GROWTH})
+check_steps(cycles "the ${CYCLES} cycles" "${script}" ${CYCLE_GROWTH})
 endif()
 
 if(walk IN_LIST PARTS)
