@@ -16,7 +16,7 @@ struct FrameClock {
     double fixedElapsed = 0;
     float delta = 0;
     float unscaledDelta = 0;
-    float timeScale = 1;
+    float scale = 1;
     bool paused = false;
     int frameCount = 0;
     bool inFixedStep = false;
@@ -34,14 +34,14 @@ float Time::Elapsed() {
 float Time::Delta() { return frameClock.inFixedStep ? FIXED_DELTA : frameClock.delta; }
 float Time::UnscaledDelta() { return frameClock.unscaledDelta; }
 float Time::FixedDelta() { return FIXED_DELTA; }
-float Time::Scale() { return frameClock.timeScale; }
+float Time::Scale() { return frameClock.scale; }
 
 void Time::SetScale(float scale) {
     if (!std::isfinite(scale) || scale < 0) {
         throw std::invalid_argument("time scale must be finite and >= 0, got " +
                                     std::to_string(scale));
     }
-    frameClock.timeScale = scale;
+    frameClock.scale = scale;
 }
 
 bool Time::Paused() { return frameClock.paused; }
@@ -57,8 +57,7 @@ void Time::Reset() { frameClock = FrameClock{}; }
 
 void Time::BeginFrame(float realDelta) {
     frameClock.unscaledDelta = realDelta;
-    frameClock.delta =
-        frameClock.paused ? 0.0f : std::min(realDelta, MAX_DELTA) * frameClock.timeScale;
+    frameClock.delta = frameClock.paused ? 0.0f : std::min(realDelta, MAX_DELTA) * frameClock.scale;
     frameClock.elapsed += frameClock.delta;
     ++frameClock.frameCount;
 }

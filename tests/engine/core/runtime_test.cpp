@@ -73,13 +73,13 @@ protected:
 
 struct FixedStepCase {
     float dt;
-    float timeScale;
+    float scale;
     int frames;
     int expectedSteps;
 };
 
 void PrintTo(const FixedStepCase& c, std::ostream* os) {
-    *os << "dt " << c.dt << " scale " << c.timeScale << " frames " << c.frames;
+    *os << "dt " << c.dt << " scale " << c.scale << " frames " << c.frames;
 }
 
 class FixedStepTest : public CoreTest, public ::testing::WithParamInterface<FixedStepCase> {};
@@ -87,13 +87,13 @@ class FixedStepTest : public CoreTest, public ::testing::WithParamInterface<Fixe
 TEST_P(FixedStepTest, OneStepPerFixedDeltaOfScaledTime) {
     const FixedStepCase& c = GetParam();
     auto* counter = SceneObject::Create("counter")->Attach<FixedStepCounter>();
-    Time::SetScale(c.timeScale);
+    Time::SetScale(c.scale);
     for (int i = 0; i < c.frames; ++i) runtime.RunFrame(c.dt);
     EXPECT_EQ(counter->steps, c.expectedSteps);
     if (c.expectedSteps > 0) {
         EXPECT_EQ(counter->deltaSeen, Time::FIXED_DELTA);
     }
-    EXPECT_EQ(Time::Delta(), std::min(c.dt, Time::MAX_DELTA) * c.timeScale);
+    EXPECT_EQ(Time::Delta(), std::min(c.dt, Time::MAX_DELTA) * c.scale);
 }
 
 INSTANTIATE_TEST_SUITE_P(
