@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 
 #include "engine/gui/gui.h"
+#include "engine/gui/gui_sounds.h"
 #include "engine/gui/gui_state.h"
 
 // The controls: at a rectangle, and in the open row or column of a region.
@@ -34,7 +35,10 @@ namespace {
 bool ClickLogic(int id, Rect rect, int slot) {
     State& s = S();
     GuiEvent& e = s.event;
-    if (Gui::Activated(slot)) return true;
+    if (Gui::Activated(slot)) {
+        GuiSounds::Click();
+        return true;
+    }
     switch (e.kind) {
         case GuiEventKind::Press:
             if (e.button == 0 && Inside(rect)) {
@@ -49,7 +53,9 @@ bool ClickLogic(int id, Rect rect, int slot) {
             if (s.captured != id) return false;
             s.captured = 0;
             e.Take();
-            return Inside(rect);
+            if (!Inside(rect)) return false;
+            GuiSounds::Click();
+            return true;
         default:
             return false;
     }

@@ -1,0 +1,16 @@
+#pragma once
+// GuiSounds: what the GUI sounds like: a short tick when a control is clicked, made on first use.
+
+#include <string_view>
+
+namespace engine {
+
+class GuiSounds {
+public:
+    static constexpr std::string_view CLICK = "click";
+
+    GuiSounds() = delete;
+    static void Click();  // a button or tab pressed, by pointer, finger or focus
+};
+
+}  // namespace engine
