@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "blocks/block_sounds.h"
 #include "blocks/cube_family_block.h"
 #include "blocks/door_block.h"
 #include "blocks/mesh_block.h"
@@ -113,7 +114,13 @@ bool Builder::IsRemovable(DataBlock block, Vector3i pos) {
 }
 
 void Builder::Remove(Vector3i pos) {
-    if (Map::instance() != nullptr) BlockEdit::SetBlockAndRebuild(pos, DataBlock());
+    const Map* map = Map::instance();
+    if (map == nullptr) return;
+    const DataBlock before = map->GetBlock(pos);
+    BlockEdit::SetBlockAndRebuild(pos, DataBlock());
+    if (!before.IsEmpty() && map->GetBlock(pos).IsEmpty()) {
+        BlockSounds::Play(BlockAction::Dig, *before.GetBlock());
+    }
 }
 
 bool Builder::ToggleDoor(Vector3i pos) {
@@ -126,6 +133,7 @@ bool Builder::ToggleDoor(Vector3i pos) {
     swung.ToggleBit(DoorBlock::DOOR_STATE_MASK);
     if (Overlaps(DoorCollision::GetDoorBox(swung, mainPos))) return false;
     DoorBlock::Toggle(pos);
+    BlockSounds::Door(swung.GetBit(DoorBlock::DOOR_STATE_MASK));
     return true;
 }
 
@@ -145,7 +153,9 @@ bool Builder::Place(Vector3i prevPos) {
     const BlockDirection direction = GetBlockDirection(-GetTransform().Forward());
     const DataBlock before = map->GetBlock(prevPos);
     BlockEdit::SetBlockAndRebuild(prevPos, selectedBlock->Create(direction));
-    return map->GetBlock(prevPos) != before;
+    if (map->GetBlock(prevPos) == before) return false;
+    BlockSounds::Play(BlockAction::Place, *selectedBlock);
+    return true;
 }
 
 void Builder::OnFrame() {

@@ -31,6 +31,7 @@
 #include "player/character_motor.h"
 #include "player/character_motor_swimming.h"
 #include "player/mouse_look.h"
+#include "player/player_sounds.h"
 #include "player/touch_overlay.h"
 #include "player/world_input_gate.h"
 #include "world/map_manager.h"
@@ -90,6 +91,7 @@ void GameScene::AddWalkingPlayer(engine::SceneObject& player, float yaw, float p
     player.Attach<CharacterInputController>();
     player.Attach<MouseLook>()->axis = MouseLook::Axis::Y;
     player.Attach<Builder>();
+    player.Attach<PlayerSounds>();
     player.Attach<BlockShortcuts>();
     player.Attach<TouchOverlay>();
     player.GetTransform().SetLocalRotation(MouseLook::FromAngles({0.0f, yaw}));
