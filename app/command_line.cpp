@@ -223,6 +223,7 @@ const std::vector<Row>& Rows() {
          "goes back to the built-in archiver)",
          Program(&Options::archiver)},
         {"--fly", "", "a free-flying camera instead of the walking player", Switch(&Options::fly)},
+        {"--mute", "", "play no sound in this run", Switch(&Options::mute)},
         {"--map", "NAME",
          "start on a generated island (island, the default) or on the\nplayer's test ground "
          "(arena)",

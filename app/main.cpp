@@ -17,7 +17,9 @@
 #include <type_traits>
 
 #include "app/command_line.h"
+#include "blocks/block_sounds.h"
 #include "catalogue/asset_library.h"
+#include "engine/audio/audio.h"
 #include "engine/core/app_paths.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
@@ -133,6 +135,15 @@ int ViewColumns(const voxisle::Options& options) {
     return options.gles ? ViewDistance::GLES_DEFAULT : ViewDistance::DESKTOP_DEFAULT;
 }
 
+// The sound device for as long as the run lasts.
+class AudioOutput {
+public:
+    explicit AudioOutput(engine::AudioSettings settings) { engine::Audio::Open(settings); }
+    ~AudioOutput() { engine::Audio::Close(); }
+    AudioOutput(const AudioOutput&) = delete;
+    AudioOutput& operator=(const AudioOutput&) = delete;
+};
+
 // What one run is made of, in the order CheckStart and SetUpRuntime put it together; it comes
 // apart in reverse.
 struct Run {
@@ -144,6 +155,7 @@ struct Run {
     std::optional<engine::Renderer> renderer;
     std::optional<engine::GuiPainter> painter;
     std::optional<engine::InputDevices> devices;  // none headless
+    std::optional<AudioOutput> audio;
     // What the command line changed in the preferences, put back when the run fails to start.
     std::optional<PrefChange<int>> worldSize;
     std::optional<PrefChange<std::string>> archiver;
@@ -278,6 +290,10 @@ void SetUpRuntime(Run& run) {
     run.renderer.emplace(*run.window);
     run.painter.emplace(run.window->Api());
     if (!run.options.headless) run.devices.emplace();
+    // Headless runs mix on SDL's dummy driver: the audio thread runs, nothing is heard.
+    run.audio.emplace(
+        engine::AudioSettings{.muted = run.options.mute, .dummy = run.options.headless});
+    voxisle::BlockSounds::Load();
     StoreCommandLineChoices(run);
     StartRuntime(run);
     // A game killed while it saved left that save's temporary files behind.
@@ -382,6 +398,7 @@ int RunLoop(Run& run) {
                                           : std::chrono::duration<float>(now - last).count();
         last = now;
         if (run.script) run.script->Step();
+        engine::Audio::ApplyVolumePreference();
         engine::Input::BeginFrame(dt);
         run.runtime->RunFrame(dt);
         if (const auto& failure = voxisle::GameInitializer::StartFailure()) {

@@ -22,6 +22,7 @@ struct Options {
     std::optional<std::string> saveOnExit;  // the new archive to save the world in at the end
     std::optional<std::string> archiver;    // the 7z program's path; empty: the built-in one
     bool fly = false;                       // a free-flying camera instead of the walking player
+    bool mute = false;                      // no sound device for this run
     bool arena = false;                // start on the player's test ground instead of an island
     std::optional<int> view;           // the view distance in chunk columns across (odd)
     std::optional<int> width, height;  // --size: the window's or offscreen surface's pixels

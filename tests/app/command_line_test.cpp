@@ -49,7 +49,7 @@ TEST_F(CommandLineTest, ReadsEveryGoodOption) {
                "--seed",        "4294967295",     "--world-size", "2",          "--overview",
                "@/dir/top.png", "--save-on-exit", "@/dir/new.7z", "--archiver", "/bin/true",
                "--fly",         "--map",          "arena",        "--view",     "9",
-               "--size",        "2400x1080",      "--gui-scale",  "2.5"});
+               "--size",        "2400x1080",      "--gui-scale",  "2.5",        "--mute"});
     ASSERT_FALSE(result.error) << *result.error;
     const Options& o = result.options;
     EXPECT_TRUE(o.headless);
@@ -66,6 +66,8 @@ TEST_F(CommandLineTest, ReadsEveryGoodOption) {
     EXPECT_EQ(o.saveOnExit, (root / "dir" / "new.7z").string());
     EXPECT_EQ(o.archiver, "/bin/true");
     EXPECT_TRUE(o.fly);
+    EXPECT_TRUE(o.mute);
+    EXPECT_FALSE(Parse({}).options.mute);
     EXPECT_TRUE(o.arena);
     EXPECT_FALSE(Parse({"--map", "island"}).options.arena);
     EXPECT_EQ(o.view, 9);
@@ -166,7 +168,7 @@ TEST(CommandLineUsageTest, ListsEveryOptionWithItsValue) {
     for (const char* option :
          {"--headless", "--gles", "--frames N", "--script FILE", "--screenshot FILE",
           "--data-dir DIR", "--seed N", "--world-size N", "--overview FILE", "--load ARCHIVE",
-          "--save-on-exit ARCHIVE", "--archiver PATH", "--fly", "--map NAME", "--view N",
+          "--save-on-exit ARCHIVE", "--archiver PATH", "--fly", "--mute", "--map NAME", "--view N",
           "--size WxH", "--gui-scale S", "--help"}) {
         EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
     }
