@@ -3,9 +3,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/memory.h"
 #include "engine/core/scene_object.h"
@@ -160,6 +162,24 @@ std::string CheckResident(const std::vector<std::string_view>& words) {
     engine::Log::Info(line);
     return {};
 }
+// Plays of a sound since the last check of it: at least one, or exactly COUNT. Each check
+// starts the next count, so a script can ask for a sound after each thing it does.
+std::string CheckSound(const std::vector<std::string_view>& words) {
+    if (words.size() != 2 && words.size() != 3) return "expected \"sound NAME [COUNT]\"";
+    std::optional<int> wanted;
+    if (words.size() == 3) {
+        wanted = engine::ParseNumber<int>(words[2]);
+        if (!wanted || *wanted < 0) return "bad count \"" + std::string(words[2]) + "\"";
+    }
+    const std::string name(words[1]);
+    if (!engine::Audio::Find(name)) return "no sound is called \"" + name + "\"";
+    static std::map<std::string, int> checked;  // the play count at each sound's last check
+    const int total = engine::Audio::PlayCount(name);
+    const int plays = total - checked[name];
+    checked[name] = total;
+    if (wanted ? plays == *wanted : plays > 0) return {};
+    return "it played " + std::to_string(plays) + " time(s) since it was last checked";
+}
 }  // namespace
 
 std::string ScriptExpectations::Check(std::string_view text) {
@@ -174,6 +194,7 @@ std::string ScriptExpectations::Check(std::string_view text) {
     if (words[0] == "scene") return CheckScene(words);
     if (words[0] == "message") return CheckMessage(words);
     if (words[0] == "resident") return CheckResident(words);
+    if (words[0] == "sound") return CheckSound(words);
     return "unknown expectation \"" + std::string(words[0]) + "\"";
 }
 

@@ -10,6 +10,8 @@
 //   expect scene NAME                 the active scene
 //   expect message TEXT               the pause screen's message begins with TEXT
 //   expect resident [LABEL]           logs the process's resident size and its peak
+//   expect sound NAME [COUNT]         NAME played since its last check: at least once, or COUNT
+//                                     times
 
 #include <string>
 #include <string_view>
