@@ -76,7 +76,7 @@ Wave Make(const Recipe& r, const Variant& v, std::uint32_t seed) {
             Synth::Add(wave, ring, r.toneGain * 0.5f);
         }
     }
-    Synth::Normalize(wave, v.peak);
+    Synth::Finish(wave, v.peak);
     return wave;
 }
 
@@ -93,7 +93,7 @@ Wave SplashWave() {
         Synth::Envelope(bubble, 0.003f, 0.015f);
         Synth::Add(wave, bubble, 0.35f, at);
     }
-    Synth::Normalize(wave, 0.8f);
+    Synth::Finish(wave, 0.8f);
     return wave;
 }
 
@@ -103,7 +103,7 @@ Wave SwimWave() {
     Synth::HighPass(wave, 150);
     Synth::LowPass(wave, 1200);
     Synth::Envelope(wave, 0.12f, 0.12f);
-    Synth::Normalize(wave, 0.45f);
+    Synth::Finish(wave, 0.45f);
     return wave;
 }
 
@@ -122,7 +122,7 @@ Wave DoorOpenWave() {
     Synth::Add(creak, Synth::Tone(0.3f, 380 * 2.02f, 470 * 2.02f), 0.5f);
     Synth::Envelope(creak, 0.04f, 0.1f);
     Synth::Add(wave, creak, 0.5f, 0.02f);
-    Synth::Normalize(wave, 0.6f);
+    Synth::Finish(wave, 0.6f);
     return wave;
 }
 
@@ -136,7 +136,7 @@ Wave DoorCloseWave() {
     Synth::Envelope(knock, 0.001f, 0.03f);
     Synth::Add(wave, knock, 0.6f);
     Synth::Add(wave, Latch(), 0.5f, 0.03f);
-    Synth::Normalize(wave, 0.8f);
+    Synth::Finish(wave, 0.8f);
     return wave;
 }
 

@@ -92,6 +92,10 @@ std::optional<SoundId> Audio::Find(std::string_view name) {
     return static_cast<SoundId>(found - sounds.begin());
 }
 
+const Wave& Audio::WaveOf(SoundId sound) {
+    return S().sounds.at(static_cast<std::size_t>(sound)).wave;
+}
+
 void Audio::Play(SoundId sound, float gain, float pitch) {
     State& s = S();
     if (sound < 0 || sound >= static_cast<SoundId>(s.sounds.size())) return;

@@ -34,6 +34,7 @@ public:
     // wave, which a voice may still be playing, and returns its id.
     static SoundId Add(std::string_view name, Wave wave);
     static std::optional<SoundId> Find(std::string_view name);
+    static const Wave& WaveOf(SoundId sound);  // a kept id's wave
     // Counts the play and, with a device open, queues it; never waits for the audio thread.
     static void Play(SoundId sound, float gain = 1, float pitch = 1);
     static int PlayCount(std::string_view name);  // plays asked for in this process

@@ -69,7 +69,9 @@ void Mixer::Fill(float* out, int frames) {
             // The follower never falls below the sample it has just seen, so the scaled sample
             // stays within the ceiling however many voices add up.
             envelope = std::max(std::abs(sample), envelope * releasePerFrame);
-            const float limited = envelope > CEILING ? sample * (CEILING / envelope) : sample;
+            // The clamp only catches the rounding of a sample scaled onto the ceiling itself.
+            const float limited = std::clamp(
+                envelope > CEILING ? sample * (CEILING / envelope) : sample, -CEILING, CEILING);
             for (int c = 0; c < CHANNELS; ++c) out[frame * CHANNELS + c] = limited;
         }
         done += count;

@@ -110,6 +110,15 @@ float Synth::Peak(const Wave& wave) {
     return peak;
 }
 
+void Synth::Finish(Wave& wave, float peak) {
+    const std::size_t frames = std::min(wave.size(), static_cast<std::size_t>(Frames(FADE)));
+    const std::size_t start = wave.size() - frames;
+    for (std::size_t i = 0; i < frames; ++i) {
+        wave[start + i] *= static_cast<float>(frames - i) / static_cast<float>(frames + 1);
+    }
+    Normalize(wave, peak);
+}
+
 void Synth::Normalize(Wave& wave, float peak) {
     const float found = Peak(wave);
     if (found <= 0) return;

@@ -27,6 +27,10 @@ public:
     // Adds `wave` times gain, starting `at` seconds in; `into` grows to hold it.
     static void Add(Wave& into, const Wave& wave, float gain = 1, float at = 0);
     static void Normalize(Wave& wave, float peak);  // the largest magnitude becomes peak
+    // The last touch of an effect: a fade to zero over its last FADE seconds, so that its end is
+    // never heard as a click, then Normalize.
+    static void Finish(Wave& wave, float peak);
+    static constexpr float FADE = 0.005f;
     static float Peak(const Wave& wave);
 };
 

@@ -13,14 +13,18 @@ Wave ClickWave() {
     Synth::HighPass(breath, 3000.0f);
     Synth::Envelope(breath, 0.0005f, 0.003f);
     Synth::Add(wave, breath, 0.4f);
-    Synth::Normalize(wave, 0.5f);
+    Synth::Finish(wave, 0.5f);
     return wave;
+}
+
+SoundId ClickSound() {
+    static const SoundId click = Audio::Add(GuiSounds::CLICK, ClickWave());
+    return click;
 }
 }  // namespace
 
-void GuiSounds::Click() {
-    static const SoundId click = Audio::Add(CLICK, ClickWave());
-    Audio::Play(click);
-}
+void GuiSounds::Load() { ClickSound(); }
+
+void GuiSounds::Click() { Audio::Play(ClickSound()); }
 
 }  // namespace engine
