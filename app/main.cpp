@@ -30,6 +30,7 @@
 #include "engine/core/time.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/gui_painter.h"
+#include "engine/gui/gui_sounds.h"
 #include "engine/input/input.h"
 #include "engine/input/input_devices.h"
 #include "engine/input/input_script.h"
@@ -293,6 +294,7 @@ void SetUpRuntime(Run& run) {
     // Headless runs mix on SDL's dummy driver: the audio thread runs, nothing is heard.
     run.audio.emplace(
         engine::AudioSettings{.muted = run.options.mute, .dummy = run.options.headless});
+    engine::GuiSounds::Load();
     voxisle::BlockSounds::Load();
     StoreCommandLineChoices(run);
     StartRuntime(run);
