@@ -48,9 +48,11 @@ void PlayerSounds::OnFrame() {
     const engine::Vector3 moved = now - last;
     last = now;
     const float distance = std::hypot(moved.x, moved.z);
-    if (distance > MAX_FRAME_MOVE || dt <= 0) return;
-
     const bool inWater = FeetInWater();
+    if (distance > MAX_FRAME_MOVE || dt <= 0) {
+        wet = inWater;  // put there (a start, a load), not walked in
+        return;
+    }
     if (inWater && !wet && dry >= DRY_SECONDS) {
         // Louder the faster the body comes down into it.
         const float fall = std::max(0.0f, -moved.y / dt);
