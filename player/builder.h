@@ -48,8 +48,8 @@ public:
     // Every block but the world's floor, the bedrock at y 0, can be removed; a bedrock placed
     // higher up comes out like any other block.
     static bool IsRemovable(DataBlock block, Vector3i pos);
-    // The edits, each refused silently where it would break a rule; exposed for tests and for
-    // the touch buttons.
+    // The edits, each refused silently where it would break a rule and sounding (BlockSounds)
+    // when it is made; exposed for tests and for the touch buttons.
     void Remove(Vector3i pos);
     bool Place(Vector3i prevPos);   // the selected kind at prevPos
     bool ToggleDoor(Vector3i pos);  // refused when the door would swing into us
