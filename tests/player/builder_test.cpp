@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
+#include "blocks/block_sounds.h"
 #include "blocks/door_block.h"
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "player/world_input_gate.h"
@@ -13,6 +18,8 @@
 
 namespace voxisle {
 namespace {
+
+int Plays(std::string_view sound) { return engine::Audio::PlayCount(sound); }
 
 // The eye is 1.6 above the feet: standing at y 10 it looks along y 11.6, at the cells y 11.
 constexpr float FEET = 10;
@@ -84,18 +91,25 @@ TEST(BuilderTest, ADoorNeverSwingsOrIsPlacedIntoThePlayer) {
         return Builder::GetBlockBounds(open, {10, 10, 11});
     }();
     rig.player->GetTransform().SetPosition({swung.center().x, FEET, swung.center().z});
+    const int opened = Plays(BlockSounds::DOOR_OPEN);
     EXPECT_FALSE(rig.builder->ToggleDoor({10, 11, 11}));
     EXPECT_EQ(rig.Cell({10, 10, 11}), closed);
+    EXPECT_EQ(Plays(BlockSounds::DOOR_OPEN), opened);  // a refused swing is silent
     // Well away from the swing, it opens.
     rig.player->GetTransform().SetPosition({10.5f, FEET, 14.5f});
     EXPECT_TRUE(rig.builder->ToggleDoor({10, 11, 11}));
+    EXPECT_EQ(Plays(BlockSounds::DOOR_OPEN), opened + 1);
 
     // Placing one: its upper cell would reach into the player's head.
     rig.player->GetTransform().SetPosition({15.5f, FEET + 1, 15.75f});
     rig.builder->selectedBlock = rig.Kind("Door");
+    const std::string placeWood = BlockSounds::Name(BlockAction::Place, SoundFamily::Wood);
+    const int placed = Plays(placeWood);
     EXPECT_FALSE(rig.builder->Place({15, 10, 16}));  // the upper cell grazes the capsule
     EXPECT_TRUE(rig.Cell({15, 10, 16}).IsEmpty());
+    EXPECT_EQ(Plays(placeWood), placed);
     EXPECT_TRUE(rig.builder->Place({15, 10, 18}));
+    EXPECT_EQ(Plays(placeWood), placed + 1);
 }
 
 TEST(BuilderTest, OnlyTheWorldsFloorOfBedrockStays) {
@@ -119,8 +133,11 @@ TEST(BuilderTest, OnlyTheWorldsFloorOfBedrockStays) {
         if (c.feet == FEET) rig.Floor(10, 0, 20);
         rig.Set(c.cell, "Bedrock");
         rig.Frame();
+        const std::string dig = BlockSounds::Name(BlockAction::Dig, SoundFamily::Stone);
+        const int dug = Plays(dig);
         rig.Click(0);
         EXPECT_EQ(rig.Cell(c.cell).ToString(), c.stays ? "Bedrock" : "Null");
+        EXPECT_EQ(Plays(dig), dug + (c.stays ? 0 : 1));
     }
 }
 
