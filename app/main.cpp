@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -36,7 +37,9 @@
 #include "engine/input/input_script.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "game/autosave.h"
 #include "game/game_initializer.h"
+#include "game/saved_player.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/menu_scenes.h"
 #include "game/script_expectations.h"
@@ -73,11 +76,20 @@ float DisplayScale(const engine::Window& window, bool headless) {
     return std::clamp(scale, 1.0f, 4.0f);
 }
 
+// False once the window was closed. A game about to stop, by the window closing or by going to
+// the background (a phone's home button: the system may end it there without a word), is
+// autosaved; the run's end waits for that save to be complete.
 bool PumpEvents() {
     SDL_Event event;
     bool open = true;
     while (SDL_PollEvent(&event) != 0) {
-        if (event.type == SDL_QUIT) open = false;
+        if (event.type == SDL_QUIT) {
+            if (open) voxisle::Autosave::SaveNow("the window closes");
+            open = false;
+        }
+        if (event.type == SDL_APP_WILLENTERBACKGROUND) {
+            voxisle::Autosave::SaveNow("the game goes to the background");
+        }
         engine::Input::HandleEvent(event);
     }
     return open;
@@ -234,6 +246,11 @@ void OpenWindow(Run& run) {
     if (!options.frames && options.headless && !options.script) options.frames = 3;
 }
 
+std::uint32_t ClockSeed() {
+    return static_cast<std::uint32_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
 // The preferences the command line sets for this run and later ones, and the world's seed.
 void StoreCommandLineChoices(Run& run) {
     const voxisle::Options& options = run.options;
@@ -241,7 +258,8 @@ void StoreCommandLineChoices(Run& run) {
         run.worldSize.emplace(voxisle::IslandGenerator::WORLD_SIZE_KEY, *options.worldSize);
     }
     if (options.archiver) run.archiver.emplace(voxisle::SaveUtils::ARCHIVER_KEY, *options.archiver);
-    if (options.seed) voxisle::GenerationSeed::Seed(*options.seed);
+    // Without --seed the clock chooses one, so that every world's seed is known to its saves.
+    voxisle::GenerationSeed::Seed(options.seed ? *options.seed : ClockSeed());
 }
 
 void UndoCommandLineChoices(const Run& run) {
@@ -361,7 +379,8 @@ void SaveOnExit(const std::filesystem::path& file) {
     if (map == nullptr || catalogue == nullptr) {
         throw std::runtime_error("--save-on-exit: there is no world to save");
     }
-    voxisle::SaveJob job = voxisle::MapSaver::Export(file, catalogue->blockSet, *map);
+    voxisle::SaveJob job =
+        voxisle::MapSaver::Export(file, catalogue->blockSet, *map, voxisle::SavedPlayer::Capture());
     job.Wait();
     if (!job.Succeeded()) throw std::runtime_error(job.Error());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "game/saved_player.h"
 #include "game/world_builder.h"
 #include "world/chunk_grid.h"
 #include "world/map_utils.h"
@@ -32,6 +33,17 @@ Vector3i GameInitializer::ComputeSize(const Map& map) {
         }
     }
     return size + Vector3i::one;
+}
+
+void GameInitializer::PlaceInTheMiddle(const Map& map) {
+    const Vector3i size = ComputeSize(map);
+    Vector3i position{Chunk::X_SIZE * (size.x / 2), 0, Chunk::Z_SIZE * (size.z / 2)};
+    position.y = MapUtils::GetMaxY(map, position.x, position.z) + 2;
+    if (engine::SceneObject* player = engine::SceneObject::FindByTag("Player")) {
+        player->GetTransform().SetPosition(static_cast<engine::Vector3>(position));
+    } else {
+        engine::Log::Warning("GameInitializer: no object tagged \"Player\" to place");
+    }
 }
 
 void GameInitializer::OnStart() {
@@ -65,14 +77,9 @@ engine::Routine GameInitializer::GameStart() {
     // The generator and the load screen fill the map before they switch to this scene.
     while (IsMapEmpty(*map)) co_await engine::NextFrame{};
 
-    const Vector3i size = ComputeSize(*map);
-    Vector3i position{Chunk::X_SIZE * (size.x / 2), 0, Chunk::Z_SIZE * (size.z / 2)};
-    position.y = MapUtils::GetMaxY(*map, position.x, position.z) + 2;
-    if (engine::SceneObject* player = engine::SceneObject::FindByTag("Player")) {
-        player->GetTransform().SetPosition(static_cast<engine::Vector3>(position));
-    } else {
-        engine::Log::Warning("GameInitializer: no object tagged \"Player\" to place");
-    }
+    // A save that remembers the player puts it back; anything else starts in the middle.
+    const SavedPlayer* saved = map->Object().Find<SavedPlayer>();
+    if (saved == nullptr || !SavedPlayer::Apply(saved->record, Object())) PlaceInTheMiddle(*map);
     if (auto* worldBuilder = map->Object().Find<WorldBuilder>()) {
         worldBuilder->SetEnabled(true);
     }

@@ -1,8 +1,8 @@
 #pragma once
 // GameInitializer: starts the game scene. It waits for a filled map (building one from
-// `defaultMap` when the scene starts without a map), places the player above the ground in the
-// middle of the used area and switches the map's world builder on; when the scene ends it takes
-// the map with it.
+// `defaultMap` when the scene starts without a map), puts the player back where a loaded save's
+// record says (SavedPlayer) or else above the ground in the middle of the used area, and
+// switches the map's world builder on; when the scene ends it takes the map with it.
 
 #include <functional>
 #include <optional>
@@ -36,6 +36,7 @@ protected:
 
 private:
     engine::Routine GameStart();
+    static void PlaceInTheMiddle(const Map& map);
 };
 
 }  // namespace voxisle

@@ -3,8 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 #include "engine/audio/audio.h"
@@ -14,8 +16,10 @@
 #include "engine/core/scenes.h"
 #include "engine/core/text.h"
 #include "game/game_state.h"
+#include "game/saved_player.h"
 #include "game/screens/inventory_gui.h"
 #include "game/screens/pause_gui.h"
+#include "persistence/save_utils.h"
 #include "player/builder.h"
 #include "world/map.h"
 
@@ -148,6 +152,51 @@ std::string CheckMessage(const std::vector<std::string_view>& words) {
     return "the message is \"" + pause->message + "\"";
 }
 
+// Each of `wanted` (words, "*" for any) within `tolerance` of `found`; else why not.
+std::string CheckNumbers(const std::vector<std::string_view>& wanted, std::string_view tolerance,
+                         const std::vector<float>& found, const std::string& what) {
+    const auto within = engine::ParseNumber<float>(tolerance);
+    if (!within) return "bad tolerance \"" + std::string(tolerance) + "\"";
+    std::string foundText;
+    for (float value : found) {
+        foundText += (foundText.empty() ? "" : " ") + std::to_string(value);
+    }
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (wanted[i] == "*") continue;
+        const auto number = engine::ParseNumber<float>(wanted[i]);
+        if (!number) return "bad number \"" + std::string(wanted[i]) + "\"";
+        if (!(std::abs(found[i] - *number) <= *within)) return what + " is " + foundText;
+    }
+    return {};
+}
+
+std::string CheckSun(const std::vector<std::string_view>& words) {
+    if (words.size() != 3) return "expected \"sun LEVEL TOLERANCE\"";
+    const PauseGUI* pause = engine::SceneObject::FindFirst<PauseGUI>();
+    if (pause == nullptr) return "no pause screen";
+    return CheckNumbers({words[1]}, words[2], {pause->sunLevel}, "the sun level");
+}
+
+std::string CheckLook(const std::vector<std::string_view>& words) {
+    if (words.size() != 4) return "expected \"look PITCH YAW TOLERANCE\"";
+    const std::optional<engine::Vector2> look = SavedPlayer::Capture().look;
+    if (!look) return "no player";
+    return CheckNumbers({words[1], words[2]}, words[3], {look->x, look->y}, "the look");
+}
+
+std::string CheckSave(const std::vector<std::string_view>& words) {
+    const bool wanted = words.size() == 2;
+    if (!wanted && (words.size() != 3 || words[2] != "missing")) {
+        return "expected \"save NAME [missing]\"";
+    }
+    const std::filesystem::path archive =
+        SaveUtils::SavesPath() / (std::string(words[1]) + SaveUtils::EXTENSION);
+    std::error_code error;
+    if (std::filesystem::is_regular_file(archive, error) == wanted) return {};
+    return "the save folder " + std::string(wanted ? "holds no " : "still holds ") +
+           std::string(words[1]) + SaveUtils::EXTENSION;
+}
+
 // Holds wherever the size can be read, and logs it: "resident LABEL: 312.4 MB, peak 330.1 MB".
 std::string CheckResident(const std::vector<std::string_view>& words) {
     if (words.size() > 2) return "expected \"resident [LABEL]\"";
@@ -195,6 +244,9 @@ std::string ScriptExpectations::Check(std::string_view text) {
     if (words[0] == "message") return CheckMessage(words);
     if (words[0] == "resident") return CheckResident(words);
     if (words[0] == "sound") return CheckSound(words);
+    if (words[0] == "sun") return CheckSun(words);
+    if (words[0] == "look") return CheckLook(words);
+    if (words[0] == "save") return CheckSave(words);
     return "unknown expectation \"" + std::string(words[0]) + "\"";
 }
 

@@ -12,6 +12,10 @@
 //   expect resident [LABEL]           logs the process's resident size and its peak
 //   expect sound NAME [COUNT]         NAME played since its last check: at least once, or COUNT
 //                                     times
+//   expect sun LEVEL TOLERANCE        the pause screen's sun level
+//   expect look PITCH YAW TOLERANCE   the player's look, degrees; * for any value
+//   expect save NAME [missing]        the save folder holds NAME.7z ("Autosave", "Deleted/1"),
+//                                     or with "missing" holds no such file
 
 #include <string>
 #include <string_view>

@@ -4,6 +4,7 @@
 // same n generates the same cells.
 
 #include <cstdint>
+#include <optional>
 
 namespace voxisle {
 
@@ -12,6 +13,8 @@ public:
     // Refills the 2D and 3D noise tables and seeds engine::Random from n. Main thread, while no
     // noise is being sampled (not during a preview update).
     static void Seed(std::uint32_t n);
+    // The last n given to Seed; none while the tables hold what the clock gave them.
+    static std::optional<std::uint32_t> Current();
 };
 
 }  // namespace voxisle

@@ -45,18 +45,22 @@ engine::Color32 Mix(engine::Color32 a, engine::Color32 b, float t) {
     return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), 255};
 }
 
-}  // namespace
-
-std::vector<engine::Color32> OverviewImage::Render(const Map& map, int sizeX, int sizeZ) {
-    const int width = std::clamp(sizeX, 0, Map::X_SIZE), height = std::clamp(sizeZ, 0, Map::Z_SIZE);
+// Each `step`-th column of 0..sizeX-1 by 0..sizeZ-1 (clipped to the map) as one pixel.
+OverviewImage::Picture Sample(const Map& map, int sizeX, int sizeZ, int step) {
+    const int sideX = std::clamp(sizeX, 0, Map::X_SIZE), sideZ = std::clamp(sizeZ, 0, Map::Z_SIZE);
     const std::array<engine::Color32, 256> colors = KindColors();
     const Block* water = MapManager::FindBlock(Blocks::water);
     constexpr engine::Color32 black{0, 0, 0, 255};
-    std::vector<engine::Color32> pixels(static_cast<std::size_t>(width * height));
-    for (int z = 0; z < height; ++z) {
-        for (int x = 0; x < width; ++x) {
+    OverviewImage::Picture picture;
+    picture.width = (sideX + step - 1) / step;
+    picture.height = (sideZ + step - 1) / step;
+    picture.pixels.resize(static_cast<std::size_t>(picture.width * picture.height));
+    for (int row = 0; row < picture.height; ++row) {
+        for (int column = 0; column < picture.width; ++column) {
+            const int x = column * step, z = row * step;
             const int top = MapUtils::GetMaxY(map, x, z);
-            engine::Color32& pixel = pixels[static_cast<std::size_t>(z * width + x)];
+            engine::Color32& pixel =
+                picture.pixels[static_cast<std::size_t>(row * picture.width + column)];
             if (top < 0) {
                 pixel = black;
                 continue;
@@ -74,7 +78,18 @@ std::vector<engine::Color32> OverviewImage::Render(const Map& map, int sizeX, in
                         0.45f + 0.55f * std::min(1.0f, static_cast<float>(top) / 50.0f));
         }
     }
-    return pixels;
+    return picture;
+}
+
+}  // namespace
+
+std::vector<engine::Color32> OverviewImage::Render(const Map& map, int sizeX, int sizeZ) {
+    return Sample(map, sizeX, sizeZ, 1).pixels;
+}
+
+OverviewImage::Picture OverviewImage::Thumbnail(const Map& map, int sizeX, int sizeZ, int maxSide) {
+    const int side = std::max({sizeX, sizeZ, 1});
+    return Sample(map, sizeX, sizeZ, std::max(1, (side + maxSide - 1) / std::max(maxSide, 1)));
 }
 
 void OverviewImage::Write(const std::filesystem::path& file, const Map& map, int sizeX, int sizeZ) {

@@ -151,12 +151,19 @@ std::vector<std::string> InProcessArchiver::ListFiles(const fs::path& archive) {
 
 std::vector<SaveEntry> InProcessArchiver::Unpack(const fs::path& archive,
                                                  std::uint64_t maxFileBytes) const {
+    return ReadFiles(archive, {}, maxFileBytes);
+}
+
+std::vector<SaveEntry> InProcessArchiver::ReadFiles(const fs::path& archive,
+                                                    const std::vector<std::string>& names,
+                                                    std::uint64_t maxFileBytes) {
     CheckStartHeader(archive);
     ReadHandle in;
     Check(in.a, archive_read_support_format_7zip(in.a), archive, "choosing 7z");
     Check(in.a, archive_read_open_filename(in.a, archive.c_str(), BLOCK), archive, "opening");
     std::vector<SaveEntry> files;
-    for (;;) {
+    // Entries are unpacked in order: stopping once the wanted ones are read spares the rest.
+    while (names.empty() || files.size() < names.size()) {
         archive_entry* entry = nullptr;
         const int status = archive_read_next_header(in.a, &entry);
         if (status == ARCHIVE_EOF) break;
@@ -166,6 +173,7 @@ std::vector<SaveEntry> InProcessArchiver::Unpack(const fs::path& archive,
         // Like the program's "e": the file's own name, without the folders it was packed in.
         const std::string name = fs::path(pathname != nullptr ? pathname : "").filename().string();
         if (name.empty() || name == "." || name == "..") continue;
+        if (!names.empty() && std::find(names.begin(), names.end(), name) == names.end()) continue;
         if (std::any_of(files.begin(), files.end(),
                         [&](const SaveEntry& file) { return file.name == name; })) {
             Fail(archive, "holds two files named " + name);

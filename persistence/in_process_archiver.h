@@ -25,6 +25,11 @@ public:
     std::vector<SaveEntry> Unpack(const std::filesystem::path& archive,
                                   std::uint64_t maxFileBytes) const override;
 
+    // Only the named files of an archive (all of them when `names` is empty), as Unpack reads
+    // them; the archive's entries after the last of them found are not unpacked.
+    static std::vector<SaveEntry> ReadFiles(const std::filesystem::path& archive,
+                                            const std::vector<std::string>& names,
+                                            std::uint64_t maxFileBytes);
     // The names of the regular files an archive holds, read from its headers alone.
     static std::vector<std::string> ListFiles(const std::filesystem::path& archive);
 

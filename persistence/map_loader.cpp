@@ -14,6 +14,7 @@
 #include "persistence/block_set_importer.h"
 #include "persistence/map_importer.h"
 #include "persistence/save_error.h"
+#include "persistence/save_summary.h"
 #include "persistence/save_utils.h"
 #include "world/block_set.h"
 #include "world/map.h"
@@ -28,6 +29,7 @@ namespace {
 struct LoadedSave {
     std::vector<BlockSet*> sets;
     MapSnapshot cells;
+    std::optional<PlayerRecord> player;
 };
 
 // Reads the unpacked files; throws on any fault without touching the map or the catalogue.
@@ -55,6 +57,17 @@ LoadedSave ReadSave(const fs::path& archive, std::vector<SaveEntry> files,
     }
     // The game start waits for a map with chunks; an empty one would never start.
     if (save.cells.chunks.empty()) throw std::runtime_error("the saved map holds no chunks");
+    const auto record = std::find_if(files.begin(), files.end(), [](const SaveEntry& entry) {
+        return entry.name == SaveUtils::PLAYER_FILE;
+    });
+    if (record != files.end()) {
+        std::string problem;
+        save.player = SaveSummary::ParseRecord(record->bytes, problem);
+        if (!save.player) {
+            engine::Log::Warning(source + problem + "; the world loads, the player starts as in " +
+                                 "a save without it");
+        }
+    }
     return save;
 }
 
@@ -69,18 +82,19 @@ SaveError LoadFailure(const fs::path& path, const std::exception& error) {
 
 }  // namespace
 
-Map* MapLoader::Import(const fs::path& path, const AssetLibrary& library) {
+Map* MapLoader::Import(const fs::path& path, const AssetLibrary& library,
+                       std::optional<PlayerRecord>* player) {
     std::shared_ptr<const SaveArchiver> archiver;
     try {
         archiver = SaveUtils::Archiver();
     } catch (const std::exception& error) {
         throw LoadFailure(path, error);
     }
-    return Import(path, library, *archiver);
+    return Import(path, library, *archiver, player);
 }
 
 Map* MapLoader::Import(const fs::path& path, const AssetLibrary& library,
-                       const SaveArchiver& archiver) {
+                       const SaveArchiver& archiver, std::optional<PlayerRecord>* player) {
     // Made first, gone last: once the unpacked files and the cells are freed, their memory goes
     // back to the system, loaded or not.
     struct ReturnMemoryAfter {
@@ -111,6 +125,7 @@ Map* MapLoader::Import(const fs::path& path, const AssetLibrary& library,
         }
         throw LoadFailure(path, error);
     }
+    if (player != nullptr) *player = std::move(save.player);
     return map;
 }
 

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
+#include "persistence/player_record.h"
 #include "persistence/save_archiver.h"
 
 namespace voxisle {
@@ -22,9 +24,13 @@ public:
     // it; its light is not computed yet. A failure throws SaveError naming the archive and the
     // reason, is logged as an error, creates no map and leaves the previous map and catalogue
     // current; no temporary files stay behind either way. Main thread.
-    static Map* Import(const std::filesystem::path& path, const AssetLibrary& library);
+    // `player`, when given, receives the save's "Player.json": none in a save without one, and
+    // none (with a warning in the log naming what is wrong) when it is damaged, for the world is
+    // in the other two files and loads all the same.
     static Map* Import(const std::filesystem::path& path, const AssetLibrary& library,
-                       const SaveArchiver& archiver);
+                       std::optional<PlayerRecord>* player = nullptr);
+    static Map* Import(const std::filesystem::path& path, const AssetLibrary& library,
+                       const SaveArchiver& archiver, std::optional<PlayerRecord>* player = nullptr);
 };
 
 }  // namespace voxisle

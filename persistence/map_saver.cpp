@@ -1,5 +1,6 @@
 #include "persistence/map_saver.h"
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
 #include <ostream>
@@ -11,11 +12,14 @@
 #include "engine/core/memory.h"
 #include "engine/core/thread_pool.h"
 #include "engine/io/binary_writer.h"
+#include "engine/render/png_writer.h"
+#include "generation/overview_image.h"
 #include "persistence/block_set_exporter.h"
 #include "persistence/map_exporter.h"
 #include "persistence/map_snapshot.h"
 #include "persistence/save_error.h"
 #include "persistence/save_utils.h"
+#include "world/chunk.h"
 
 namespace voxisle {
 
@@ -45,6 +49,17 @@ PackEntry MapFile(const MapSnapshot& snapshot) {
                 engine::BinaryWriter writer(out);
                 MapExporter::WriteMap(writer, snapshot);
             }};
+}
+
+// The used part of the map, x by z blocks: up to the farthest chunk holding a block.
+engine::Vector2 UsedSize(const MapSnapshot& snapshot) {
+    int chunksX = 1, chunksZ = 1;
+    for (const ChunkCells& chunk : snapshot.chunks) {
+        chunksX = std::max(chunksX, chunk.position.x + 1);
+        chunksZ = std::max(chunksZ, chunk.position.z + 1);
+    }
+    return {static_cast<float>(chunksX * Chunk::X_SIZE),
+            static_cast<float>(chunksZ * Chunk::Z_SIZE)};
 }
 
 // Every save packs on this one thread, so that what the archiver allocates and frees stays with
@@ -79,7 +94,7 @@ void Finish(SaveJob::State& state, std::optional<SaveError> error) {
 }  // namespace
 
 SaveJob MapSaver::Export(const fs::path& path, const std::vector<BlockSet*>& blockSet,
-                         const Map& map) {
+                         const Map& map, PlayerRecord player, SaveUtils::Existing existing) {
     std::shared_ptr<const SaveArchiver> archiver;
     try {
         archiver = SaveUtils::Archiver();
@@ -89,15 +104,18 @@ SaveJob MapSaver::Export(const fs::path& path, const std::vector<BlockSet*>& blo
         Finish(*state, SaveError::Wrap("", error));
         return SaveJob(state);
     }
-    return Export(path, blockSet, map, std::move(archiver));
+    return Export(path, blockSet, map, std::move(archiver), std::move(player), existing);
 }
 
 SaveJob MapSaver::Export(const fs::path& path, const std::vector<BlockSet*>& blockSet,
-                         const Map& map, std::shared_ptr<const SaveArchiver> archiver) {
+                         const Map& map, std::shared_ptr<const SaveArchiver> archiver,
+                         PlayerRecord player, SaveUtils::Existing existing) {
     auto state = std::make_shared<SaveJob::State>();
     state->path = path;
     try {
-        if (fs::exists(path)) {
+        const bool replace =
+            existing == SaveUtils::Existing::Replace && SaveUtils::IsAutosave(path);
+        if (!replace && fs::exists(path)) {
             throw std::runtime_error(path.string() +
                                      " already exists; saves are never overwritten");
         }
@@ -106,27 +124,40 @@ SaveJob MapSaver::Export(const fs::path& path, const std::vector<BlockSet*>& blo
         engine::BinaryWriter blockSetWriter(blockSetBytes);
         BlockSetExporter::WriteBlockSet(blockSetWriter, blockSet);
         auto snapshot = std::make_shared<const MapSnapshot>(MapSnapshot::Take(map));
+        player.size = UsedSize(*snapshot);
+        player.date = PlayerRecord::Now();
+        auto thumbnail = std::make_shared<OverviewImage::Picture>(
+            OverviewImage::Thumbnail(map, static_cast<int>(player.size->x),
+                                     static_cast<int>(player.size->y), THUMBNAIL_SIDE));
         Track(state);
         SaveUtils::Reserve(path);
-        PackingThread().Queue(
-            [state, archiver, snapshot, blockSetFile = blockSetBytes.str()]() mutable {
-                std::optional<SaveError> error;
-                try {
-                    // In the order the archive has always held them: by name.
-                    std::vector<PackEntry> entries;
-                    entries.push_back(
-                        PackEntry::Of(SaveUtils::BLOCK_SET_FILE, std::move(blockSetFile)));
-                    entries.push_back(MapFile(*snapshot));
-                    SaveUtils::Compress(entries, state->path, *archiver);
-                } catch (const std::exception& e) {
-                    error = SaveError::Wrap("", e);
-                }
-                SaveUtils::Release(state->path);
-                snapshot.reset();
-                // What the archiver freed goes back to the system, not only to the allocator.
-                engine::Memory::ReturnFreedMemory();
-                Finish(*state, std::move(error));
-            });
+        PackingThread().Queue([state, archiver, snapshot, thumbnail, existing,
+                               playerFile = player.ToJson(),
+                               blockSetFile = blockSetBytes.str()]() mutable {
+            std::optional<SaveError> error;
+            try {
+                // The small files first, so the load screen reads them without unpacking
+                // the world; then the world's two in the order they have always had.
+                std::vector<PackEntry> entries;
+                entries.push_back(PackEntry::Of(SaveUtils::PLAYER_FILE, std::move(playerFile)));
+                entries.push_back(
+                    PackEntry::Of(SaveUtils::OVERVIEW_FILE,
+                                  engine::PngWriter::Encode(thumbnail->width, thumbnail->height,
+                                                            thumbnail->pixels)));
+                thumbnail.reset();
+                entries.push_back(
+                    PackEntry::Of(SaveUtils::BLOCK_SET_FILE, std::move(blockSetFile)));
+                entries.push_back(MapFile(*snapshot));
+                SaveUtils::Compress(entries, state->path, *archiver, existing);
+            } catch (const std::exception& e) {
+                error = SaveError::Wrap("", e);
+            }
+            SaveUtils::Release(state->path);
+            snapshot.reset();
+            // What the archiver freed goes back to the system, not only to the allocator.
+            engine::Memory::ReturnFreedMemory();
+            Finish(*state, std::move(error));
+        });
     } catch (const std::exception& error) {
         Finish(*state, SaveError::Wrap("cannot save " + path.string() + ": ", error));
     }

@@ -55,11 +55,16 @@ std::optional<std::uint64_t> NumberInUse(const fs::directory_entry& item) {
     return ParseNumber(rest);
 }
 
+// A save's own stem among the temporary names: a number, or the autosave's.
+bool IsSaveStem(std::string_view stem) {
+    return stem == SaveUtils::AUTOSAVE || ParseNumber(stem).has_value();
+}
+
 // "N" or "N-K": a number, and the attempt a second reservation of its name appended.
 bool IsNumberWithAttempt(std::string_view name) {
     const std::size_t dash = name.find('-');
-    if (dash == std::string_view::npos) return ParseNumber(name).has_value();
-    return ParseNumber(name.substr(0, dash)) && ParseNumber(name.substr(dash + 1));
+    if (dash == std::string_view::npos) return IsSaveStem(name);
+    return IsSaveStem(name.substr(0, dash)) && ParseNumber(name.substr(dash + 1));
 }
 
 // The temporary names this file hands out for a numbered save: the folder ".N" (or ".N-K") a
@@ -75,12 +80,12 @@ bool IsLeftover(const fs::directory_entry& item) {
     const std::string partial = std::string(SaveUtils::EXTENSION) + PART_SUFFIX;
     if (const std::size_t at = rest.find(partial); at != std::string_view::npos) {
         const std::string_view attempt = rest.substr(at + partial.size());
-        return fs::is_regular_file(status) && ParseNumber(rest.substr(0, at)) &&
+        return fs::is_regular_file(status) && IsSaveStem(rest.substr(0, at)) &&
                (attempt.empty() || (attempt.front() == '-' && ParseNumber(attempt.substr(1))));
     }
     if (!fs::is_directory(status)) return false;
     if (name.starts_with(LOAD_PREFIX)) {
-        return ParseNumber(std::string_view(name).substr(std::strlen(LOAD_PREFIX))).has_value();
+        return IsSaveStem(std::string_view(name).substr(std::strlen(LOAD_PREFIX)));
     }
     return IsNumberWithAttempt(rest);
 }
@@ -114,6 +119,7 @@ std::vector<fs::path> SaveUtils::GetSaves() {
         saves.push_back(it->path());
     }
     std::sort(saves.begin(), saves.end(), [](const fs::path& a, const fs::path& b) {
+        if (IsAutosave(a) != IsAutosave(b)) return IsAutosave(a);  // the autosave first
         const auto na = SaveNumber(a), nb = SaveNumber(b);
         if (na && nb) return *na != *nb ? *na < *nb : a.filename() < b.filename();
         if (na || nb) return na.has_value();  // numbered saves first
@@ -148,6 +154,34 @@ void SaveUtils::Release(const fs::path& archive) {
 }
 
 fs::path SaveUtils::GetNewSavePath() { return SavesPath() / GetNewSaveName(); }
+
+fs::path SaveUtils::AutosavePath() { return SavesPath() / (std::string(AUTOSAVE) + EXTENSION); }
+
+bool SaveUtils::IsAutosave(const fs::path& archive) {
+    return archive.filename() == std::string(AUTOSAVE) + EXTENSION;
+}
+
+fs::path SaveUtils::MoveToDeleted(const fs::path& archive) {
+    const fs::path folder = archive.parent_path() / DELETED_FOLDER;
+    fs::create_directories(folder);
+    constexpr int ATTEMPTS = 1000;
+    for (int attempt = 1; attempt <= ATTEMPTS; ++attempt) {
+        fs::path target = folder / archive.filename();
+        if (attempt > 1) {
+            target = folder / (archive.stem().string() + "-" + std::to_string(attempt) +
+                               archive.extension().string());
+        }
+        try {
+            engine::Files::RenameDurably(archive, target);
+        } catch (const std::system_error& error) {
+            if (error.code() == std::errc::file_exists) continue;
+            throw;
+        }
+        engine::Files::SyncFolder(archive.parent_path());
+        return target;
+    }
+    throw std::runtime_error("no free name for " + archive.string() + " in " + folder.string());
+}
 
 fs::path SaveUtils::GetMapFolder(const fs::path& archive) {
     // A partial archive's folder is its save's: ".3.7z.part" packs from ".3".
@@ -187,7 +221,8 @@ std::shared_ptr<const SaveArchiver> SaveUtils::Archiver() {
 }
 
 void SaveUtils::Compress(const std::vector<PackEntry>& entries, const fs::path& archiveFile,
-                         const SaveArchiver& archiver) {
+                         const SaveArchiver& archiver, Existing existing) {
+    const bool replace = existing == Existing::Replace && IsAutosave(archiveFile);
     // Another save to the same name may be packing: its partial archive is not ours.
     fs::path partial = GetPartialPath(archiveFile);
     for (int attempt = 2; fs::exists(fs::symlink_status(partial)); ++attempt) {
@@ -196,7 +231,7 @@ void SaveUtils::Compress(const std::vector<PackEntry>& entries, const fs::path& 
     }
     try {
         fs::create_directories(SavesPath());
-        if (fs::exists(archiveFile)) {
+        if (!replace && fs::exists(archiveFile)) {
             throw SaveError(SaveCause::Other, "the file exists; saves are never overwritten");
         }
         archiver.Pack(entries, partial);
@@ -212,7 +247,11 @@ void SaveUtils::Compress(const std::vector<PackEntry>& entries, const fs::path& 
                                          entry.name + " out of the archive");
             }
         }
-        engine::Files::RenameDurably(partial, archiveFile);
+        if (replace) {
+            engine::Files::ReplaceDurably(partial, archiveFile);
+        } else {
+            engine::Files::RenameDurably(partial, archiveFile);
+        }
     } catch (const std::exception& error) {
         engine::Files::RemoveQuietly(partial);
         throw SaveError::Wrap("cannot save " + archiveFile.string() + ": ", error);

@@ -55,6 +55,14 @@ void Files::RenameDurably(const std::filesystem::path& from, const std::filesyst
     SyncFolder(to.parent_path());
 }
 
+void Files::ReplaceDurably(const std::filesystem::path& from, const std::filesystem::path& to) {
+    SyncFile(from);
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        ThrowErrno(errno, "cannot rename " + from.string() + " to " + to.string());
+    }
+    SyncFolder(to.parent_path());
+}
+
 bool Files::CreateFreshFolder(const std::filesystem::path& folder) {
     if (::mkdir(folder.c_str(), 0755) == 0) return true;
     if (errno == EEXIST) return false;

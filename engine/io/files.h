@@ -18,6 +18,9 @@ public:
     // replaces: an existing `to` is a std::system_error (EEXIST) and `from` stays. Both must
     // lie on one file system.
     static void RenameDurably(const std::filesystem::path& from, const std::filesystem::path& to);
+    // As RenameDurably, but an existing `to` (a file) is replaced in the same one step: a reader
+    // finds the old file or the new one, whole.
+    static void ReplaceDurably(const std::filesystem::path& from, const std::filesystem::path& to);
     // Creates the folder (its parent must exist): true when it is new, false when something of
     // that name was there already; std::system_error on any other failure.
     static bool CreateFreshFolder(const std::filesystem::path& folder);

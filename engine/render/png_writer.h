@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <span>
+#include <string>
 
 #include "engine/core/math.h"
 
@@ -14,6 +15,8 @@ public:
     // holds them top row first, as PNG does. Throws naming the file.
     static void Write(const std::filesystem::path& file, int width, int height,
                       std::span<const Color32> pixels);
+    // The same PNG file's bytes, in memory. Throws std::invalid_argument on a wrong pixel count.
+    static std::string Encode(int width, int height, std::span<const Color32> pixels);
 };
 
 }  // namespace engine

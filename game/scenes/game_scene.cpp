@@ -1,5 +1,6 @@
 #include "game/scenes/game_scene.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,11 @@
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "game/autosave.h"
 #include "game/flying_camera.h"
 #include "game/game_initializer.h"
 #include "game/game_state.h"
+#include "game/saved_player.h"
 #include "game/scenes/code_island.h"
 #include "game/scenes/player_arena.h"
 #include "game/screens/b_pause.h"
@@ -53,6 +56,7 @@ void GameScene::Build(const AssetLibrary& library, GameSceneOptions options) {
         return options.arena ? CreateArenaMap(library) : CreateDefaultMap(library);
     };
     game->Attach<GameState>();
+    game->Attach<Autosave>();
     game->Attach<GameGUI>();
     game->Attach<PauseGUI>()->SetEnabled(false);
     game->Attach<bPause>();
@@ -128,9 +132,11 @@ Map* GameScene::CreateDefaultMap(const AssetLibrary& library) {
 }
 
 Map* GameScene::CreateLoadedMap(const AssetLibrary& library, const std::filesystem::path& archive) {
-    Map* map = MapLoader::Import(archive, library);
+    std::optional<PlayerRecord> player;
+    Map* map = MapLoader::Import(archive, library, &player);
     MapSetup::ComputeLight();
     engine::KeepBetweenScenes(&map->Object());
+    if (player) map->Object().Attach<SavedPlayer>()->record = std::move(*player);
     map->Object().Attach<WorldBuilder>()->SetEnabled(false);
     return map;
 }

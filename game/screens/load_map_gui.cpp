@@ -1,17 +1,35 @@
 #include "game/screens/load_map_gui.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/core/scenes.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/gui_scopes.h"
+#include "engine/render/png_reader.h"
 #include "game/screens/main_menu_gui.h"
 #include "game/screens/menu_layout.h"
 #include "game/screens/save_slots.h"
+#include "persistence/save_summary.h"
 
 namespace voxisle {
 
-std::string LoadMapGUI::Caption(int index) { return "Map " + std::to_string(index + 1); }
+namespace {
+
+// Each thumbnail is a new picture to the GUI's painter, even at the address of an old one.
+std::atomic<std::uint64_t> thumbnailVersion{1};
+
+// "1024 × 1024" of a record's size.
+std::string SizeText(engine::Vector2 size) {
+    return std::to_string(static_cast<int>(size.x)) + " \u00d7 " +
+           std::to_string(static_cast<int>(size.y));
+}
+
+}  // namespace
+
+std::string LoadMapGUI::Caption(int index) { return SaveSlots::Caption(index); }
 
 std::string LoadMapGUI::Load(const std::filesystem::path& path, const AssetLibrary& library) {
     const SaveSlots::Result result = SaveSlots::Load(path, library);
@@ -20,18 +38,127 @@ std::string LoadMapGUI::Load(const std::filesystem::path& path, const AssetLibra
     return {};
 }
 
-void LoadMapGUI::OnShown() {
+LoadMapGUI::Row LoadMapGUI::RowOf(const std::filesystem::path& save, std::string caption) {
+    Row row;
+    row.save = save;
+    row.caption = std::move(caption);
+    const SaveSummary summary = SaveSummary::Read(save);
+    if (!summary.problem.empty()) {
+        engine::Log::Warning("Load screen: " + save.string() + ": " + summary.problem);
+    }
+    if (summary.player) {
+        std::vector<std::string> parts;
+        if (!summary.player->date.empty()) {
+            parts.push_back(PlayerRecord::LocalDate(summary.player->date));
+        }
+        if (summary.player->size) parts.push_back(SizeText(*summary.player->size));
+        for (const std::string& part : parts) {
+            row.details += (row.details.empty() ? "" : " \u00b7 ") + part;
+        }
+    }
+    if (row.details.empty()) row.details = "An older save";
+    if (!summary.thumbnail.empty()) {
+        try {
+            row.thumbnail = engine::PngReader::Decode(summary.thumbnail, row.caption);
+            row.thumbnail->version = thumbnailVersion++;
+        } catch (const std::exception& error) {
+            engine::Log::Warning("Load screen: " + save.string() + ": " + error.what());
+        }
+    }
+    return row;
+}
+
+void LoadMapGUI::FollowSaves() {
+    if (std::equal(
+            saves.begin(), saves.end(), rows.begin(), rows.end(),
+            [](const std::filesystem::path& save, const Row& row) { return save == row.save; })) {
+        return;
+    }
+    rows.clear();
+    const std::vector<std::string> captions = SaveSlots::Captions(saves);
+    for (std::size_t i = 0; i < saves.size(); ++i) rows.push_back(RowOf(saves[i], captions[i]));
+}
+
+void LoadMapGUI::Refresh() {
     saves = SaveSlots::List();
+    FollowSaves();
+    choosingDelete = false;
+    confirming.reset();
+}
+
+void LoadMapGUI::OnShown() {
+    Refresh();
     message.clear();
+}
+
+void LoadMapGUI::DrawRow(std::size_t index, float width, float height) {
+    using engine::Gui;
+    const engine::GuiTheme& theme = Gui::Theme();
+    const engine::Rect rect =
+        Gui::Reserve({width, height}, engine::Sizing::Fixed(width, height), &theme.button);
+    // The row is one button, so a click, a finger and the focus ring each meet one control.
+    if (Gui::PushButton(rect, "")) {
+        if (choosingDelete) {
+            confirming = index;
+        } else {
+            message = library != nullptr ? Load(saves[index], *library) : "Not loaded: no kinds";
+        }
+    }
+    const Row& row = rows[index];
+    const float inset = theme.button.padY;
+    const float side = height - 2 * inset;
+    Gui::Picture({rect.x + inset, rect.y + inset, side, side}, row.thumbnail.get());
+    if (row.thumbnail == nullptr) {
+        Gui::DrawFrame({rect.x + inset, rect.y + inset, side, side}, theme.panel.fill,
+                       theme.panel.border);
+    }
+    const float textX = rect.x + side + 2 * inset;
+    const engine::Rect text{textX, rect.y + inset, rect.x + rect.width - textX, side};
+    engine::GuiLook captionLook = theme.caption;
+    Gui::Caption({text.x, text.y, text.width, text.height * 0.55f}, row.caption, &captionLook);
+    engine::GuiLook detailsLook = theme.caption;
+    detailsLook.fontSize = std::round(theme.caption.fontSize * 0.75f);
+    detailsLook.text.a = 0.75f;
+    Gui::Caption({text.x, text.y + text.height * 0.5f, text.width, text.height * 0.5f}, row.details,
+                 &detailsLook);
+}
+
+void LoadMapGUI::DrawConfirmation(float width) {
+    using engine::Gui;
+    const engine::GuiTheme& theme = Gui::Theme();
+    engine::GuiLook look = theme.panel;
+    look.wrapWidth = width - 2 * look.padX;
+    const std::string question = "Delete " + rows[*confirming].caption +
+                                 "? It is moved to the Deleted folder of the save folder.";
+    Gui::Panel(question, engine::Sizing::Fixed(width, Gui::Measure(look, question).y), &look);
+    engine::HorizontalLayout buttons(0, 0, engine::Sizing::Wide(width));
+    if (Gui::PushButton("Delete", engine::Sizing::Stretch(true, false))) {
+        const std::filesystem::path save = saves[*confirming];
+        message = SaveSlots::Delete(save).message;
+        Refresh();
+    }
+    if (Gui::PushButton("Keep", engine::Sizing::Stretch(true, false))) {
+        confirming.reset();
+        choosingDelete = false;
+    }
 }
 
 void LoadMapGUI::OnGuiPass() {
     using engine::Gui;
+    FollowSaves();
     MenuLayout layout;
     const engine::GuiTheme& theme = Gui::Theme();
-    // The list, the message and "Back" share one width, so a long message wraps instead of
-    // widening the menu.
-    const float width = theme.button.minWidth * 1.6f + theme.scrollBar;
+    // The list, the message and the buttons share one width, so a long message wraps instead of
+    // widening the menu; a row holds its thumbnail, its caption and its date and size.
+    const float rowHeight = std::round(theme.button.minHeight * 1.5f);
+    engine::GuiLook detailsLook = theme.caption;
+    detailsLook.fontSize = std::round(theme.caption.fontSize * 0.75f);
+    const float detailsWidth =
+        Gui::Measure(detailsLook, "2027-01-03 05:25 \u00b7 1024 \u00d7 1024").x;
+    const float width = std::min(
+        MenuLayout::Area().width,
+        std::max(theme.button.minWidth * 1.6f, rowHeight + detailsWidth + theme.button.padX) +
+            theme.scrollBar);
     float room = MenuLayout::Area().height - 2 * (theme.button.minHeight + theme.spacing);
     if (!message.empty()) {
         engine::GuiLook look = theme.panel;
@@ -40,19 +167,30 @@ void LoadMapGUI::OnGuiPass() {
         Gui::Panel(message, engine::Sizing::Fixed(width, size.y), &look);
         room -= size.y + theme.spacing;
     }
+    if (confirming && *confirming < saves.size()) {
+        DrawConfirmation(width);
+        return;
+    }
     if (saves.empty()) Gui::Caption("Saves not found");
+    if (choosingDelete && !saves.empty()) {
+        Gui::Caption("Choose the save to delete");
+        room -= theme.button.minHeight + theme.spacing;
+    }
     if (!saves.empty()) {
-        // Many saves scroll within the menu's room, so "Back" stays on screen.
-        const float row = theme.button.minHeight + theme.spacing;
+        // Many saves scroll within the menu's room, so the buttons stay on screen.
+        const float row = rowHeight + theme.spacing;
         const float height = std::min(room, row * static_cast<float>(saves.size()));
         engine::ScrollView list(scroll, engine::Sizing::Fixed(width, std::max(height, row)));
         for (std::size_t i = 0; i < saves.size(); ++i) {
-            if (Gui::PushButton(Caption(static_cast<int>(i)))) {
-                message = library != nullptr ? Load(saves[i], *library) : "Not loaded: no kinds";
-            }
+            DrawRow(i, width - theme.scrollBar, rowHeight);
         }
     }
-    if (Gui::PushButton("Back", engine::Sizing::Wide(width))) SetScreen<MainMenuGUI>();
+    engine::HorizontalLayout buttons(0, 0, engine::Sizing::Wide(width));
+    if (!saves.empty() && Gui::PushButton(choosingDelete ? "Cancel" : "Delete...",
+                                          engine::Sizing::Stretch(true, false))) {
+        choosingDelete = !choosingDelete;
+    }
+    if (Gui::PushButton("Back", engine::Sizing::Stretch(true, false))) SetScreen<MainMenuGUI>();
 }
 
 }  // namespace voxisle

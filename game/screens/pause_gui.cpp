@@ -11,6 +11,7 @@
 #include "engine/gui/gui_scopes.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
+#include "game/autosave.h"
 #include "game/game_state.h"
 #include "game/screens/game_gui.h"
 #include "game/screens/menu_layout.h"
@@ -42,6 +43,11 @@ void PauseGUI::OnWake() {
 }
 
 void PauseGUI::OnGone() { SetAmbient(sunColor); }
+
+void PauseGUI::SetSunLevel(float level) {
+    sunLevel = std::clamp(level, MIN_SUN, 1.0f);
+    SetAmbient(sunColor * sunLevel);
+}
 
 void PauseGUI::Save() {
     if (saving && !saving->IsDone()) return;  // one at a time; the button says so meanwhile
@@ -92,10 +98,8 @@ void PauseGUI::DrawSunSlider() {
     {
         engine::HorizontalLayout row(Gui::Theme().panel, engine::Sizing::Stretch(true, false));
         Gui::Caption("Sun", engine::Sizing::Natural());
-        sunLevel = Gui::Slider(sunLevel, MIN_SUN, 1.0f, engine::Sizing::Stretch(true, false));
+        SetSunLevel(Gui::Slider(sunLevel, MIN_SUN, 1.0f, engine::Sizing::Stretch(true, false)));
     }
-    sunLevel = std::clamp(sunLevel, MIN_SUN, 1.0f);
-    SetAmbient(sunColor * sunLevel);
 }
 
 void PauseGUI::DrawHelp(float room) {
@@ -115,6 +119,7 @@ void PauseGUI::DrawButtons(bool resume, bool others) {
     if (!others) return;
     if (Gui::PushButton("Save")) Save();
     if (Gui::PushButton("Menu", natural)) {
+        Autosave::SaveNow("quitting to the menu");
         GameState::SetPause(false);
         engine::Input::SetCursorVisible(true);
         engine::Scenes::LoadAtEndOfFrame(0);

@@ -28,6 +28,7 @@ public:
     double messageUntil = 0;
     std::optional<SaveJob> saving;  // the save being packed, until its outcome is shown
 
+    void SetSunLevel(float level);  // as the slider would, within its range
     static float Ambient();  // the ambient light last applied (the renderer's, when there is one)
     static void SetAmbient(float value);
 

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/core/log.h"
+#include "game/saved_player.h"
 #include "game/scenes/game_scene.h"
 #include "persistence/save_utils.h"
 #include "world/map.h"
@@ -51,11 +52,22 @@ std::string SaveSlots::LoadMessage(SaveCause cause) {
 
 std::vector<std::filesystem::path> SaveSlots::List() { return SaveUtils::GetSaves(); }
 
+std::string SaveSlots::Caption(int index) { return "Map " + std::to_string(index + 1); }
+
+std::vector<std::string> SaveSlots::Captions(const std::vector<std::filesystem::path>& saves) {
+    std::vector<std::string> captions;
+    int numbered = 0;
+    for (const std::filesystem::path& save : saves) {
+        captions.push_back(SaveUtils::IsAutosave(save) ? SaveUtils::AUTOSAVE : Caption(numbered++));
+    }
+    return captions;
+}
+
 std::string SaveSlots::CaptionOf(const std::filesystem::path& archive) {
     const std::vector<std::filesystem::path> saves = List();
     const auto found = std::find(saves.begin(), saves.end(), archive);
     if (found == saves.end()) return "Map ?";
-    return "Map " + std::to_string(found - saves.begin() + 1);
+    return Captions(saves)[static_cast<std::size_t>(found - saves.begin())];
 }
 
 std::optional<SaveJob> SaveSlots::StartSave(std::string& why) {
@@ -66,7 +78,8 @@ std::optional<SaveJob> SaveSlots::StartSave(std::string& why) {
         return std::nullopt;
     }
     try {
-        return MapSaver::Export(SaveUtils::GetNewSavePath(), catalogue->blockSet, *map);
+        return MapSaver::Export(SaveUtils::GetNewSavePath(), catalogue->blockSet, *map,
+                                SavedPlayer::Capture());
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("Save failed: ") + error.what());
         why = SaveMessage(SaveError::CauseOf(error));
@@ -87,6 +100,18 @@ SaveSlots::Result SaveSlots::Load(const std::filesystem::path& archive,
         return {false, LoadMessage(SaveError::CauseOf(error))};
     }
     return {true, {}};
+}
+
+SaveSlots::Result SaveSlots::Delete(const std::filesystem::path& archive) {
+    const std::string caption = CaptionOf(archive);
+    try {
+        const std::filesystem::path moved = SaveUtils::MoveToDeleted(archive);
+        engine::Log::Info("Moved " + archive.string() + " to " + moved.string());
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("Delete failed: ") + error.what());
+        return {false, "Not deleted: " + std::string(WordsFor(SaveError::CauseOf(error)).loading)};
+    }
+    return {true, caption + " is in the Deleted folder now"};
 }
 
 }  // namespace voxisle

@@ -1,7 +1,8 @@
 #pragma once
 // SaveSlots: the one place the load screen and the pause screen's "Save" reach the saves
-// through: the list of save archives, loading one into a new map, and saving the current map,
-// with what the player is told about each.
+// through: the list of save archives with their captions, loading one into a new map, saving the
+// current map with the player's record, and moving a save to the "Deleted" folder, with what the
+// player is told about each.
 
 #include <filesystem>
 #include <optional>
@@ -22,7 +23,12 @@ public:
         std::string message;  // what the player is told: "Saved as Map 3", or why not
     };
 
-    static std::vector<std::filesystem::path> List();  // SaveUtils::GetSaves(): in number order
+    // SaveUtils::GetSaves(): the autosave, then the others in number order.
+    static std::vector<std::filesystem::path> List();
+    static std::string Caption(int index);  // "Map {index + 1}"
+    // The captions of such a list: "Autosave" for the autosave, "Map 1", "Map 2", ... for the
+    // others in their order.
+    static std::vector<std::string> Captions(const std::vector<std::filesystem::path>& saves);
     static std::string CaptionOf(const std::filesystem::path& archive);  // "Map 3"; "Map ?"
     // Starts saving the current map as a new numbered save; the packing goes on on a worker.
     // Without a map, or when the save cannot start, returns no job and says why in `why`.
@@ -35,6 +41,9 @@ public:
     // Fills a new map from the archive and lights it; the map object survives the next scene
     // change and carries a disabled WorldBuilder. On failure the previous world is left alone.
     static Result Load(const std::filesystem::path& archive, const AssetLibrary& library);
+    // Moves the save into the save folder's "Deleted" folder (SaveUtils::MoveToDeleted), told as
+    // "Map 3 is in the Deleted folder now", or why not.
+    static Result Delete(const std::filesystem::path& archive);
 };
 
 }  // namespace voxisle

@@ -235,8 +235,9 @@ TEST_F(ScreensTest, ThreeSavesGiveThreeButtonsInTheirOrderAndNoneSaysSo) {
     auto* load = engine::SceneObject::Create("Menu")->Attach<LoadMapGUI>();
     load->saves = {"Saves/1.7z", "Saves/2.7z", "Saves/10.7z"};
     Frame();
-    // Three save buttons in a scrolling list, then "Back": four controls and the list.
-    EXPECT_EQ(engine::Gui::ControlRects().size(), 5u);
+    // Three save buttons in a scrolling list, then "Delete..." and "Back": five controls and the
+    // list.
+    EXPECT_EQ(engine::Gui::ControlRects().size(), 6u);
     const std::vector<engine::Rect> drawn = engine::Gui::ControlRects();
     EXPECT_LT(drawn[1].y, drawn[2].y);
     EXPECT_LT(drawn[2].y, drawn[3].y);
