@@ -131,15 +131,16 @@ void LoadMapGUI::DrawConfirmation(float width) {
     const std::string question = "Delete " + rows[*confirming].caption +
                                  "? It is moved to the Deleted folder of the save folder.";
     Gui::Panel(question, engine::Sizing::Fixed(width, Gui::Measure(look, question).y), &look);
+    // "Keep" where "Delete..." was, so a second press there changes nothing.
     engine::HorizontalLayout buttons(0, 0, engine::Sizing::Wide(width));
+    if (Gui::PushButton("Keep", engine::Sizing::Stretch(true, false))) {
+        confirming.reset();
+        choosingDelete = false;
+    }
     if (Gui::PushButton("Delete", engine::Sizing::Stretch(true, false))) {
         const std::filesystem::path save = saves[*confirming];
         message = SaveSlots::Delete(save).message;
         Refresh();
-    }
-    if (Gui::PushButton("Keep", engine::Sizing::Stretch(true, false))) {
-        confirming.reset();
-        choosingDelete = false;
     }
 }
 
@@ -189,6 +190,7 @@ void LoadMapGUI::OnGuiPass() {
     if (!saves.empty() && Gui::PushButton(choosingDelete ? "Cancel" : "Delete...",
                                           engine::Sizing::Stretch(true, false))) {
         choosingDelete = !choosingDelete;
+        message.clear();
     }
     if (Gui::PushButton("Back", engine::Sizing::Stretch(true, false))) SetScreen<MainMenuGUI>();
 }

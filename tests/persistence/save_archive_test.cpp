@@ -4,8 +4,10 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -15,8 +17,10 @@
 #include "engine/core/platform.h"
 #include "engine/io/binary_writer.h"
 #include "engine/io/process.h"
+#include "engine/render/png_reader.h"
 #include "generation/generation_seed.h"
 #include "generation/generator_objects.h"
+#include "generation/overview_image.h"
 #include "lighting/glow_lightmap.h"
 #include "lighting/sun_lightmap.h"
 #include "persistence/block_set_exporter.h"
@@ -25,6 +29,8 @@
 #include "persistence/map_exporter.h"
 #include "persistence/map_loader.h"
 #include "persistence/map_saver.h"
+#include "persistence/player_record.h"
+#include "persistence/save_summary.h"
 #include "persistence/save_test_folder.h"
 #include "persistence/save_utils.h"
 #include "persistence/save_world.h"
@@ -564,6 +570,146 @@ TEST(SaveArchiveTest, KillingTheGameMidPackHarmsNoSaveAndLeavesNoPartialArchive)
     SaveWorld reader;
     EXPECT_NO_THROW(
         MapLoader::Import(SaveUtils::SavesPath() / "1.7z", ShippedAssets(), InProcessArchiver()));
+}
+
+// A record with every field the game fills.
+PlayerRecord SomePlayer() {
+    PlayerRecord player;
+    player.position = engine::Vector3(30.5f, 10.0f, 34.25f);
+    player.look = engine::Vector2(-15.0f, -30.0f);
+    player.sunLevel = 0.25f;
+    player.seed = 42;
+    player.hotbar = {"Grass", "Rock"};
+    return player;
+}
+
+TEST(SaveArchiveTest, ASaveKeepsThePlayerAndAThumbnailWithBothBackEnds) {
+    for (const bool external : {false, true}) {
+        if (external && !HaveSevenZip()) continue;
+        SCOPED_TRACE(external ? "7z program" : "libarchive");
+        SaveTestFolder data;
+        SaveWorld world;
+        world.FillFewCells();
+        // A column the thumbnail samples, far from its middle row: a picture upside down differs.
+        world.map->SetBlock(8, 20, 1000, DataBlock(MapManager::FindBlock("Rock")));
+        SaveJob job = MapSaver::Export(SaveUtils::GetNewSavePath(),
+                                       world.map->Object().Find<MapManager>()->blockSet, *world.map,
+                                       BackEnd(external), SomePlayer());
+        job.Wait();
+        ASSERT_TRUE(job.Succeeded()) << job.Error();
+        // The small files ahead of the world's, which readers find by name as they always did;
+        // the program packs in an order of its own.
+        std::vector<std::string> files = InProcessArchiver::ListFiles(job.Path());
+        if (external) std::sort(files.begin(), files.end());
+        const std::vector<std::string> expected =
+            external ? std::vector<std::string>{"BlockSet.bytes", "Map.bytes", "Overview.png",
+                                                "Player.json"}
+                     : std::vector<std::string>{"Player.json", "Overview.png", "BlockSet.bytes",
+                                                "Map.bytes"};
+        EXPECT_EQ(files, expected);
+        const OverviewImage::Picture picture = OverviewImage::Thumbnail(
+            *world.map, Map::X_SIZE, Map::Z_SIZE, MapSaver::THUMBNAIL_SIDE);
+
+        const SaveSummary summary = SaveSummary::Read(job.Path());
+        EXPECT_EQ(summary.problem, "");
+        ASSERT_TRUE(summary.player);
+        EXPECT_EQ(summary.player->size, engine::Vector2(1024, 1024)) << "the map's used part";
+        EXPECT_EQ(summary.player->date.size(), 20u) << summary.player->date;
+        const auto thumbnail = engine::PngReader::Decode(summary.thumbnail, "thumbnail");
+        EXPECT_EQ(thumbnail->width, 128);
+        EXPECT_EQ(thumbnail->height, 128);
+        EXPECT_TRUE(thumbnail->pixels == picture.pixels) << "the picture, the right way up";
+
+        const MapSnapshot saved = Cells(*world.map);
+        std::optional<PlayerRecord> player;
+        Map* loaded = MapLoader::Import(job.Path(), ShippedAssets(), *BackEnd(external), &player);
+        EXPECT_TRUE(SameCells(Cells(*loaded), saved));
+        ASSERT_TRUE(player);
+        const PlayerRecord given = SomePlayer();
+        EXPECT_EQ(player->position, given.position);
+        EXPECT_EQ(player->look, given.look);
+        EXPECT_EQ(player->sunLevel, given.sunLevel);
+        EXPECT_EQ(player->seed, given.seed);
+        EXPECT_EQ(player->hotbar, given.hotbar);
+        EXPECT_EQ(player->date, summary.player->date);
+    }
+}
+
+struct RecordCase {
+    const char* name;
+    std::optional<std::string> playerFile;  // none: a save of the two files alone
+    bool readable;                          // the record comes back
+};
+
+TEST(SaveArchiveTest, AnOlderOrDamagedRecordStillLoadsTheWorld) {
+    SaveTestFolder data;
+    std::string blockSetFile, mapFile;
+    MapSnapshot saved;
+    {
+        SaveWorld world;
+        world.FillFewCells();
+        blockSetFile = BlockSetFile(world.map->Object().Find<MapManager>()->blockSet);
+        std::ostringstream out(std::ios::binary);
+        engine::BinaryWriter writer(out);
+        MapExporter::WriteMap(writer, *world.map);
+        mapFile = out.str();
+        saved = Cells(*world.map);
+    }
+    const RecordCase cases[] = {
+        {"older", std::nullopt, false},
+        {"empty", std::string(), false},
+        {"not-json", "{\"position\": [1, 2", false},
+        {"bad-field", "{\"sun\": 7}", false},
+        {"nothing-known", "{}", true},
+        {"whole", SomePlayer().ToJson(), true},
+    };
+    for (const RecordCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<std::string, std::string>> files;
+        if (c.playerFile) files.emplace_back(SaveUtils::PLAYER_FILE, *c.playerFile);
+        files.emplace_back(SaveUtils::BLOCK_SET_FILE, blockSetFile);
+        files.emplace_back(SaveUtils::MAP_FILE, mapFile);
+        const fs::path archive = Pack(data.root, c.name, files);
+
+        SaveWorld world;
+        engine::Log::Capture capture;
+        std::optional<PlayerRecord> player = PlayerRecord{};
+        Map* loaded = MapLoader::Import(archive, ShippedAssets(), InProcessArchiver(), &player);
+        EXPECT_TRUE(SameCells(Cells(*loaded), saved)) << "the world is in the other two files";
+        EXPECT_EQ(player.has_value(), c.readable);
+        const bool damaged = c.playerFile && !c.readable;
+        EXPECT_EQ(capture.Contains("Player.json"), damaged) << "said clearly, only when damaged";
+        const SaveSummary summary = SaveSummary::Read(archive);
+        EXPECT_EQ(summary.player.has_value(), c.readable);
+        EXPECT_EQ(summary.problem.empty(), !damaged) << summary.problem;
+        EXPECT_TRUE(summary.thumbnail.empty());
+    }
+}
+
+TEST(SaveArchiveTest, TheAutosaveReplacesOnlyItselfAndNeverANumberedSave) {
+    SaveTestFolder data;
+    SaveWorld world;
+    world.FillFewCells();
+    const std::vector<BlockSet*>& sets = world.map->Object().Find<MapManager>()->blockSet;
+    ASSERT_TRUE(SaveNow(world, BackEnd(false)).Succeeded());
+    const Bytes numbered = ReadBytes(SaveUtils::SavesPath() / "1.7z");
+    for (const float sun : {0.3f, 0.9f}) {
+        PlayerRecord player;
+        player.sunLevel = sun;
+        SaveJob job = MapSaver::Export(SaveUtils::AutosavePath(), sets, *world.map, player,
+                                       SaveUtils::Existing::Replace);
+        job.Wait();
+        ASSERT_TRUE(job.Succeeded()) << job.Error();
+        EXPECT_EQ(SaveSummary::Read(SaveUtils::AutosavePath()).player->sunLevel, sun);
+    }
+    // Asked to replace a numbered save, it refuses as every save does.
+    SaveJob over = MapSaver::Export(SaveUtils::SavesPath() / "1.7z", sets, *world.map, {},
+                                    SaveUtils::Existing::Replace);
+    over.Wait();
+    EXPECT_NE(over.Error().find("never overwritten"), std::string::npos) << over.Error();
+    EXPECT_EQ(ReadBytes(SaveUtils::SavesPath() / "1.7z"), numbered);
+    ExpectOnlySaves({"1.7z", "Autosave.7z"});
+    EXPECT_EQ(SaveUtils::GetNewSaveName(), "2.7z");
 }
 
 }  // namespace

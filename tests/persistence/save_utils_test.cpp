@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -60,7 +61,16 @@ TEST(SaveUtilsTest, AtStartOnlyTheLeftoversOfUnfinishedSavesAreRemoved) {
         {".3-2", Kind::Folder, true},
         {".4.7z.part", Kind::File, true},  // a partial archive
         {".4.7z.part-2", Kind::File, true},
-        {".load-2", Kind::Folder, true},   // a load by the program
+        {".load-2", Kind::Folder, true},    // a load by the program
+        {".Autosave", Kind::Folder, true},  // the same of the autosave
+        {".Autosave-2", Kind::Folder, true},
+        {".Autosave.7z.part", Kind::File, true},
+        {".Autosave.7z.part-3", Kind::File, true},
+        {".load-Autosave", Kind::Folder, true},
+        {"Autosave.7z", Kind::File, false},  // the autosave itself
+        {"Deleted", Kind::Folder, false},    // the saves the player deleted
+        {".autosave", Kind::Folder, false},
+        {".Autosaves.7z.part", Kind::File, false},
         {"1.7z", Kind::File, false},       // a real save
         {"notes.txt", Kind::File, false},  // the player's own
         {"3", Kind::Folder, false},
@@ -144,7 +154,9 @@ TEST(SaveUtilsTest, SavesAreListedInAscendingNumberThenByName) {
     SaveTestFolder data;
     fs::create_directories(SaveUtils::SavesPath() / "5.7z");  // a folder: not a save
     fs::create_directories(SaveUtils::SavesPath() / ".4");
-    for (const char* name : {"10.7z", "2.7z", "notes.7z", "1.7z", "a.7z", ".3.7z.part", "x.txt"}) {
+    fs::create_directories(SaveUtils::SavesPath() / "Deleted");
+    for (const char* name : {"10.7z", "2.7z", "notes.7z", "1.7z", "a.7z", ".3.7z.part", "x.txt",
+                             "Autosave.7z", "Deleted/3.7z"}) {
         Touch(SaveUtils::SavesPath() / name);
     }
     std::vector<std::string> listed;
@@ -152,7 +164,28 @@ TEST(SaveUtilsTest, SavesAreListedInAscendingNumberThenByName) {
         EXPECT_EQ(save.parent_path(), SaveUtils::SavesPath());
         listed.push_back(save.filename().string());
     }
-    EXPECT_EQ(listed, (std::vector<std::string>{"1.7z", "2.7z", "10.7z", "a.7z", "notes.7z"}));
+    // The autosave first; what was deleted is not listed.
+    EXPECT_EQ(listed, (std::vector<std::string>{"Autosave.7z", "1.7z", "2.7z", "10.7z", "a.7z",
+                                                "notes.7z"}));
+    EXPECT_EQ(SaveUtils::GetNewSaveName(), "11.7z") << "the autosave takes no number";
+}
+
+TEST(SaveUtilsTest, ADeletedSaveMovesIntoTheDeletedFolderBesideAnyOfItsName) {
+    SaveTestFolder data;
+    const fs::path saves = SaveUtils::SavesPath();
+    fs::create_directories(saves);
+    const fs::path deleted = saves / SaveUtils::DELETED_FOLDER;
+    // The same name deleted three times: each keeps its bytes under a name of its own.
+    const std::vector<std::string> expected = {"3.7z", "3-2.7z", "3-3.7z"};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        WriteBytes(saves / "3.7z", Bytes(i + 1, 7));
+        EXPECT_EQ(SaveUtils::MoveToDeleted(saves / "3.7z"), deleted / expected[i]);
+        EXPECT_FALSE(fs::exists(saves / "3.7z"));
+        EXPECT_EQ(ReadBytes(deleted / expected[i]), Bytes(i + 1, 7));
+    }
+    EXPECT_EQ(Names(deleted), (std::vector<std::string>{"3-2.7z", "3-3.7z", "3.7z"}));
+    EXPECT_TRUE(SaveUtils::GetSaves().empty());
+    EXPECT_THROW(SaveUtils::MoveToDeleted(saves / "4.7z"), std::system_error) << "no such save";
 }
 
 struct FolderCase {

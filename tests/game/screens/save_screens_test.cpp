@@ -13,6 +13,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/scenes.h"
+#include "game/autosave.h"
 #include "game/game_state.h"
 #include "game/screens/load_map_gui.h"
 #include "game/screens/pause_gui.h"
@@ -72,6 +73,56 @@ TEST_F(SaveScreensTest, TheLoadScreenListsTheSavesInTheirOrder) {
     EXPECT_EQ(load->saves[1].filename(), "2.7z");
     EXPECT_EQ(load->saves[2].filename(), "10.7z");
     EXPECT_EQ(SaveSlots::CaptionOf(load->saves[2]), "Map 3");
+}
+
+TEST_F(SaveScreensTest, TheAutosaveIsListedFirstAndTheMapsKeepTheirNumbers) {
+    fs::create_directories(SaveUtils::SavesPath());
+    for (const char* name : {"2.7z", "Autosave.7z", "1.7z"}) {
+        test::Touch(SaveUtils::SavesPath() / name);
+    }
+    auto* load = engine::SceneObject::Create("Menu")->Attach<LoadMapGUI>();
+    std::vector<std::string> captions;
+    for (const LoadMapGUI::Row& row : load->rows) captions.push_back(row.caption);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Autosave", "Map 1", "Map 2"}));
+    EXPECT_EQ(SaveSlots::CaptionOf(SaveUtils::SavesPath() / "2.7z"), "Map 2");
+    EXPECT_EQ(load->rows[1].details, "An older save") << "these are no archives at all";
+}
+
+TEST_F(SaveScreensTest, ADeletedSaveGoesToTheDeletedFolderAndOffTheList) {
+    fs::create_directories(SaveUtils::SavesPath());
+    for (const char* name : {"1.7z", "2.7z"}) test::Touch(SaveUtils::SavesPath() / name);
+    auto* load = engine::SceneObject::Create("Menu")->Attach<LoadMapGUI>();
+    const SaveSlots::Result deleted = SaveSlots::Delete(load->saves[0]);
+    EXPECT_TRUE(deleted.ok);
+    EXPECT_EQ(deleted.message, "Map 1 is in the Deleted folder now");
+    EXPECT_TRUE(fs::exists(SaveUtils::SavesPath() / "Deleted" / "1.7z"));
+    load->Refresh();
+    ASSERT_EQ(load->saves.size(), 1u);
+    EXPECT_EQ(load->rows[0].caption, "Map 1") << "2.7z is the first save now";
+
+    const SaveSlots::Result gone = SaveSlots::Delete(SaveUtils::SavesPath() / "1.7z");
+    EXPECT_FALSE(gone.ok);
+    EXPECT_EQ(gone.message.rfind("Not deleted: ", 0), 0u) << gone.message;
+}
+
+TEST(AutosaveTest, ItIsDueEveryIntervalAndNeverWhenTheIntervalIsOff) {
+    const struct {
+        double seconds;
+        int minutes;
+        bool due;
+    } cases[] = {
+        {299.9, 5, false}, {300.0, 5, true}, {3600.0, 5, true}, {59.0, 1, false},
+        {60.0, 1, true},   {1e9, 0, false},  {1e9, -3, false},  {0.0, 5, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Autosave::Due(c.seconds, c.minutes), c.due) << c.seconds << " s at " << c.minutes;
+    }
+}
+
+TEST_F(SaveScreensTest, NoAutosaveStartsOutsideTheGame) {
+    EXPECT_FALSE(Autosave::SaveNow("a test")) << "the menu holds no game to save";
+    MapSaver::WaitForAll();
+    EXPECT_FALSE(fs::exists(SaveUtils::AutosavePath()));
 }
 
 struct WordsCase {
