@@ -20,6 +20,8 @@
 #include "persistence/save_error.h"
 #include "persistence/save_utils.h"
 #include "world/chunk.h"
+#include "world/chunk_grid.h"
+#include "world/world_position.h"
 
 namespace voxisle {
 
@@ -60,6 +62,39 @@ engine::Vector2 UsedSize(const MapSnapshot& snapshot) {
     }
     return {static_cast<float>(chunksX * Chunk::X_SIZE),
             static_cast<float>(chunksZ * Chunk::Z_SIZE)};
+}
+
+// The thumbnail of the cells as a PNG file, pictured from the copy: the map may be gone.
+std::string Thumbnail(const MapSnapshot& snapshot, const OverviewImage::Palette& palette,
+                      engine::Vector2 size) {
+    std::vector<const ChunkCells*> slots(ChunkGrid::ARRAY_SIZE, nullptr);
+    for (const ChunkCells& chunk : snapshot.chunks) {
+        slots[static_cast<std::size_t>(chunk.position.ToIndex())] = &chunk;
+    }
+    const auto id = [&slots](int x, int y, int z) {
+        const ChunkCells* chunk =
+            slots[static_cast<std::size_t>(WorldPosition::ToChunkIndex(x, y, z))];
+        return chunk != nullptr
+                   ? static_cast<int>(
+                         chunk->ids[static_cast<std::size_t>(WorldPosition::ToBlockIndex(x, y, z))])
+                   : 0;
+    };
+    const auto top = [&slots, &id](int x, int z) {
+        for (int chunkY = ChunkGrid::Y_MAX; chunkY >= 0; --chunkY) {
+            if (slots[static_cast<std::size_t>(
+                    WorldPosition::ToChunkIndex(x, chunkY * Chunk::Y_SIZE, z))] == nullptr) {
+                continue;
+            }
+            for (int y = Chunk::Y_SIZE - 1; y >= 0; --y) {
+                if (id(x, chunkY * Chunk::Y_SIZE + y, z) != 0) return chunkY * Chunk::Y_SIZE + y;
+            }
+        }
+        return -1;
+    };
+    const OverviewImage::Picture picture =
+        OverviewImage::Thumbnail({top, id}, palette, static_cast<int>(size.x),
+                                 static_cast<int>(size.y), MapSaver::THUMBNAIL_SIDE);
+    return engine::PngWriter::Encode(picture.width, picture.height, picture.pixels);
 }
 
 // Every save packs on this one thread, so that what the archiver allocates and frees stays with
@@ -126,12 +161,11 @@ SaveJob MapSaver::Export(const fs::path& path, const std::vector<BlockSet*>& blo
         auto snapshot = std::make_shared<const MapSnapshot>(MapSnapshot::Take(map));
         player.size = UsedSize(*snapshot);
         player.date = PlayerRecord::Now();
-        auto thumbnail = std::make_shared<OverviewImage::Picture>(
-            OverviewImage::Thumbnail(map, static_cast<int>(player.size->x),
-                                     static_cast<int>(player.size->y), THUMBNAIL_SIDE));
+        const engine::Vector2 size = *player.size;
         Track(state);
         SaveUtils::Reserve(path);
-        PackingThread().Queue([state, archiver, snapshot, thumbnail, existing,
+        PackingThread().Queue([state, archiver, snapshot, size, existing,
+                               palette = OverviewImage::Palette::OfCatalogue(),
                                playerFile = player.ToJson(),
                                blockSetFile = blockSetBytes.str()]() mutable {
             std::optional<SaveError> error;
@@ -141,10 +175,7 @@ SaveJob MapSaver::Export(const fs::path& path, const std::vector<BlockSet*>& blo
                 std::vector<PackEntry> entries;
                 entries.push_back(PackEntry::Of(SaveUtils::PLAYER_FILE, std::move(playerFile)));
                 entries.push_back(
-                    PackEntry::Of(SaveUtils::OVERVIEW_FILE,
-                                  engine::PngWriter::Encode(thumbnail->width, thumbnail->height,
-                                                            thumbnail->pixels)));
-                thumbnail.reset();
+                    PackEntry::Of(SaveUtils::OVERVIEW_FILE, Thumbnail(*snapshot, palette, size)));
                 entries.push_back(
                     PackEntry::Of(SaveUtils::BLOCK_SET_FILE, std::move(blockSetFile)));
                 entries.push_back(MapFile(*snapshot));

@@ -592,6 +592,9 @@ TEST(SaveArchiveTest, ASaveKeepsThePlayerAndAThumbnailWithBothBackEnds) {
         world.FillFewCells();
         // A column the thumbnail samples, far from its middle row: a picture upside down differs.
         world.map->SetBlock(8, 20, 1000, DataBlock(MapManager::FindBlock("Rock")));
+        for (int y = 36; y <= 40; ++y) {  // and a sampled pool, shaded by its depth
+            world.map->SetBlock(16, y, 16, DataBlock(MapManager::FindBlock("Water")));
+        }
         SaveJob job = MapSaver::Export(SaveUtils::GetNewSavePath(),
                                        world.map->Object().Find<MapManager>()->blockSet, *world.map,
                                        BackEnd(external), SomePlayer());
@@ -608,7 +611,8 @@ TEST(SaveArchiveTest, ASaveKeepsThePlayerAndAThumbnailWithBothBackEnds) {
                                                 "Map.bytes"};
         EXPECT_EQ(files, expected);
         const OverviewImage::Picture picture = OverviewImage::Thumbnail(
-            *world.map, Map::X_SIZE, Map::Z_SIZE, MapSaver::THUMBNAIL_SIDE);
+            OverviewImage::Cells::Of(*world.map), OverviewImage::Palette::OfCatalogue(),
+            Map::X_SIZE, Map::Z_SIZE, MapSaver::THUMBNAIL_SIDE);
 
         const SaveSummary summary = SaveSummary::Read(job.Path());
         EXPECT_EQ(summary.problem, "");
@@ -618,7 +622,8 @@ TEST(SaveArchiveTest, ASaveKeepsThePlayerAndAThumbnailWithBothBackEnds) {
         const auto thumbnail = engine::PngReader::Decode(summary.thumbnail, "thumbnail");
         EXPECT_EQ(thumbnail->width, 128);
         EXPECT_EQ(thumbnail->height, 128);
-        EXPECT_TRUE(thumbnail->pixels == picture.pixels) << "the picture, the right way up";
+        EXPECT_TRUE(thumbnail->pixels == picture.pixels)
+            << "the map's picture, the right way up, from the save's copy of its cells";
 
         const MapSnapshot saved = Cells(*world.map);
         std::optional<PlayerRecord> player;
