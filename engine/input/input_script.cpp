@@ -1,5 +1,7 @@
 #include "engine/input/input_script.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -14,6 +16,13 @@
 
 namespace engine {
 namespace {
+
+// An event of the system's, met by the app's next pump of events as a real one.
+void PushEvent(Uint32 type) {
+    SDL_Event event{};
+    event.type = type;
+    SDL_PushEvent(&event);
+}
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -74,6 +83,8 @@ private:
     Command Pinch() const;
     Command Focus() const;
     Command Detach() const;
+    Command Background() const;
+    Command Close() const;
     Command Screenshot() const;
 
     struct Reader {
@@ -96,7 +107,8 @@ const InputScript::Line::Reader InputScript::Line::COMMANDS[] = {
     {"expect", &Line::Expect}, {"await", &Line::Await},
     {"drag", &Line::Drag},     {"scroll", &Line::Scroll},
     {"pinch", &Line::Pinch},   {"focus", &Line::Focus},
-    {"detach", &Line::Detach}, {"screenshot", &Line::Screenshot},
+    {"detach", &Line::Detach}, {"background", &Line::Background},
+    {"close", &Line::Close},   {"screenshot", &Line::Screenshot},
 };
 
 InputScript::Command InputScript::Line::Read() const {
@@ -255,6 +267,16 @@ InputScript::Command InputScript::Line::Detach() const {
     return Command{.op = Op::Detach};
 }
 
+InputScript::Command InputScript::Line::Background() const {
+    ExpectWords(1, "background");
+    return Command{.op = Op::Background};
+}
+
+InputScript::Command InputScript::Line::Close() const {
+    ExpectWords(1, "close");
+    return Command{.op = Op::Close};
+}
+
 InputScript::Command InputScript::Line::Screenshot() const {
     ExpectWords(2, "screenshot FILE");
     return Command{.op = Op::Screenshot, .file = std::string(words[1])};
@@ -393,6 +415,12 @@ void InputScript::Run(bool apply) {
                 break;
             case Op::Detach:  // SDL reports the pad removed
                 pad.reset();
+                break;
+            case Op::Background:  // what a phone's system sends as the game leaves the screen
+                PushEvent(SDL_APP_WILLENTERBACKGROUND);
+                break;
+            case Op::Close:  // what the window's close button sends
+                PushEvent(SDL_QUIT);
                 break;
         }
     }

@@ -68,7 +68,9 @@ private:
         Await,
         PadAxis,
         PadButton,
-        Detach
+        Detach,
+        Background,
+        Close
     };
     struct Command {
         Op op;
