@@ -173,6 +173,8 @@ TEST_F(ScriptTest, EachCommandIsReadByItsOwnRow) {
         {"touch 1 2 3", "touch 1", "touch X Y [FRAMES]"},
         {"pad a 1", "pad a", "pad AXIS|BUTTON VALUE"},
         {"detach", "detach now", "detach"},
+        {"background", "background 1", "background"},
+        {"close", "close window", "close"},
         {"drag 1 2 3 4 finger", "drag 1 2 3", "drag X1 Y1 X2 Y2 [mouse0|mouse1|finger]"},
         {"scroll 1 2 3", "scroll 1 2", "scroll X Y NOTCHES"},
         {"pinch 1 2 2", "pinch 1 2", "pinch X Y FACTOR"},
