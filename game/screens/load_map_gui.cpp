@@ -1,8 +1,8 @@
 #include "game/screens/load_map_gui.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
@@ -19,7 +19,7 @@ namespace voxisle {
 namespace {
 
 // Each thumbnail is a new picture to the GUI's painter, even at the address of an old one.
-std::atomic<std::uint64_t> thumbnailVersion{1};
+std::uint64_t thumbnailVersion = 1;
 
 // "1024 × 1024" of a record's size.
 std::string SizeText(engine::Vector2 size) {
