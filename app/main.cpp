@@ -2,6 +2,11 @@
 // headless), registers the scenes and drives the frame loop.
 
 #include <SDL.h>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+
+#include "app/web/web_page.h"
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -23,6 +28,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/app_paths.h"
 #include "engine/core/application.h"
+#include "engine/core/browser_storage.h"
 #include "engine/core/log.h"
 #include "engine/core/memory.h"
 #include "engine/core/prefs.h"
@@ -39,6 +45,7 @@
 #include "engine/render/window.h"
 #include "game/autosave.h"
 #include "game/game_initializer.h"
+#include "game/game_state.h"
 #include "game/saved_player.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/menu_scenes.h"
@@ -54,8 +61,16 @@
 
 namespace {
 
-// Without a display there is nothing to open a window on; draw offscreen instead.
+#if defined(__EMSCRIPTEN__)
+constexpr bool IN_BROWSER = true;
+#else
+constexpr bool IN_BROWSER = false;
+#endif
+
+// Without a display there is nothing to open a window on; draw offscreen instead. The browser's
+// page always has its canvas.
 bool HasDisplay() {
+    if (IN_BROWSER) return true;
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     return (driver != nullptr && *driver != '\0') || std::getenv("DISPLAY") != nullptr ||
            std::getenv("WAYLAND_DISPLAY") != nullptr;
@@ -157,7 +172,7 @@ public:
     AudioOutput& operator=(const AudioOutput&) = delete;
 };
 
-// What one run is made of, in the order CheckStart and SetUpRuntime put it together; it comes
+// What one run is made of, in the order ReadStartData and SetUpRuntime put it together; it comes
 // apart in reverse.
 struct Run {
     voxisle::Options options;
@@ -215,10 +230,9 @@ std::optional<int> CheckScript(const voxisle::Options& options, const engine::In
     return std::nullopt;
 }
 
-// Reads the command line and what the run reads, and checks them: the exit code of a run that
-// stops before it starts. Throws what a file it reads refuses.
-std::optional<int> CheckStart(int argc, char** argv, Run& run) {
-    if (const std::optional<int> stop = ReadCommandLine(argc, argv, run.options)) return stop;
+// What the run reads, checked: the exit code of a run that stops before it starts. Throws what a
+// file it reads refuses.
+std::optional<int> ReadStartData(Run& run) {
     // Everything the run reads is read before anything is stored: a run that fails to start
     // leaves the preferences as they were.
     engine::Prefs::Load();
@@ -404,34 +418,166 @@ int WindUp(Run& run) {
     return 1;
 }
 
+// How a frame left the run.
+enum class FrameEnd {
+    Going,   // on to the next frame
+    Over,    // the window closed, the game quit or (headless) the script is over
+    Failed,  // the game could not start
+};
+
+// One frame of dt seconds: the events, the script's step, the runtime's frame, the script's
+// checks.
+FrameEnd RunOneFrame(Run& run, float dt) {
+    FitScreen(run);
+    if (!PumpEvents() || engine::Application::QuitRequested()) return FrameEnd::Over;
+    if (run.script) run.script->Step();
+    engine::Audio::ApplyVolumePreference();
+    engine::Input::BeginFrame(dt);
+    run.runtime->RunFrame(dt);
+    if (const auto& failure = voxisle::GameInitializer::StartFailure()) {
+        UndoCommandLineChoices(run);
+        engine::Log::Error("voxisle: the game cannot start: " + *failure);
+        return FrameEnd::Failed;
+    }
+    if (run.script) AnswerScript(run);
+    if (run.options.headless && !run.options.frames && run.script->Finished()) {
+        return FrameEnd::Over;
+    }
+    return FrameEnd::Going;
+}
+
+// The seconds since the last call (the first call: 0); headless, always a fixed step.
+float FrameDelta(const Run& run) {
+    using Clock = std::chrono::steady_clock;
+    static std::optional<Clock::time_point> last;
+    const auto now = Clock::now();
+    const float dt = last ? std::chrono::duration<float>(now - *last).count() : 0.0f;
+    last = now;
+    return run.options.headless ? 1.0f / 60.0f : dt;
+}
+
+#if !defined(__EMSCRIPTEN__)
+
 // The frames, until the window closes, the game quits, --frames are run or (headless, without
 // --frames) the script is over; then WindUp. The exit code.
 int RunLoop(Run& run) {
-    using Clock = std::chrono::steady_clock;
-    constexpr float HEADLESS_FRAME_TIME = 1.0f / 60.0f;
     const voxisle::Options& options = run.options;
-    auto last = Clock::now();
     for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
-        FitScreen(run);
-        if (!PumpEvents() || engine::Application::QuitRequested()) break;
-        const auto now = Clock::now();
-        const float dt = options.headless ? HEADLESS_FRAME_TIME
-                                          : std::chrono::duration<float>(now - last).count();
-        last = now;
-        if (run.script) run.script->Step();
-        engine::Audio::ApplyVolumePreference();
-        engine::Input::BeginFrame(dt);
-        run.runtime->RunFrame(dt);
-        if (const auto& failure = voxisle::GameInitializer::StartFailure()) {
-            UndoCommandLineChoices(run);
-            engine::Log::Error("voxisle: the game cannot start: " + *failure);
-            return 1;
-        }
-        if (run.script) AnswerScript(run);
-        if (options.headless && !options.frames && run.script->Finished()) break;
+        const FrameEnd end = RunOneFrame(run, FrameDelta(run));
+        if (end == FrameEnd::Failed) return 1;
+        if (end == FrameEnd::Over) break;
     }
     return WindUp(run);
 }
+
+#else
+
+// In the browser the page owns the loop: each of its animation frames runs one call of
+// BrowserFrame, which must return without waiting for anything. The run goes through these
+// phases, each frame asking whether the one under way is done.
+enum class BrowserPhase {
+    ReadingStorage,  // the saves and preferences coming in from the browser's storage
+    Starting,        // the assets, the window and the scenes (one frame)
+    Playing,
+    Closing,  // over: saves still packing, then the storage written back
+    Done,
+};
+
+struct BrowserRun {
+    Run run;
+    BrowserPhase phase = BrowserPhase::ReadingStorage;
+    std::string scene;    // the scene the page was last told of
+    std::string endText;  // what the page says once the run is over
+};
+
+// "menu", "generator" or "game" for the page's voxisle.state.
+std::string PageState(const std::string& scene) {
+    if (scene == voxisle::GameScene::NAME) return "game";
+    if (scene == voxisle::MenuScenes::MAIN_MENU) return "menu";
+    return "generator";
+}
+
+void Close(BrowserRun& browser, const std::string& text) {
+    browser.endText = text;
+    browser.phase = BrowserPhase::Closing;
+}
+
+void PlayBrowserFrame(BrowserRun& browser) {
+    Run& run = browser.run;
+    const FrameEnd end = RunOneFrame(run, FrameDelta(run));
+    if (end == FrameEnd::Failed) {
+        voxisle::WebPage::Fail("The game cannot start; the console has the details.");
+        browser.phase = BrowserPhase::Done;
+        return;
+    }
+    if (end == FrameEnd::Over) {
+        Close(browser, "The game has ended. Reload the page to play again.");
+        return;
+    }
+    // The browser let go of the locked pointer (Escape): the game pauses, as Escape does on
+    // the desktop. A pause screen already up keeps its state.
+    if (voxisle::WebPage::PointerLockLost(engine::Input::CursorLocked()) &&
+        voxisle::GameState::instance() != nullptr && !voxisle::GameState::IsPause()) {
+        voxisle::GameState::SetPause(true);
+    }
+    if (const std::string scene = engine::Scenes::ActiveName(); scene != browser.scene) {
+        browser.scene = scene;
+        voxisle::WebPage::SetState(PageState(scene));
+    }
+}
+
+void BrowserFrame(void* argument) {
+    BrowserRun& browser = *static_cast<BrowserRun*>(argument);
+    try {
+        switch (browser.phase) {
+            // The page draws the bar only between frames: each step says what the next does.
+            case BrowserPhase::ReadingStorage:
+                if (!engine::BrowserStorage::Ready()) return;
+                voxisle::WebPage::Progress("Starting the game", 0.95f);
+                browser.phase = BrowserPhase::Starting;
+                return;
+            case BrowserPhase::Starting:
+                if (ReadStartData(browser.run)) throw std::runtime_error("the game did not start");
+                SetUpRuntime(browser.run);
+                browser.phase = BrowserPhase::Playing;
+                return;
+            case BrowserPhase::Playing:
+                PlayBrowserFrame(browser);
+                break;
+            case BrowserPhase::Closing:
+                if (voxisle::MapSaver::Packing()) break;
+                WindUp(browser.run);
+                voxisle::WebPage::Ended(browser.endText);
+                browser.phase = BrowserPhase::Done;
+                break;
+            case BrowserPhase::Done:
+                if (!engine::BrowserStorage::WritingBack()) emscripten_cancel_main_loop();
+                break;
+        }
+        engine::BrowserStorage::WriteBack();
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("voxisle: ") + error.what());
+        voxisle::WebPage::Fail(std::string("The game stopped: ") + error.what());
+        browser.phase = BrowserPhase::Done;
+    }
+}
+
+// Reads the command line (the page passes none) and hands the run to the page's frames; the
+// run lives as long as the page. 0, or the exit code of a command line that stops the run.
+int StartInBrowser(int argc, char** argv) {
+    auto* browser = new BrowserRun;
+    if (const std::optional<int> stop = ReadCommandLine(argc, argv, browser->run.options)) {
+        delete browser;
+        return *stop;
+    }
+    browser->run.options.gles = true;  // WebGL 2
+    engine::BrowserStorage::Open(engine::AppPaths::DataFolder());
+    voxisle::WebPage::Progress("Reading your saves", 0.9f);
+    emscripten_set_main_loop_arg(BrowserFrame, browser, 0, false);
+    return 0;
+}
+
+#endif
 
 }  // namespace
 
@@ -439,13 +585,23 @@ int main(int argc, char** argv) {
     // Set here rather than by MALLOC_ variables in the environment: a game started from a
     // desktop or a phone's launcher has none, and the same build must hold its memory alike.
     engine::Memory::MapLargeBlocksApart();
+#if defined(__EMSCRIPTEN__)
+    try {
+        return StartInBrowser(argc, argv);
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("voxisle: ") + error.what());
+        return 1;
+    }
+#else
     try {
         Run run;
-        if (const std::optional<int> stop = CheckStart(argc, argv, run)) return *stop;
+        if (const std::optional<int> stop = ReadCommandLine(argc, argv, run.options)) return *stop;
+        if (const std::optional<int> stop = ReadStartData(run)) return *stop;
         SetUpRuntime(run);
         return RunLoop(run);
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("voxisle: ") + error.what());
         return 1;
     }
+#endif
 }

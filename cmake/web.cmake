@@ -39,3 +39,26 @@ add_library(PkgConfig::EPOXY ALIAS web_gl)
 # for every processor (the shared pool) and 24 more (the tests' own pools, the save threads).
 target_link_options(command_line_program INTERFACE -sNODERAWFS=1 -sEXIT_RUNTIME=1
     -sPROXY_TO_PTHREAD=1 "-sPTHREAD_POOL_SIZE=require('os').cpus().length+24")
+
+# The game as a page: voxisle.html (our shell, app/web/shell.html) beside its .js, .wasm,
+# .worker.js and .data, which packs the authored assets, the painted atlas and the font at the
+# paths the game reads them from. Debian's emscripten cannot run its HTML minifier (it passes the
+# minifier's options as a list), so the page stays as written.
+function(voxisle_web_page target)
+    file(GLOB_RECURSE page_assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+    set(font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)  # where Font::FontFile looks
+    set(shell ${CMAKE_SOURCE_DIR}/app/web/shell.html)
+    set(textures ${CMAKE_BINARY_DIR}/assets/textures)
+    target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/app/web/web_page.cpp)
+    add_dependencies(${target} textures)
+    set_target_properties(${target} PROPERTIES SUFFIX ".html"
+        LINK_DEPENDS "${shell};${page_assets};${textures}/blocks.png;${textures}/atlas.json")
+    # The game's loop runs on the page's main thread (WebGL and input live there); its workers,
+    # one per processor for the shared pool and a few more (the save thread), are made before
+    # main, since a worker made later starts only once the main thread is idle again.
+    target_link_options(${target} PRIVATE -sMINIFY_HTML=0 "SHELL:--shell-file ${shell}" -lidbfs.js
+        "-sPTHREAD_POOL_SIZE=navigator.hardwareConcurrency+4"
+        "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+        "SHELL:--preload-file ${textures}@/textures"
+        "SHELL:--preload-file ${font}@${font}")
+endfunction()

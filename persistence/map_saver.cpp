@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/core/browser_storage.h"
 #include "engine/core/log.h"
 #include "engine/core/manual_reset_event.h"
 #include "engine/core/memory.h"
@@ -118,6 +119,7 @@ void Track(const std::shared_ptr<SaveJob::State>& state) {
 void Finish(SaveJob::State& state, std::optional<SaveError> error) {
     if (!error) {
         engine::Log::Info("Saved " + state.path.string());
+        engine::BrowserStorage::MarkChanged();
     } else {
         engine::Log::Error(std::string("Save failed: ") + error->what());
         state.error = error->what();
@@ -195,15 +197,27 @@ SaveJob MapSaver::Export(const fs::path& path, const std::vector<BlockSet*>& blo
     return SaveJob(state);
 }
 
-void MapSaver::WaitForAll() {
+namespace {
+
+std::vector<std::shared_ptr<SaveJob::State>> Running() {
     std::vector<std::shared_ptr<SaveJob::State>> jobs;
-    {
-        std::lock_guard lock(runningMutex);
-        for (const auto& job : running) {
-            if (auto state = job.lock()) jobs.push_back(std::move(state));
-        }
+    std::lock_guard lock(runningMutex);
+    for (const auto& job : running) {
+        if (auto state = job.lock()) jobs.push_back(std::move(state));
     }
-    for (const auto& state : jobs) state->done.Wait();
+    return jobs;
+}
+
+}  // namespace
+
+void MapSaver::WaitForAll() {
+    for (const auto& state : Running()) state->done.Wait();
+}
+
+bool MapSaver::Packing() {
+    const auto jobs = Running();
+    return std::any_of(jobs.begin(), jobs.end(),
+                       [](const auto& state) { return !state->done.IsSet(); });
 }
 
 }  // namespace voxisle

@@ -61,6 +61,9 @@ public:
     // Waits until every save started so far is complete or failed: a game that ends while
     // one packs calls it first, so no save is lost.
     static void WaitForAll();
+    // A save started so far is still packing. Never waits: the browser's frame asks it, since
+    // its main thread must not block.
+    static bool Packing();
 };
 
 }  // namespace voxisle

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/core/app_paths.h"
+#include "engine/core/browser_storage.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -128,7 +129,9 @@ void Save(Cache& cache) {
     if (error) {
         Log::Error("prefs: cannot replace " + file.string() + ": " + error.message());
         fs::remove(temp, error);
+        return;
     }
+    BrowserStorage::MarkChanged();
 }
 
 }  // namespace

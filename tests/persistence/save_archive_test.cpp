@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/manual_reset_event.h"
 #include "engine/core/platform.h"
 #include "engine/io/binary_writer.h"
 #include "engine/io/process.h"
@@ -166,6 +167,33 @@ TEST(SaveArchiveTest, WaitForAllOutlastsSavesNobodyWaitsFor) {
     }
     MapSaver::WaitForAll();
     ExpectOnlySaves({"1.7z", "2.7z", "3.7z"});
+}
+
+// Packs with libarchive once let go, so a test can look at a save while it packs.
+class HeldArchiver : public InProcessArchiver {
+public:
+    void Pack(const std::vector<PackEntry>& entries, const fs::path& archive) const override {
+        letGo.Wait();
+        InProcessArchiver::Pack(entries, archive);
+    }
+    engine::ManualResetEvent letGo;
+};
+
+// The browser's frame asks instead of waiting: a save is packing until its archive is there.
+TEST(SaveArchiveTest, PackingHoldsUntilTheLastSaveIsComplete) {
+    SaveTestFolder data;
+    SaveWorld world;
+    world.FillFewCells();
+    EXPECT_FALSE(MapSaver::Packing());
+    auto held = std::make_shared<HeldArchiver>();
+    const SaveJob job = MapSaver::Export(SaveUtils::GetNewSavePath(),
+                                         MapManager::instance()->blockSet, *world.map, held);
+    EXPECT_TRUE(MapSaver::Packing());
+    EXPECT_EQ(SaveUtils::GetSaves(), std::vector<fs::path>{});
+    held->letGo.Set();
+    job.Wait();
+    EXPECT_FALSE(MapSaver::Packing());
+    ExpectOnlySaves({"1.7z"});
 }
 
 TEST(SaveArchiveTest, AFirstSaveCreatesTheSaveFolder) {
