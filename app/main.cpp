@@ -539,6 +539,7 @@ void BrowserFrame(void* argument) {
             case BrowserPhase::Starting:
                 if (ReadStartData(browser.run)) throw std::runtime_error("the game did not start");
                 SetUpRuntime(browser.run);
+                voxisle::WebPage::HoldLookUntilLocked();
                 browser.phase = BrowserPhase::Playing;
                 return;
             case BrowserPhase::Playing:

@@ -1,5 +1,6 @@
 #include "app/web/web_page.h"
 
+#include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -16,6 +17,17 @@ EM_JS(void, PageEnded, (const char* message), { Module.voxislePage.ended(UTF8ToS
 
 bool lockHeld = false;
 
+bool LockHeld() {
+    EmscriptenPointerlockChangeEvent status{};
+    return emscripten_get_pointerlock_status(&status) == EMSCRIPTEN_RESULT_SUCCESS &&
+           status.isActive != 0;
+}
+
+int DropLookBeforeLock(void*, SDL_Event* event) {
+    const bool look = event->type == SDL_MOUSEMOTION && event->motion.which != SDL_TOUCH_MOUSEID;
+    return look && SDL_GetRelativeMouseMode() == SDL_TRUE && !LockHeld() ? 0 : 1;
+}
+
 }  // namespace
 
 void WebPage::Progress(const std::string& step, float fraction) {
@@ -29,12 +41,12 @@ void WebPage::Fail(const std::string& message) { PageFail(message.c_str()); }
 void WebPage::Ended(const std::string& message) { PageEnded(message.c_str()); }
 
 bool WebPage::PointerLockLost(bool wanted) {
-    EmscriptenPointerlockChangeEvent status{};
-    const bool held = emscripten_get_pointerlock_status(&status) == EMSCRIPTEN_RESULT_SUCCESS &&
-                      status.isActive != 0;
+    const bool held = LockHeld();
     const bool lost = lockHeld && !held && wanted;
     lockHeld = held;
     return lost;
 }
+
+void WebPage::HoldLookUntilLocked() { SDL_SetEventFilter(DropLookBeforeLock, nullptr); }
 
 }  // namespace voxisle

@@ -17,6 +17,9 @@ public:
     // The pointer lock went away since the last call while `wanted` (the game still holds the
     // cursor): the browser released it, on Escape or on leaving the tab.
     static bool PointerLockLost(bool wanted);
+    // From now on, mouse motion while the game asks for the pointer lock and the browser has not
+    // given it yet (it does at the next click) is dropped: it is pointing, not looking.
+    static void HoldLookUntilLocked();
 };
 
 }  // namespace voxisle
