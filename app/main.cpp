@@ -31,6 +31,7 @@
 #include "engine/core/browser_storage.h"
 #include "engine/core/log.h"
 #include "engine/core/memory.h"
+#include "engine/core/platform.h"
 #include "engine/core/prefs.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scenes.h"
@@ -61,16 +62,10 @@
 
 namespace {
 
-#if defined(__EMSCRIPTEN__)
-constexpr bool IN_BROWSER = true;
-#else
-constexpr bool IN_BROWSER = false;
-#endif
-
 // Without a display there is nothing to open a window on; draw offscreen instead. The browser's
 // page always has its canvas.
 bool HasDisplay() {
-    if (IN_BROWSER) return true;
+    if (engine::IN_BROWSER) return true;
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     return (driver != nullptr && *driver != '\0') || std::getenv("DISPLAY") != nullptr ||
            std::getenv("WAYLAND_DISPLAY") != nullptr;

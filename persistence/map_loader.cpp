@@ -80,26 +80,44 @@ SaveError LoadFailure(const fs::path& path, const std::exception& error) {
     return failure;
 }
 
+// Made first, gone last: once the unpacked files and the cells are freed, their memory goes back
+// to the system, loaded or not.
+struct ReturnMemoryAfter {
+    ReturnMemoryAfter() = default;
+    ~ReturnMemoryAfter() { engine::Memory::ReturnFreedMemory(); }
+    ReturnMemoryAfter(const ReturnMemoryAfter&) = delete;
+    ReturnMemoryAfter& operator=(const ReturnMemoryAfter&) = delete;
+};
+
+// The back end the setting chooses; a failure to make it fails the load of `path`.
+std::shared_ptr<const SaveArchiver> LoadingArchiver(const fs::path& path) {
+    try {
+        return SaveUtils::Archiver();
+    } catch (const std::exception& error) {
+        throw LoadFailure(path, error);
+    }
+}
+
 }  // namespace
 
 Map* MapLoader::Import(const fs::path& path, const AssetLibrary& library,
                        std::optional<PlayerRecord>* player) {
-    std::shared_ptr<const SaveArchiver> archiver;
+    return Import(path, library, *LoadingArchiver(path), player);
+}
+
+void MapLoader::Check(const fs::path& path, const AssetLibrary& library) {
+    const std::shared_ptr<const SaveArchiver> archiver = LoadingArchiver(path);
+    const ReturnMemoryAfter returnMemory;
     try {
-        archiver = SaveUtils::Archiver();
+        ReadSave(path, SaveUtils::Decompression(path, *archiver, MAX_FILE_BYTES), library);
     } catch (const std::exception& error) {
         throw LoadFailure(path, error);
     }
-    return Import(path, library, *archiver, player);
 }
 
 Map* MapLoader::Import(const fs::path& path, const AssetLibrary& library,
                        const SaveArchiver& archiver, std::optional<PlayerRecord>* player) {
-    // Made first, gone last: once the unpacked files and the cells are freed, their memory goes
-    // back to the system, loaded or not.
-    struct ReturnMemoryAfter {
-        ~ReturnMemoryAfter() { engine::Memory::ReturnFreedMemory(); }
-    } returnMemory;
+    const ReturnMemoryAfter returnMemory;
     LoadedSave save;
     try {
         save = ReadSave(path, SaveUtils::Decompression(path, archiver, MAX_FILE_BYTES), library);

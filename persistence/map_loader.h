@@ -31,6 +31,9 @@ public:
                        std::optional<PlayerRecord>* player = nullptr);
     static Map* Import(const std::filesystem::path& path, const AssetLibrary& library,
                        const SaveArchiver& archiver, std::optional<PlayerRecord>* player = nullptr);
+    // Unpacks and reads `path` as Import does, and stops there: throws (and logs) what Import
+    // would for a save that cannot load; creates nothing. Main thread.
+    static void Check(const std::filesystem::path& path, const AssetLibrary& library);
 };
 
 }  // namespace voxisle

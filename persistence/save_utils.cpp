@@ -10,6 +10,7 @@
 
 #include "engine/core/app_paths.h"
 #include "engine/core/log.h"
+#include "engine/core/platform.h"
 #include "engine/core/prefs.h"
 #include "engine/io/files.h"
 #include "persistence/external_archiver.h"
@@ -216,9 +217,13 @@ fs::path SaveUtils::GetPartialPath(const fs::path& archive) {
 
 std::shared_ptr<const SaveArchiver> SaveUtils::Archiver() {
     const std::string program = engine::Prefs::GetString(ARCHIVER_KEY);
-    if (program.empty()) return std::make_shared<InProcessArchiver>();
+    if (program.empty() || !ExternalArchiverAvailable()) {
+        return std::make_shared<InProcessArchiver>();
+    }
     return std::make_shared<ExternalArchiver>(program);
 }
+
+bool SaveUtils::ExternalArchiverAvailable() { return engine::HAS_PROCESSES; }
 
 void SaveUtils::Compress(const std::vector<PackEntry>& entries, const fs::path& archiveFile,
                          const SaveArchiver& archiver, Existing existing) {

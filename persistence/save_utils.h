@@ -67,8 +67,12 @@ public:
     // The name a pack writes before it is complete: ".<name>.part" beside the archive.
     static std::filesystem::path GetPartialPath(const std::filesystem::path& archive);
 
-    // The back end the "ArchiverPath" setting chooses: that program, or libarchive when unset.
+    // The back end the "ArchiverPath" setting chooses: that program, or libarchive when unset
+    // and where no program can start (the browser).
     static std::shared_ptr<const SaveArchiver> Archiver();
+    // Whether the setting can choose a program here, and what the setting says where it cannot.
+    static bool ExternalArchiverAvailable();
+    static constexpr const char* EXTERNAL_ARCHIVER_UNAVAILABLE = "Not available in the browser";
 
     // Packs the entries into `archiveFile`: under the partial name, flushed to the disk, then
     // renamed in one step. An existing `archiveFile` is never replaced, unless `existing` says

@@ -89,13 +89,17 @@ std::from_chars_result FromChars(const char* first, const char* last, T& value) 
     }
 }
 
+// The program runs in a browser's page: its storage is the browser's, its files come and go
+// through the page, and its memory may be a phone's.
+#if defined(__EMSCRIPTEN__)
+inline constexpr bool IN_BROWSER = true;
+#else
+inline constexpr bool IN_BROWSER = false;
+#endif
+
 // The program is a process of the system: it can start other programs, and the kernel's limits
 // (setrlimit) hold for it. Not in the browser.
-#if defined(__EMSCRIPTEN__)
-inline constexpr bool HAS_PROCESSES = false;
-#else
-inline constexpr bool HAS_PROCESSES = true;
-#endif
+inline constexpr bool HAS_PROCESSES = !IN_BROWSER;
 
 // Renames `from` to `to` unless `to` exists; 0 or the errno of the failure (EEXIST when `to`
 // exists; EINVAL or ENOSYS when the file system cannot rename without replacing).

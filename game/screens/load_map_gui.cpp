@@ -1,18 +1,23 @@
 #include "game/screens/load_map_gui.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/gui_scopes.h"
+#include "engine/io/device_files.h"
 #include "engine/render/png_reader.h"
 #include "game/screens/main_menu_gui.h"
 #include "game/screens/menu_layout.h"
 #include "game/screens/save_slots.h"
 #include "persistence/save_summary.h"
+#include "persistence/save_utils.h"
 
 namespace voxisle {
 
@@ -30,6 +35,14 @@ std::string SizeText(engine::Vector2 size) {
 }  // namespace
 
 std::string LoadMapGUI::Caption(int index) { return SaveSlots::Caption(index); }
+
+std::string LoadMapGUI::DownloadName(const std::string& caption) {
+    std::string name = "voxisle-";
+    for (const char c : caption) {
+        name += c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return name + SaveUtils::EXTENSION;
+}
 
 std::string LoadMapGUI::Load(const std::filesystem::path& path, const AssetLibrary& library) {
     const SaveSlots::Result result = SaveSlots::Load(path, library);
@@ -156,10 +169,12 @@ void LoadMapGUI::OnGuiPass() {
     detailsLook.fontSize = std::round(theme.caption.fontSize * 0.75f);
     const float detailsWidth =
         Gui::Measure(detailsLook, "2027-01-03 05:25 \u00b7 1024 \u00d7 1024").x;
+    // Room beside each save for its download where there is one.
+    const float download = engine::DeviceFiles::Available() ? theme.button.minWidth : 0.0f;
     const float width = std::min(
         MenuLayout::Area().width,
         std::max(theme.button.minWidth * 1.6f, rowHeight + detailsWidth + theme.button.padX) +
-            theme.scrollBar);
+            download + theme.scrollBar);
     float room = MenuLayout::Area().height - 2 * (theme.button.minHeight + theme.spacing);
     if (!message.empty()) {
         engine::GuiLook look = theme.panel;
@@ -183,7 +198,16 @@ void LoadMapGUI::OnGuiPass() {
         const float height = std::min(room, row * static_cast<float>(saves.size()));
         engine::ScrollView list(scroll, engine::Sizing::Fixed(width, std::max(height, row)));
         for (std::size_t i = 0; i < saves.size(); ++i) {
-            DrawRow(i, width - theme.scrollBar, rowHeight);
+            if (!engine::DeviceFiles::Available()) {
+                DrawRow(i, width - theme.scrollBar, rowHeight);
+                continue;
+            }
+            // The browser keeps its saves to itself: a download takes one out to the device.
+            engine::HorizontalLayout line(0, 0, engine::Sizing::Stretch(true, false));
+            DrawRow(i, width - theme.scrollBar - download - theme.spacing, rowHeight);
+            if (Gui::PushButton("Download", engine::Sizing::Fixed(download, rowHeight))) {
+                engine::DeviceFiles::Offer(saves[i], DownloadName(rows[i].caption));
+            }
         }
     }
     engine::HorizontalLayout buttons(0, 0, engine::Sizing::Wide(width));
@@ -193,6 +217,26 @@ void LoadMapGUI::OnGuiPass() {
         message.clear();
     }
     if (Gui::PushButton("Back", engine::Sizing::Stretch(true, false))) SetScreen<MainMenuGUI>();
+    if (engine::DeviceFiles::Available() &&
+        Gui::PushButton("From device", engine::Sizing::Stretch(true, false))) {
+        std::error_code ignored;
+        std::filesystem::create_directories(SaveUtils::SavesPath(), ignored);
+        engine::DeviceFiles::Pick(SaveSlots::ImportLanding(), SaveUtils::EXTENSION);
+    }
+}
+
+void LoadMapGUI::OnFrame() {
+    const std::optional<engine::DeviceFiles::Picked> picked = engine::DeviceFiles::TakePicked();
+    if (!picked) return;
+    if (picked->file.empty()) {
+        engine::Log::Error("Import failed: " + picked->name + ": " + picked->error);
+        message = "Not imported: the browser could not read " + picked->name;
+        return;
+    }
+    engine::Log::Info("Importing " + picked->name + " from the device");
+    message = library != nullptr ? SaveSlots::Import(picked->file, *library).message
+                                 : "Not imported: no kinds";
+    Refresh();
 }
 
 }  // namespace voxisle

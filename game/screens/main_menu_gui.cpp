@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/application.h"
+#include "engine/core/platform.h"
 #include "engine/core/prefs.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scenes.h"
@@ -19,12 +20,17 @@ namespace voxisle {
 const std::vector<std::string>& MainMenuGUI::WorldSizeLabels() {
     // The map holds 1024 x 1024 columns: of the largest island the generator makes the corner
     // that fits, and its preview shows that corner.
-    static const std::vector<std::string> labels{"512", "1024", "2048 (corner)"};
+    // A phone's browser has the memory for 1024 at most.
+    static const std::vector<std::string> labels =
+        engine::IN_BROWSER ? std::vector<std::string>{"512", "1024"}
+                           : std::vector<std::string>{"512", "1024", "2048 (corner)"};
     return labels;
 }
 
 const std::vector<std::string>& MainMenuGUI::ShortWorldSizeLabels() {
-    static const std::vector<std::string> labels{"512", "1024", "2048"};
+    static const std::vector<std::string> labels =
+        engine::IN_BROWSER ? std::vector<std::string>{"512", "1024"}
+                           : std::vector<std::string>{"512", "1024", "2048"};
     return labels;
 }
 
@@ -37,7 +43,8 @@ bool MainMenuGUI::Stacked() {
     for (const std::string& label : WorldSizeLabels()) {
         cell = std::max(cell, Gui::Measure(theme.tab, label).x);
     }
-    const float tabs = 3 * cell + 2 * std::round(theme.spacing * 0.5f);
+    const auto count = static_cast<float>(WorldSizeLabels().size());
+    const float tabs = count * cell + (count - 1) * std::round(theme.spacing * 0.5f);
     const float rows = ROWS + 1;
     return caption + theme.spacing + tabs > area.width &&
            area.height >= rows * theme.button.minHeight + (rows - 1) * theme.spacing;
@@ -57,10 +64,11 @@ void MainMenuGUI::OnGuiPass() {
         }
         // A tab too narrow for the long label even at half its size shows the short one.
         const engine::GuiLook& tab = Gui::Theme().tab;
-        const float room = width / 3 - 2 * tab.padX;
-        const float longest = Gui::Measure(tab, WorldSizeLabels()[2]).x - 2 * tab.padX;
+        const int count = static_cast<int>(WorldSizeLabels().size());
+        const float room = width / static_cast<float>(count) - 2 * tab.padX;
+        const float longest = Gui::Measure(tab, WorldSizeLabels().back()).x - 2 * tab.padX;
         const int stored = engine::Prefs::Int(IslandGenerator::WORLD_SIZE_KEY, 0);
-        const int choice = std::clamp(stored, 0, 2);
+        const int choice = std::clamp(stored, 0, count - 1);
         const int chosen =
             Gui::Tabs(choice, longest * 0.5f > room ? ShortWorldSizeLabels() : WorldSizeLabels());
         if (chosen != stored) engine::Prefs::StoreInt(IslandGenerator::WORLD_SIZE_KEY, chosen);

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <system_error>
 
+#include "engine/core/browser_storage.h"
 #include "engine/core/log.h"
+#include "engine/core/platform.h"
 #include "game/saved_player.h"
 #include "game/scenes/game_scene.h"
+#include "persistence/map_loader.h"
 #include "persistence/save_utils.h"
 #include "world/map.h"
 #include "world/map_manager.h"
@@ -20,16 +24,20 @@ struct Words {
     SaveCause cause;
     const char* saving;
     const char* loading;
+    const char* importing;
 };
 constexpr Words WORDS[] = {
-    {SaveCause::DiskFull, "the disk is full", "the disk is full"},
-    {SaveCause::ReadOnly, "the save folder is read-only",
-     "the save cannot be read (no permission)"},
-    {SaveCause::Missing, "the save folder is gone", "the save is gone"},
+    {SaveCause::DiskFull, "the disk is full", "the disk is full", "the storage is full"},
+    {SaveCause::ReadOnly, "the save folder is read-only", "the save cannot be read (no permission)",
+     "the save folder is read-only"},
+    {SaveCause::Missing, "the save folder is gone", "the save is gone", "the file is gone"},
     {SaveCause::Damaged, "the archive came out damaged",
-     "the save is damaged or from another version"},
-    {SaveCause::DiskFailed, "the disk reported an error", "the disk reported an error"},
+     "the save is damaged or from another version",
+     "the file is not a save of this game, or it is damaged"},
+    {SaveCause::DiskFailed, "the disk reported an error", "the disk reported an error",
+     "the storage reported an error"},
     {SaveCause::Other, "something went wrong (the log has the details)",
+     "something went wrong (the log has the details)",
      "something went wrong (the log has the details)"},
 };
 
@@ -48,6 +56,10 @@ std::string SaveSlots::SaveMessage(SaveCause cause) {
 
 std::string SaveSlots::LoadMessage(SaveCause cause) {
     return std::string("Not loaded: ") + WordsFor(cause).loading;
+}
+
+std::string SaveSlots::ImportMessage(SaveCause cause) {
+    return std::string("Not imported: ") + WordsFor(cause).importing;
 }
 
 std::vector<std::filesystem::path> SaveSlots::List() { return SaveUtils::GetSaves(); }
@@ -112,6 +124,32 @@ SaveSlots::Result SaveSlots::Delete(const std::filesystem::path& archive) {
         return {false, "Not deleted: " + std::string(WordsFor(SaveError::CauseOf(error)).loading)};
     }
     return {true, caption + " is in the Deleted folder now"};
+}
+
+std::filesystem::path SaveSlots::ImportLanding() {
+    // The partial name of save 0, which no save ever takes: the start's clean-up knows it.
+    return SaveUtils::GetPartialPath(SaveUtils::SavesPath() /
+                                     (std::string("0") + SaveUtils::EXTENSION));
+}
+
+SaveSlots::Result SaveSlots::Import(const std::filesystem::path& file,
+                                    const AssetLibrary& library) {
+    std::error_code ignored;
+    try {
+        MapLoader::Check(file, library);  // logs why not
+    } catch (const std::exception& error) {
+        std::filesystem::remove(file, ignored);
+        return {false, ImportMessage(SaveError::CauseOf(error))};
+    }
+    const std::filesystem::path save = SaveUtils::GetNewSavePath();
+    if (const int error = engine::RenameWithoutReplacing(file, save)) {
+        engine::Log::Error("Import failed: cannot move " + file.string() + " to " + save.string() +
+                           ": " + std::generic_category().message(error));
+        std::filesystem::remove(file, ignored);
+        return {false, ImportMessage(SaveCause::Other)};
+    }
+    engine::BrowserStorage::MarkChanged();
+    return {true, "Imported as " + CaptionOf(save)};
 }
 
 }  // namespace voxisle

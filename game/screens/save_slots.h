@@ -38,12 +38,20 @@ public:
     // words; the log has the details.
     static std::string SaveMessage(SaveCause cause);
     static std::string LoadMessage(SaveCause cause);
+    static std::string ImportMessage(SaveCause cause);  // "Not imported: ..."
     // Fills a new map from the archive and lights it; the map object survives the next scene
     // change and carries a disabled WorldBuilder. On failure the previous world is left alone.
     static Result Load(const std::filesystem::path& archive, const AssetLibrary& library);
     // Moves the save into the save folder's "Deleted" folder (SaveUtils::MoveToDeleted), told as
     // "Map 3 is in the Deleted folder now", or why not.
     static Result Delete(const std::filesystem::path& archive);
+    // Takes a file brought in from outside (picked from the device, landed at `file` under a
+    // hidden name) as a new numbered save once it reads as a save ("Imported as Map 4");
+    // otherwise removes it and says why. The saves already there are never touched.
+    static Result Import(const std::filesystem::path& file, const AssetLibrary& library);
+    // Where a picked file lands before Import: a hidden name of the save folder, which a
+    // start's clean-up removes when the page went away before the import ended.
+    static std::filesystem::path ImportLanding();
 };
 
 }  // namespace voxisle

@@ -219,5 +219,51 @@ TEST_F(SaveScreensTest, ALoadedSaveHoldsTheSavedCellsAndEntersTheGame) {
     EXPECT_EQ(engine::Scenes::ActiveName(), "Game");
 }
 
+// A file picked from the device becomes a new save only when it reads as one; whatever it is,
+// the saves already there stay as they were and nothing is left under the landing name.
+TEST_F(SaveScreensTest, AnImportedFileBecomesASaveOnlyWhenItReadsAsOne) {
+    const SaveJob job =
+        MapSaver::Export(SaveUtils::GetNewSavePath(), MapManager::instance()->blockSet, *world.map);
+    job.Wait();
+    ASSERT_TRUE(job.Succeeded()) << job.Error();
+    const test::Bytes good = test::ReadBytes(job.Path());
+    struct Case {
+        const char* name;
+        test::Bytes bytes;
+        const char* message;
+    };
+    const char* const refused =
+        "Not imported: the file is not a save of this game, or it is damaged";
+    const std::vector<Case> cases = {
+        {"empty", {}, refused},
+        {"not 7z", test::Bytes{'j', 'u', 's', 't', ' ', 't', 'e', 'x', 't'}, refused},
+        {"cut short", test::Bytes(good.begin(), good.begin() + good.size() / 2), refused},
+        {"a save", good, "Imported as Map 2"},
+        {"the same save again", good, "Imported as Map 3"},
+    };
+    std::vector<fs::path> saves = SaveUtils::GetSaves();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path landing = SaveSlots::ImportLanding();
+        test::WriteBytes(landing, c.bytes);
+        const SaveSlots::Result result = SaveSlots::Import(landing, test::ShippedAssets());
+        EXPECT_EQ(result.message, c.message);
+        EXPECT_FALSE(fs::exists(landing));
+        if (result.ok) saves.push_back(SaveUtils::GetSaves().back());
+        EXPECT_EQ(SaveUtils::GetSaves(), saves);
+        EXPECT_EQ(test::ReadBytes(saves.front()), good);
+    }
+    EXPECT_EQ(test::ReadBytes(saves.back()), good);
+}
+
+// A page that goes away while a picked file is being imported leaves only the landing file,
+// which the next start removes.
+TEST_F(SaveScreensTest, AnImportCutOffIsRemovedAtTheNextStart) {
+    fs::create_directories(SaveUtils::SavesPath());
+    test::WriteBytes(SaveSlots::ImportLanding(), {'7', 'z'});
+    EXPECT_EQ(SaveUtils::RemoveLeftovers(), std::vector<fs::path>{SaveSlots::ImportLanding()});
+    EXPECT_EQ(SaveUtils::GetNewSaveName(), "1.7z");
+}
+
 }  // namespace
 }  // namespace voxisle
