@@ -326,7 +326,7 @@ void SetUpRuntime(Run& run) {
     StoreCommandLineChoices(run);
     StartRuntime(run);
     // A game killed while it saved left that save's temporary files behind.
-    voxisle::SaveUtils::RemoveLeftovers();
+    if (!voxisle::SaveUtils::RemoveLeftovers().empty()) engine::BrowserStorage::MarkChanged();
     LoadFirstScene(run);
 }
 
