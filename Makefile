@@ -83,7 +83,8 @@ web-test: web-libs
 	cmake --build build-web-tests -j $(JOBS) --target unit_tests
 	ctest --test-dir build-web-tests --output-on-failure -j $(JOBS)
 
-# The game itself linked to wasm (build-web/voxisle.html, .js, .wasm).
+# The game as static files for a web server (build-web/voxisle.html, .js, .wasm, .worker.js and
+# .data, the packed assets).
 web: web-libs
 	$(call web_configure,build-web,-DVOXISLE_TESTS=OFF)
 	cmake --build build-web -j $(JOBS) --target voxisle
