@@ -533,8 +533,10 @@ void BrowserFrame(void* argument) {
                 return;
             case BrowserPhase::Starting:
                 if (ReadStartData(browser.run)) throw std::runtime_error("the game did not start");
-                SetUpRuntime(browser.run);
+                // Before SDL starts: setting the filter later would drop the events queued
+                // by then (the controllers found at start).
                 voxisle::WebPage::HoldLookUntilLocked();
+                SetUpRuntime(browser.run);
                 browser.phase = BrowserPhase::Playing;
                 return;
             case BrowserPhase::Playing:
