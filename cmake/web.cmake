@@ -42,7 +42,8 @@ target_link_options(command_line_program INTERFACE -sNODERAWFS=1 -sEXIT_RUNTIME=
 
 # The game as a page: voxisle.html (our shell, app/web/shell.html) beside its .js, .wasm,
 # .worker.js and .data, which packs the authored assets, the painted atlas and the font at the
-# paths the game reads them from. Debian's emscripten cannot run its HTML minifier (it passes the
+# paths the game reads them from: the build tree's (AssetFolders::Built, as the programs under
+# node read them) and the font's. Debian's emscripten cannot run its HTML minifier (it passes the
 # minifier's options as a list), so the page stays as written.
 function(voxisle_web_page target)
     file(GLOB_RECURSE page_assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
@@ -58,7 +59,7 @@ function(voxisle_web_page target)
     # main, since a worker made later starts only once the main thread is idle again.
     target_link_options(${target} PRIVATE -sMINIFY_HTML=0 "SHELL:--shell-file ${shell}" -lidbfs.js
         "-sPTHREAD_POOL_SIZE=navigator.hardwareConcurrency+4"
-        "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
-        "SHELL:--preload-file ${textures}@/textures"
+        "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@${CMAKE_SOURCE_DIR}/assets"
+        "SHELL:--preload-file ${textures}@${textures}"
         "SHELL:--preload-file ${font}@${font}")
 endfunction()

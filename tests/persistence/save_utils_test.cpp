@@ -241,7 +241,9 @@ TEST(SaveUtilsTest, TheSettingChoosesTheBackEnd) {
     SaveTestFolder data;
     EXPECT_EQ(SaveUtils::Archiver()->Name(), "libarchive");
     engine::Prefs::SetString(SaveUtils::ARCHIVER_KEY, "/usr/bin/7z");
-    EXPECT_EQ(SaveUtils::Archiver()->Name(), "/usr/bin/7z");
+    // Where no program can start (the browser) the setting is left aside.
+    EXPECT_EQ(SaveUtils::Archiver()->Name(),
+              SaveUtils::ExternalArchiverAvailable() ? "/usr/bin/7z" : "libarchive");
 }
 
 }  // namespace
