@@ -236,6 +236,7 @@ void LoadMapGUI::OnFrame() {
     engine::Log::Info("Importing " + picked->name + " from the device");
     message = library != nullptr ? SaveSlots::Import(picked->file, *library).message
                                  : "Not imported: no kinds";
+    engine::Log::Info("load screen: " + message);
     Refresh();
 }
 

@@ -64,6 +64,8 @@ void PauseGUI::Save() {
 void PauseGUI::OnFrame() {
     if (saving && saving->IsDone()) {
         message = SaveSlots::Outcome(*saving).message;
+        // In the log too, where a scripted run or the browser's console sees it.
+        engine::Log::Info("pause screen: " + message);
         messageUntil = engine::Time::RealTime() + MESSAGE_SECONDS;
         saving.reset();
     }

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scenes.h"
 #include "game/autosave.h"
@@ -58,8 +59,11 @@ TEST_F(SaveScreensTest, ThePauseScreenSaysWhichSaveItWrote) {
     GameState::SetPause(true);  // the pause screen stays only while paused
     auto* pause = engine::SceneObject::Create("Game")->Attach<PauseGUI>();
     world.runtime.RunFrame(1.0f / 60);
+    const engine::Log::Capture log;
     EXPECT_EQ(SaveFromPause(*pause), "Saved as Map 1");
     EXPECT_EQ(SaveFromPause(*pause), "Saved as Map 2");
+    // The browser's page and scripted runs read it from the log.
+    EXPECT_TRUE(log.Contains("Saved as Map 2"));
     EXPECT_EQ(SaveUtils::GetSaves().size(), 2u);
     GameState::SetPause(false);
 }
