@@ -18,39 +18,36 @@ void BrowserStorage::MarkChanged() { changed.store(true, std::memory_order_relea
 #if defined(__EMSCRIPTEN__)
 
 // The page keeps the state of the reads and writes in Module.voxisleStorage: `ready` once read
-// in, `busy` while a write is under way. A refusal goes to the page's message (voxislePage) and
-// to the console as an error.
+// in, `busy` while a write is under way. A refusal goes to the page's warning (voxislePage) and
+// to the console as an error. (JavaScript: not clang-formatted.)
+// clang-format off
 EM_JS(void, OpenStorage, (const char* folder), {
     const path = UTF8ToString(folder);
-    const storage = Module.voxisleStorage = {ready : false, busy : false};
-    const refused = function(what, error) {
+    const storage = Module.voxisleStorage = {ready: false, busy: false};
+    storage.refused = function(what, error) {
         const text = "Your browser refused to " + what + " (" + (error && error.name || error) +
                      "): storage may be full or denied for this page. What you do now is kept " +
                      "until the page closes; download your saves from Load Map to keep them.";
         console.error("error: storage: " + text);
         if (Module.voxislePage) Module.voxislePage.warn(text);
     };
-    storage.refused = refused;
     try {
         FS.mkdirTree(path);
         FS.mount(IDBFS, {}, path);
     } catch (error) {
-        refused("open its storage", error);
+        storage.refused("open its storage", error);
         storage.ready = true;
         return;
     }
     if (navigator.storage && navigator.storage.persist) {
-        navigator.storage.persist().then(
-            function(kept) {
-                if (!kept) console.log("storage: the browser may clear the saves under pressure");
-            },
-            function(){});
+        navigator.storage.persist().then(function(kept) {
+            if (!kept) console.log("storage: the browser may clear the saves under pressure");
+        }, function() {});
     }
-    FS.syncfs(
-        true, function(error) {
-            if (error) refused("read back your saves", error);
-            storage.ready = true;
-        });
+    FS.syncfs(true, function(error) {
+        if (error) storage.refused("read back your saves", error);
+        storage.ready = true;
+    });
 });
 
 EM_JS(int, StorageReady, (), { return Module.voxisleStorage && Module.voxisleStorage.ready; });
@@ -60,12 +57,12 @@ EM_JS(int, StorageBusy, (), { return Module.voxisleStorage && Module.voxisleStor
 EM_JS(void, SyncStorage, (), {
     const storage = Module.voxisleStorage;
     storage.busy = true;
-    FS.syncfs(
-        false, function(error) {
-            storage.busy = false;
-            if (error) storage.refused("store your saves", error);
-        });
+    FS.syncfs(false, function(error) {
+        storage.busy = false;
+        if (error) storage.refused("store your saves", error);
+    });
 });
+// clang-format on
 
 void BrowserStorage::Open(const std::filesystem::path& folder) { OpenStorage(folder.c_str()); }
 

@@ -14,7 +14,8 @@ namespace engine {
 namespace {
 
 // The page's side: a hidden file input whose chosen file is written into the file system, and
-// Module.voxislePicked = {name, file, error} once it is there.
+// Module.voxislePicked = {name, file, error} once it is there. (JavaScript: not clang-formatted.)
+// clang-format off
 EM_JS(void, OpenPicker, (const char* landing, const char* extension), {
     if (Module.voxislePicking) return;
     const file = UTF8ToString(landing);
@@ -22,32 +23,26 @@ EM_JS(void, OpenPicker, (const char* landing, const char* extension), {
     input.type = "file";
     input.accept = UTF8ToString(extension);
     input.style.display = "none";
-    input.addEventListener(
-        "change", function() {
-            const chosen = input.files[0];
-            input.remove();
-            if (!chosen) return;
-            Module.voxislePicking = true;
-            chosen.arrayBuffer()
-                .then(
-                    function(bytes) {
-                        try {
-                            FS.writeFile(file, new Uint8Array(bytes));
-                            Module.voxislePicked = {name : chosen.name, file : file, error : ""};
-                        } catch (error) {
-                            Module.voxislePicked = {
-                                name : chosen.name,
-                                file : "",
-                                error : String(error)
-                            };
-                        }
-                    },
-                    function(error) {
-                        Module
-                            .voxislePicked = {name : chosen.name, file : "", error : String(error)};
-                    })
-                .finally(function() { Module.voxislePicking = false; });
-        });
+    const picked = function(name, landed, error) {
+        Module.voxislePicked = {name: name, file: landed, error: error};
+    };
+    input.addEventListener("cancel", function() { input.remove(); });
+    input.addEventListener("change", function() {
+        const chosen = input.files[0];
+        input.remove();
+        if (!chosen) return;
+        Module.voxislePicking = true;
+        chosen.arrayBuffer().then(function(bytes) {
+            try {
+                FS.writeFile(file, new Uint8Array(bytes));
+                picked(chosen.name, file, "");
+            } catch (error) {
+                picked(chosen.name, "", String(error));
+            }
+        }, function(error) {
+            picked(chosen.name, "", String(error));
+        }).finally(function() { Module.voxislePicking = false; });
+    });
     document.body.appendChild(input);
     input.click();
 });
@@ -67,19 +62,16 @@ EM_JS(void, ForgetPicked, (), { Module.voxislePicked = null; });
 
 EM_JS(void, Download, (const char* path, const char* name), {
     const bytes = FS.readFile(UTF8ToString(path));
-    const url = URL.createObjectURL(new Blob([bytes], {
-        type:
-            "application/x-7z-compressed"
-    }));
+    const url = URL.createObjectURL(new Blob([bytes], {type: "application/x-7z-compressed"}));
     const link = document.createElement("a");
     link.href = url;
     link.download = UTF8ToString(name);
     document.body.appendChild(link);
     link.click();
     link.remove();
-    setTimeout(
-        function() { URL.revokeObjectURL(url); }, 60000);
+    setTimeout(function() { URL.revokeObjectURL(url); }, 60000);
 });
+// clang-format on
 
 std::string TakeField(const char* field) {
     const std::unique_ptr<char, decltype(&std::free)> text(PickedField(field), &std::free);
