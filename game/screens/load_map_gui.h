@@ -39,7 +39,7 @@ public:
 
     const AssetLibrary* library = nullptr;  // the kinds a save's block sets are found among
 
-    static std::string Caption(int index);       // "Map {0}" with the 0-based index + 1
+    static std::string Caption(int index);  // "Map {0}" with the 0-based index + 1
     static std::string DownloadName(const std::string& caption);  // "voxisle-map-3.7z" of "Map 3"
     // Loads the save and switches to the game; on failure returns why, and nothing changes.
     static std::string Load(const std::filesystem::path& path, const AssetLibrary& library);

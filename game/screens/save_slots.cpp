@@ -119,6 +119,7 @@ SaveSlots::Result SaveSlots::Delete(const std::filesystem::path& archive) {
     try {
         const std::filesystem::path moved = SaveUtils::MoveToDeleted(archive);
         engine::Log::Info("Moved " + archive.string() + " to " + moved.string());
+        engine::BrowserStorage::MarkChanged();
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("Delete failed: ") + error.what());
         return {false, "Not deleted: " + std::string(WordsFor(SaveError::CauseOf(error)).loading)};
