@@ -21,6 +21,7 @@
 #include "game/screens/pause_gui.h"
 #include "persistence/save_utils.h"
 #include "player/builder.h"
+#include "player/player_hotbar.h"
 #include "world/map.h"
 
 namespace voxisle {
@@ -116,6 +117,25 @@ std::string CheckSelected(const std::vector<std::string_view>& words) {
     const std::string name =
         builder->selectedBlock != nullptr ? builder->selectedBlock->name : "nothing";
     return name == words[1] ? std::string() : "selected is " + name;
+}
+
+// "hotbar N [NAME ...]": slot N (1 to 9) selected, and from the first slot on the kinds named,
+// * for any.
+std::string CheckHotbar(const std::vector<std::string_view>& words) {
+    const auto slot = words.size() >= 2 ? engine::ParseNumber<int>(words[1]) : std::nullopt;
+    if (!slot || *slot < 1 || *slot > Hotbar::SLOTS || words.size() > 2 + Hotbar::SLOTS) {
+        return "expected \"hotbar N [NAME ...]\" with N 1 to 9 and at most nine names";
+    }
+    const PlayerHotbar* hotbar = PlayerHotbar::Find();
+    if (hotbar == nullptr) return "no hotbar on the player";
+    const std::vector<std::string> names = hotbar->Get().Names();
+    std::string found = "slot " + std::to_string(hotbar->Get().SelectedSlot() + 1) + " of";
+    for (const std::string& name : names) found += " " + (name.empty() ? "-" : name);
+    if (hotbar->Get().SelectedSlot() != *slot - 1) return found;
+    for (std::size_t i = 2; i < words.size(); ++i) {
+        if (words[i] != "*" && !engine::EqualsIgnoringCase(words[i], names[i - 2])) return found;
+    }
+    return {};
 }
 
 std::string CheckScreen(const std::vector<std::string_view>& words) {
@@ -239,6 +259,7 @@ std::string ScriptExpectations::Check(std::string_view text) {
     if (words[0] == "cursor") return CheckCursor(words);
     if (words[0] == "selected") return CheckSelected(words);
     if (words[0] == "aim") return CheckAim(words);
+    if (words[0] == "hotbar") return CheckHotbar(words);
     if (words[0] == "screen") return CheckScreen(words);
     if (words[0] == "scene") return CheckScene(words);
     if (words[0] == "message") return CheckMessage(words);

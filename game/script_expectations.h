@@ -5,6 +5,7 @@
 //   expect cell X Y Z NAME [DATA]     the map's cell: its kind's name ("Null" empty), data bits
 //   expect cursor shown|hidden        the Builder's outline
 //   expect selected NAME              the kind the Builder places
+//   expect hotbar N [NAME ...]        slot N (1 to 9) selected; the slots' kinds from the first
 //   expect aim X Y Z                  the cell under the cross-hair
 //   expect screen game|paused|inventory  what is shown
 //   expect scene NAME                 the active scene

@@ -27,13 +27,13 @@
 #include "generation/generator_objects.h"
 #include "generation/island_generator.h"
 #include "persistence/map_loader.h"
-#include "player/block_shortcuts.h"
 #include "player/builder.h"
 #include "player/character_collider.h"
 #include "player/character_input_controller.h"
 #include "player/character_motor.h"
 #include "player/character_motor_swimming.h"
 #include "player/mouse_look.h"
+#include "player/player_hotbar.h"
 #include "player/player_sounds.h"
 #include "player/touch_overlay.h"
 #include "player/world_input_gate.h"
@@ -71,7 +71,7 @@ void GameScene::Build(const AssetLibrary& library, GameSceneOptions options) {
     const float pitch = options.arena ? 0.0f : START_PITCH;
     if (!options.flying) {
         AddWalkingPlayer(*player, yaw, pitch, options.viewColumns);
-        inventory->selectedBlock = &player->Find<Builder>()->selectedBlock;
+        inventory->hotbar = player->Find<PlayerHotbar>();
         return;
     }
     auto* flying = player->Attach<FlyingCamera>();
@@ -96,7 +96,7 @@ void GameScene::AddWalkingPlayer(engine::SceneObject& player, float yaw, float p
     player.Attach<MouseLook>()->axis = MouseLook::Axis::Y;
     player.Attach<Builder>();
     player.Attach<PlayerSounds>();
-    player.Attach<BlockShortcuts>();
+    player.Attach<PlayerHotbar>();
     player.Attach<TouchOverlay>();
     player.GetTransform().SetLocalRotation(MouseLook::FromAngles({0.0f, yaw}));
 

@@ -11,6 +11,7 @@
 #include "game/game_state.h"
 #include "game/screens/block_pictures.h"
 #include "game/screens/gui_pictures.h"
+#include "player/player_hotbar.h"
 #include "world/block.h"
 #include "world/block_set.h"
 #include "world/map_manager.h"
@@ -100,7 +101,7 @@ int InventoryGUI::Columns(float width) {
 void InventoryGUI::DoInventoryWindow(int) {
     using engine::Gui;
     const engine::GuiTheme& theme = Gui::Theme();
-    const Block* selected = *selectedBlock;
+    Block* selected = hotbar != nullptr ? hotbar->Get().Selected() : ownSelection;
     const std::string title = selected ? selected->name : std::string("None");
     const engine::Rect client = Gui::DialogClient(Window(Gui::ScreenSize()));
     const std::vector<std::string> tabs = TabNames();
@@ -135,8 +136,14 @@ void InventoryGUI::DoInventoryWindow(int) {
         const BlockSet* set = (*InstalledSets())[static_cast<std::size_t>(selectedBlockSet)];
         kinds = set ? std::span<Block* const>(set->GetBlocks()) : std::span<Block* const>();
     }
-    *selectedBlock = gridScrolls ? DrawBlockSet(kinds, scrollPosition, *selectedBlock, width)
-                                 : DrawGrid(kinds, *selectedBlock, width);
+    Block* picked = gridScrolls ? DrawBlockSet(kinds, scrollPosition, selected, width)
+                                : DrawGrid(kinds, selected, width);
+    if (picked == selected) return;
+    if (hotbar != nullptr) {
+        hotbar->Put(picked);
+    } else {
+        ownSelection = picked;
+    }
 }
 
 float InventoryGUI::CellSize(float width) {

@@ -1,9 +1,9 @@
 #pragma once
 // InventoryGUI: the window of every block kind, opened and closed with E while playing: a tab
 // for all kinds and one per block set (in rows when they do not fit side by side), a scrolling
-// grid of previews in rows as long as the window's width holds, and above it the chosen kind's
-// name; in a window too short for a row of the grid below them, the name and tabs scroll with
-// it. Pausing closes it.
+// grid of previews in rows as long as the window's width holds, and above it the name of the
+// kind in hand; a pick puts the kind in the hotbar's selected slot. In a window too short for a
+// row of the grid below them, the name and tabs scroll with it. Pausing closes it.
 
 #include <span>
 #include <string>
@@ -16,14 +16,15 @@
 namespace voxisle {
 
 class Block;
+class PlayerHotbar;
 
 class InventoryGUI : public engine::Component {
 public:
     static constexpr int MIN_COLUMNS = 4;  // a row holds as many previews as fit, at least 4
     static constexpr float CELL = 96;      // a preview's width at scale 1, spacing aside
 
-    // Where the pick goes: the block placer's selection once it is given one, else its own.
-    Block** selectedBlock = &ownSelection;
+    // Where the pick goes: the hotbar's selected slot once it is given one, else its own.
+    PlayerHotbar* hotbar = nullptr;
     const engine::Texture2D* btn_Texture = nullptr;  // the close button; painted when unset
     bool show = false;
     int selectedBlockSet = -1;  // the tab minus one; -1 for "All"

@@ -1,15 +1,17 @@
 #pragma once
 // The game's walking player on a PlayerWorld, driven through the input layer frame by frame:
-// SDL events in, Input::BeginFrame, then the runtime's frame.
+// SDL events in, Input::BeginFrame, then the runtime's frame. It starts with the hotbar's kit.
 
 #include <SDL.h>
 
+#include "engine/core/prefs.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "game/scenes/game_scene.h"
 #include "player/builder.h"
 #include "player/character_motor.h"
+#include "player/hotbar.h"
 #include "player/mouse_look.h"
 #include "player_world.h"
 #include "support/sdl_events.h"
@@ -25,6 +27,7 @@ struct PlayerRig : PlayerWorld {
     explicit PlayerRig(engine::Vector3 feet, float yaw = 0, float pitch = 0) {
         engine::Input::Reset();
         engine::Input::SetCursorLocked(true);
+        engine::Prefs::DeleteKey(Hotbar::PREF_KEY);  // every rig starts with the kit
         player = engine::SceneObject::Create("Player");
         player->SetTag("Player");
         GameScene::AddWalkingPlayer(*player, yaw, pitch);

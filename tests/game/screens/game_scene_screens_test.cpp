@@ -6,7 +6,7 @@
 #include "engine/input/input.h"
 #include "game/scenes/game_scene.h"
 #include "game/screens/inventory_gui.h"
-#include "player/builder.h"
+#include "player/player_hotbar.h"
 #include "player/world_input_gate.h"
 #include "support/shipped_kinds.h"
 
@@ -14,15 +14,15 @@ namespace voxisle {
 namespace {
 
 // The game scene ties the screens to the walking player: the inventory's pick is the block
-// placer's selection, and a press on a GUI control does not reach the world.
+// hotbar's selected slot, and a press on a GUI control does not reach the world.
 TEST(GameSceneScreensTest, TheInventoryPicksForThePlayerAndTheGuiKeepsItsPresses) {
     engine::Runtime runtime;
     GameScene::Build(test::ShippedAssets(), {});
     auto* inventory = engine::SceneObject::FindFirst<InventoryGUI>();
-    auto* builder = engine::SceneObject::FindFirst<Builder>();
+    auto* hotbar = engine::SceneObject::FindFirst<PlayerHotbar>();
     ASSERT_NE(inventory, nullptr);
-    ASSERT_NE(builder, nullptr);
-    EXPECT_EQ(inventory->selectedBlock, &builder->selectedBlock);
+    ASSERT_NE(hotbar, nullptr);
+    EXPECT_EQ(inventory->hotbar, hotbar);
 
     ASSERT_TRUE(WorldInputGate::guiTookPress);
     engine::Input::Reset();
