@@ -17,6 +17,7 @@
 #include "lighting/direct_sun_lightmap.h"
 #include "lighting/glow_lightmap.h"
 #include "lighting/sun_lightmap.h"
+#include "player/block_feedback.h"
 #include "player/box_collision.h"
 #include "player/character_collider.h"
 #include "player/character_motor.h"
@@ -35,6 +36,7 @@ bool IsDoor(const Block* kind) { return dynamic_cast<const DoorBlock*>(kind) != 
 void Builder::OnStart() {
     collider = Object().Find<CharacterCollider>();
     motor = Object().Find<CharacterMotor>();
+    feedback = Object().Find<BlockFeedback>();
     if (auto* eye = Object().FindInTree<engine::Camera>()) camera = &eye->GetTransform();
     if (cursor == nullptr) {
         // A child of the player, so that it goes with the player's object; it is kept level
@@ -118,9 +120,14 @@ void Builder::Remove(Vector3i pos) {
     if (map == nullptr) return;
     const DataBlock before = map->GetBlock(pos);
     BlockEdit::SetBlockAndRebuild(pos, DataBlock());
+    if (map->GetBlock(pos) == before) return;
+    ++edits;
     if (!before.IsEmpty() && map->GetBlock(pos).IsEmpty()) {
         BlockSounds::Play(BlockAction::Dig, *before.GetBlock());
     }
+    // The pieces fly back towards the eye, out of the face it looked at.
+    const engine::Vector3 towards = camera != nullptr ? -camera->Forward() : engine::Vector3(0.0f);
+    if (feedback != nullptr) feedback->Removed(pos, before, towards);
 }
 
 bool Builder::ToggleDoor(Vector3i pos) {
@@ -153,8 +160,11 @@ bool Builder::Place(Vector3i prevPos) {
     const BlockDirection direction = GetBlockDirection(-GetTransform().Forward());
     const DataBlock before = map->GetBlock(prevPos);
     BlockEdit::SetBlockAndRebuild(prevPos, selectedBlock->Create(direction));
-    if (map->GetBlock(prevPos) == before) return false;
+    const DataBlock after = map->GetBlock(prevPos);
+    if (after == before) return false;
+    ++edits;
     BlockSounds::Play(BlockAction::Place, *selectedBlock);
+    if (feedback != nullptr) feedback->Placed(prevPos, after);
     return true;
 }
 

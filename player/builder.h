@@ -2,7 +2,7 @@
 // Builder: turns the player's clicks into world edits. Every frame it casts the view ray, shows
 // the cursor outline around the aimed block, and on the primary button removes that block, on
 // the secondary one opens or closes a door or places the selected kind against the face the ray
-// entered through.
+// entered through. An edit that changed a cell is shown by the BlockFeedback beside it.
 
 #include <optional>
 
@@ -22,6 +22,7 @@ class LineObject;
 
 namespace voxisle {
 
+class BlockFeedback;
 class CharacterCollider;
 class CharacterMotor;
 
@@ -35,6 +36,7 @@ public:
     CharacterCollider* collider = nullptr;  // from the same object, at start
     CharacterMotor* motor = nullptr;        // the walking motor: enabled means on land
     engine::Transform* camera = nullptr;    // the first camera on the object or below it
+    BlockFeedback* feedback = nullptr;      // from the same object, at start: shows the edits
     Block* selectedBlock = nullptr;         // the kind to place; null places nothing
 
     // The aimed cell, its position and where a block would go (its own cell for a block that
@@ -55,6 +57,7 @@ public:
     bool ToggleDoor(Vector3i pos);  // refused when the door would swing into us
     bool Overlaps(Box box) const;   // the box reaches into the capsule
     bool IsCursorShown() const;
+    int Edits() const { return edits; }  // removes and places that changed a cell, so far
 
 protected:
     void OnStart() override;
@@ -64,6 +67,7 @@ private:
     void ShowCursor(std::optional<Box> box);
     void LogLight(const char* prefix, Vector3i pos) const;
     engine::LineObject* outline = nullptr;
+    int edits = 0;
 };
 
 }  // namespace voxisle

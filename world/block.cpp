@@ -21,7 +21,7 @@ void Block::OnBlockDestroy(Vector3i, DataBlock) {}
 
 void Block::OnNeighborBlockChanged(Vector3i, Vector3i) {}
 
-bool Block::DrawPreview(engine::Rect rect) {
+void Block::DrawPicture(engine::Rect rect) {
     const Face* face = icon == nullptr ? Face::GetPreviewFace(*this) : nullptr;
     const engine::Texture2D* texture = face != nullptr ? face->GetTexture() : nullptr;
     if (icon != nullptr) {
@@ -37,6 +37,10 @@ bool Block::DrawPreview(engine::Rect rect) {
         engine::Gui::DrawFrame(rect, {1, 1, 1, 0.06f}, {1, 1, 1, 0.25f});
         engine::Gui::Caption(rect, name, &look);
     }
+}
+
+bool Block::DrawPreview(engine::Rect rect) {
+    DrawPicture(rect);
     engine::Gui::MarkSolid(rect);
     const int slot = engine::Gui::FocusSlot();
     engine::Gui::DrawFocus(rect, slot);

@@ -63,8 +63,11 @@ public:
     virtual bool TakesFenceBars() const { return false; }  // a fence beside it reaches out to it
 
     bool IsName(std::string_view other) const;  // ordinal, case-insensitive name match
-    // Draws the kind into a GUI rectangle: its icon, else its preview face's atlas cell. True
-    // when this GUI event is a press inside the rectangle (the inventory's pick).
+    // Draws the kind into a GUI rectangle: its icon, else its preview face's atlas cell, else
+    // its name; a picture only, which takes no press (the kind in hand).
+    void DrawPicture(engine::Rect rect);
+    // DrawPicture as a control: true when this GUI event is a press inside the rectangle (the
+    // inventory's pick, a hotbar slot).
     bool DrawPreview(engine::Rect rect);
     // The kind's Face fields in declaration order, set or not; the base has none.
     virtual std::vector<FaceField> GetFaceFields() { return {}; }

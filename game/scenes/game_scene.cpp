@@ -27,6 +27,7 @@
 #include "generation/generator_objects.h"
 #include "generation/island_generator.h"
 #include "persistence/map_loader.h"
+#include "player/block_feedback.h"
 #include "player/builder.h"
 #include "player/character_collider.h"
 #include "player/character_input_controller.h"
@@ -96,6 +97,7 @@ void GameScene::AddWalkingPlayer(engine::SceneObject& player, float yaw, float p
     player.Attach<MouseLook>()->axis = MouseLook::Axis::Y;
     player.Attach<Builder>();
     player.Attach<PlayerSounds>();
+    player.Attach<BlockFeedback>();
     player.Attach<PlayerHotbar>();
     player.Attach<TouchOverlay>();
     player.GetTransform().SetLocalRotation(MouseLook::FromAngles({0.0f, yaw}));

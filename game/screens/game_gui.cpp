@@ -1,12 +1,18 @@
 #include "game/screens/game_gui.h"
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/time.h"
 #include "engine/gui/gui.h"
+#include "engine/input/input.h"
 #include "game/game_state.h"
+#include "game/screens/hotbar_gui.h"
 #include "game/screens/inventory_gui.h"
 #include "game/screens/pause_gui.h"
+#include "player/builder.h"
+#include "player/player_hotbar.h"
 
 namespace voxisle {
 
@@ -17,6 +23,25 @@ std::string GameGUI::FpsText(float frameSeconds) {
 
 void GameGUI::OnFrame() {
     if (GameState::IsPause()) SetScreen<PauseGUI>();
+}
+
+void GameGUI::DrawHotbar() {
+    using engine::Gui;
+    PlayerHotbar* hotbar = PlayerHotbar::Find();
+    if (hotbar == nullptr) return;
+    std::vector<engine::Rect> avoid;
+    // The touch squares, while drawn (as TouchOverlay decides), keep the bar and the hand off.
+    if (engine::Input::TouchInUse() && engine::Input::CursorLocked()) {
+        avoid = {engine::Input::TouchJumpArea(), engine::Input::TouchDigArea(),
+                 engine::Input::TouchPlaceArea()};
+    }
+    const std::array<engine::Rect, 9> slots =
+        HotbarGUI::Slots(Gui::ScreenSize(), Gui::Scale(), Gui::Theme().spacing, avoid);
+    avoid.push_back({slots[0].x, slots[0].y, slots[8].XMax() - slots[0].x, slots[0].height});
+    if (const Builder* builder = hotbar->builder) {
+        hand.Draw(builder->selectedBlock, builder->Edits(), engine::Time::Elapsed(), avoid);
+    }
+    HotbarGUI::Draw(*hotbar, slots);
 }
 
 void GameGUI::OnGuiPass() {
@@ -42,6 +67,8 @@ void GameGUI::OnGuiPass() {
     shadow.text = {0, 0, 0, 0.6f};
     Gui::Caption({centre.x + 1, centre.y + 1, centre.width, centre.height}, "+", &shadow);
     Gui::Caption(centre, "+", &mark);
+
+    DrawHotbar();
 
     // Fingers have no Escape or E key.
     const float side = theme.button.minHeight * 1.25f;

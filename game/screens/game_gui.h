@@ -1,11 +1,12 @@
 #pragma once
 // GameGUI: the overlay while playing: the frame rate at the top left, the cross-hair in the
-// middle, and for fingers a pause and a blocks button at the top right. Pausing switches to the
-// pause screen.
+// middle, the hotbar along the bottom and the kind in hand at the lower right, and for fingers a
+// pause and a blocks button at the top right. Pausing switches to the pause screen.
 
 #include <string>
 
 #include "game/screens/gui_screen.h"
+#include "game/screens/hand_gui.h"
 
 namespace voxisle {
 
@@ -16,6 +17,10 @@ public:
 protected:
     void OnFrame() override;
     void OnGuiPass() override;
+
+private:
+    void DrawHotbar();  // with the hand; nothing without a walking player
+    HandGUI hand;
 };
 
 }  // namespace voxisle
