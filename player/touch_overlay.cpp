@@ -1,5 +1,6 @@
 #include "player/touch_overlay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <vector>
@@ -40,12 +41,15 @@ void Cross(std::vector<Vector3>& points, engine::Rect r) {
     Segment(points, x1, y2, x2, y1);
 }
 
-// A ring of straight pieces around the centre.
-void Ring(std::vector<Vector3>& points, engine::Vector2 centre, float radius) {
+// A ring of straight pieces around the centre, or the share `part` of it clockwise from the
+// top.
+void Ring(std::vector<Vector3>& points, engine::Vector2 centre, float radius, float part = 1) {
     constexpr int PIECES = 24;
-    for (int i = 0; i < PIECES; ++i) {
-        const float a = 6.2831853f * static_cast<float>(i) / PIECES;
-        const float b = 6.2831853f * static_cast<float>(i + 1) / PIECES;
+    const float start = -1.5707963f;
+    const float pieces = std::ceil(PIECES * std::clamp(part, 0.0f, 1.0f));
+    for (float i = 0; i < pieces; ++i) {
+        const float a = start + 6.2831853f * part * i / pieces;
+        const float b = start + 6.2831853f * part * (i + 1) / pieces;
         Segment(points, centre.x + radius * std::cos(a), centre.y + radius * std::sin(a),
                 centre.x + radius * std::cos(b), centre.y + radius * std::sin(b));
     }
@@ -88,14 +92,22 @@ void TouchOverlay::OnLateFrame() {
     Plus(points, place);
     // The stick, while a finger holds it: its reach around where the finger landed, and the
     // finger's knob (held inside the reach).
-    engine::Vector2 centre, finger;
-    if (engine::Input::TouchStick(centre, finger)) {
+    engine::Vector2 centre, stick;
+    if (engine::Input::TouchStick(centre, stick)) {
         const float reach = engine::Input::TouchStickRadius();
         Ring(points, centre, reach);
-        engine::Vector2 offset = finger - centre;
+        engine::Vector2 offset = stick - centre;
         const float length = glm::length(offset);
         if (length > reach) offset *= reach / length;
         Ring(points, centre + offset, reach * 0.3f);
+    }
+    // A finger resting on the view fills a ring round it until its long press places.
+    engine::Vector2 finger;
+    float progress = 0;
+    if (engine::Input::TouchLongPress(finger, progress)) {
+        const float radius = 0.5f * engine::Input::TouchStickRadius();
+        Ring(points, finger, radius, std::max(progress, 1.0f / 24));
+        Ring(points, finger, radius * 0.85f, std::max(progress, 1.0f / 24));
     }
 }
 

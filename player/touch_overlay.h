@@ -1,7 +1,8 @@
 #pragma once
 // TouchOverlay: draws the touch screen's buttons over the game while a finger is what the player
 // last used: jump (an arrow up), dig (a cross) and place (a plus), each an outlined square sized
-// for a finger, and the movement stick while a finger holds it. With keyboard, mouse or
+// for a finger, the movement stick while a finger holds it, and round a finger resting on the
+// view a ring that fills until its long press places. With keyboard, mouse or
 // controller in hand it draws nothing.
 
 #include "engine/core/component.h"

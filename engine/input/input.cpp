@@ -562,6 +562,10 @@ bool Input::TouchStick(Vector2& centre, Vector2& finger) {
     return state.cursorLocked && state.touch.StickFinger(centre, finger);
 }
 
+bool Input::TouchLongPress(Vector2& finger, float& progress) {
+    return state.cursorLocked && state.touch.PressingFinger(state.clock, finger, progress);
+}
+
 float Input::TouchStickRadius() { return TouchControls::STICK_RADIUS * state.screen.y; }
 
 void Input::SetCursorLocked(bool locked) {

@@ -74,6 +74,9 @@ public:
     // false while no finger holds it or the cursor is free.
     static bool TouchStick(Vector2& centre, Vector2& finger);
     static float TouchStickRadius();  // a drag this long deflects the stick fully
+    // A finger resting on the view on its way to a long press (mouse button 1), in GUI pixels,
+    // and how far along, 0 to 1; false while there is none or the cursor is free.
+    static bool TouchLongPress(Vector2& finger, float& progress);
     // What the mouse, the fingers (while the cursor is unlocked) and the script did between
     // the previous frame and this one, in order: the GUI's events are made from these.
     static const std::vector<PointerEvent>& PointerEvents();

@@ -74,6 +74,19 @@ bool TouchControls::StickFinger(Vector2& start, Vector2& at) const {
     return false;
 }
 
+bool TouchControls::PressingFinger(double now, Vector2& at, float& progress) const {
+    for (const Finger& finger : fingers) {
+        const double held = now - finger.downAt;
+        if (finger.role != Role::Look || finger.moved || finger.longPressed || held < TAP_SECONDS)
+            continue;
+        at = finger.at;
+        progress = static_cast<float>(
+            std::min(1.0, (held - TAP_SECONDS) / (LONG_PRESS_SECONDS - TAP_SECONDS)));
+        return true;
+    }
+    return false;
+}
+
 TouchFrame TouchControls::Step(Vector2 screen, double now) {
     TouchFrame frame;
     for (Finger& finger : fingers) {

@@ -43,6 +43,9 @@ public:
     TouchFrame Step(Vector2 screen, double now);  // this frame's controls; starts a new frame
     // The stick's finger: where it landed and where it is now; false while there is none.
     bool StickFinger(Vector2& start, Vector2& at) const;
+    // A look finger resting past a tap's time on its way to a long press: where it is and how
+    // far along (0 at TAP_SECONDS, 1 at LONG_PRESS_SECONDS); false while there is none.
+    bool PressingFinger(double now, Vector2& at, float& progress) const;
 
 private:
     enum class Role { Stick, Look, Jump, Dig, Place };

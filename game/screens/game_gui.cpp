@@ -25,18 +25,29 @@ void GameGUI::OnFrame() {
     if (GameState::IsPause()) SetScreen<PauseGUI>();
 }
 
+engine::Rect GameGUI::Buttons() {
+    const engine::GuiTheme& theme = engine::Gui::Theme();
+    const float side = theme.button.minHeight * 1.25f;
+    const engine::Vector2 screen = engine::Gui::ScreenSize();
+    return {screen.x - theme.spacing - side, screen.y * 0.25f, side, 2 * side + theme.spacing};
+}
+
 void GameGUI::DrawHotbar() {
     using engine::Gui;
     PlayerHotbar* hotbar = PlayerHotbar::Find();
     if (hotbar == nullptr) return;
+    const engine::Vector2 screen = Gui::ScreenSize();
+    const float margin = Gui::Theme().spacing;
+    engine::Rect room{0, 0, screen.x, screen.y};
     std::vector<engine::Rect> avoid;
-    // The touch squares, while drawn (as TouchOverlay decides), keep the bar and the hand off.
+    // The touch squares, while drawn (as TouchOverlay decides), keep the bar and the hand off,
+    // and the bar keeps left of the buttons for fingers.
     if (engine::Input::TouchInUse() && engine::Input::CursorLocked()) {
         avoid = {engine::Input::TouchJumpArea(), engine::Input::TouchDigArea(),
-                 engine::Input::TouchPlaceArea()};
+                 engine::Input::TouchPlaceArea(), Buttons()};
+        room.width = Buttons().x;
     }
-    const std::array<engine::Rect, 9> slots =
-        HotbarGUI::Slots(Gui::ScreenSize(), Gui::Scale(), Gui::Theme().spacing, avoid);
+    const std::array<engine::Rect, 9> slots = HotbarGUI::Slots(room, Gui::Scale(), margin, avoid);
     avoid.push_back({slots[0].x, slots[0].y, slots[8].XMax() - slots[0].x, slots[0].height});
     if (const Builder* builder = hotbar->builder) {
         hand.Draw(builder->selectedBlock, builder->Edits(), engine::Time::Elapsed(), avoid);
@@ -71,8 +82,9 @@ void GameGUI::OnGuiPass() {
     DrawHotbar();
 
     // Fingers have no Escape or E key.
-    const float side = theme.button.minHeight * 1.25f;
-    engine::Rect button{screen.x - margin - side, screen.y * 0.25f, side, side};
+    const engine::Rect buttons = Buttons();
+    const float side = buttons.width;
+    engine::Rect button{buttons.x, buttons.y, side, side};
     if (Gui::PushButton(button, "II")) GameState::SetPause(true);
     button.y += side + margin;
     if (Gui::PushButton(button, "E")) InventoryGUI::Toggle();

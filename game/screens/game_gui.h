@@ -19,7 +19,8 @@ protected:
     void OnGuiPass() override;
 
 private:
-    void DrawHotbar();  // with the hand; nothing without a walking player
+    static engine::Rect Buttons();  // the column of the pause and blocks buttons
+    void DrawHotbar();              // with the hand; nothing without a walking player
     HandGUI hand;
 };
 

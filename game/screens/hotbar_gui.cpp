@@ -28,13 +28,14 @@ engine::Rect HotbarGUI::Lift(engine::Rect rect, std::span<const engine::Rect> av
     return rect;
 }
 
-std::array<engine::Rect, 9> HotbarGUI::Slots(engine::Vector2 screen, float scale, float margin,
+std::array<engine::Rect, 9> HotbarGUI::Slots(engine::Rect room, float scale, float margin,
                                              std::span<const engine::Rect> avoid) {
     const float gap = std::round(margin * 0.5f);
-    const float fit = (screen.x - 2 * margin - 8 * gap) / 9;
+    const float fit = (room.width - 2 * margin - 8 * gap) / 9;
     const float side = std::floor(std::max(1.0f, std::min(SLOT * scale, fit)));
     const float width = 9 * side + 8 * gap;
-    engine::Rect bar{std::round((screen.x - width) * 0.5f), screen.y - margin - side, width, side};
+    engine::Rect bar{std::round(room.x + (room.width - width) * 0.5f), room.YMax() - margin - side,
+                     width, side};
     bar = Lift(bar, avoid, margin);
     std::array<engine::Rect, 9> slots;
     for (int i = 0; i < 9; ++i) {

@@ -16,9 +16,10 @@ class HotbarGUI {
 public:
     static constexpr float SLOT = 56;  // a slot's side at GUI scale 1, where the width allows
 
-    // The nine slots' rectangles, left to right: centred along the bottom of `screen` a margin
-    // from its edge, as wide as fits, and lifted above every rectangle of `avoid` they overlap.
-    static std::array<engine::Rect, 9> Slots(engine::Vector2 screen, float scale, float margin,
+    // The nine slots' rectangles, left to right: centred along the bottom of `room` (the
+    // screen, or its part left of the touch buttons) a margin from its edges, as wide as fits,
+    // and lifted above every rectangle of `avoid` they overlap.
+    static std::array<engine::Rect, 9> Slots(engine::Rect room, float scale, float margin,
                                              std::span<const engine::Rect> avoid);
     // `rect` moved straight up until it overlaps none of `avoid`, a margin clear of them.
     static engine::Rect Lift(engine::Rect rect, std::span<const engine::Rect> avoid, float margin);

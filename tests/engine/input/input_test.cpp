@@ -262,6 +262,39 @@ TEST_F(InputTest, TouchTapClicksLongPressRightClicksJumpAreaJumps) {
     EXPECT_EQ(MouseEdges(0), (Edges{false, false, false}));
 }
 
+// The ring a resting finger fills: from a tap's time on, full as its long press places, gone
+// once it has placed; a finger that drags or steers shows none.
+TEST_F(InputTest, ARestingLookFingerReportsHowFarItIsToALongPress) {
+    Input::SetCursorLocked(true);
+    const float tap = static_cast<float>(TouchControls::TAP_SECONDS);
+    const float press = static_cast<float>(TouchControls::LONG_PRESS_SECONDS);
+    Send({Finger(SDL_FINGERDOWN, 1, 0.7f, 0.4f)});
+    struct Case {
+        float held;  // seconds since the finger landed
+        bool shown;
+        float progress;
+    };
+    float held = 0;
+    for (const Case c :
+         {Case{0.1f, false, 0}, Case{tap + 0.01f, true, 0.04f}, Case{(tap + press) / 2, true, 0.5f},
+          Case{press - 0.01f, true, 0.96f}, Case{press + 0.01f, false, 0}}) {
+        Input::BeginFrame(c.held - held);
+        held = c.held;
+        Vector2 at(0.0f);
+        float progress = -1;
+        EXPECT_EQ(Input::TouchLongPress(at, progress), c.shown) << "held " << c.held;
+        if (!c.shown) continue;
+        EXPECT_NEAR(progress, c.progress, 1e-3f) << "held " << c.held;
+        EXPECT_EQ(at, Vector2(700, 200));
+    }
+    Send({Finger(SDL_FINGERUP, 1, 0.7f, 0.4f), Finger(SDL_FINGERDOWN, 2, 0.7f, 0.4f),
+          Finger(SDL_FINGERMOTION, 2, 0.8f, 0.4f), Finger(SDL_FINGERDOWN, 3, 0.2f, 0.5f)});
+    Input::BeginFrame(press * 0.9f);
+    Vector2 at(0.0f);
+    float progress = 0;
+    EXPECT_FALSE(Input::TouchLongPress(at, progress)) << "a dragging finger, a resting stick";
+}
+
 TEST_F(InputTest, UnlockedCursorLeavesFingersToTheGui) {
     Send({Finger(SDL_FINGERDOWN, 1, 0.25f, 0.5f), Finger(SDL_FINGERMOTION, 1, 0.35f, 0.5f),
           Finger(SDL_FINGERDOWN, 2, 0.7f, 0.4f), Finger(SDL_FINGERUP, 2, 0.7f, 0.4f)});
