@@ -31,7 +31,9 @@ engine::Rect HotbarGUI::Lift(engine::Rect rect, std::span<const engine::Rect> av
 std::array<engine::Rect, 9> HotbarGUI::Slots(engine::Rect room, float scale, float margin,
                                              std::span<const engine::Rect> avoid) {
     const float gap = std::round(margin * 0.5f);
-    const float fit = (room.width - 2 * margin - 8 * gap) / 9;
+    float fit = (room.width - 2 * margin - 8 * gap) / 9;
+    // Beside the touch squares a slot stays small enough for the bar to pass between them.
+    if (!avoid.empty()) fit = std::min(fit, TOUCH_SLOT * room.height);
     const float side = std::floor(std::max(1.0f, std::min(SLOT * scale, fit)));
     const float width = 9 * side + 8 * gap;
     engine::Rect bar{std::round(room.x + (room.width - width) * 0.5f), room.YMax() - margin - side,

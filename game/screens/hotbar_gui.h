@@ -15,10 +15,12 @@ class PlayerHotbar;
 class HotbarGUI {
 public:
     static constexpr float SLOT = 56;  // a slot's side at GUI scale 1, where the width allows
+    static constexpr float TOUCH_SLOT = 0.09f;  // at most, of the height, with touch squares
 
     // The nine slots' rectangles, left to right: centred along the bottom of `room` (the
-    // screen, or its part left of the touch buttons) a margin from its edges, as wide as fits,
-    // and lifted above every rectangle of `avoid` they overlap.
+    // screen, or its part left of the touch buttons) a margin from its edges, as wide as fits
+    // (with rectangles to avoid, no more than TOUCH_SLOT), and lifted above every rectangle of
+    // `avoid` they overlap.
     static std::array<engine::Rect, 9> Slots(engine::Rect room, float scale, float margin,
                                              std::span<const engine::Rect> avoid);
     // `rect` moved straight up until it overlaps none of `avoid`, a margin clear of them.

@@ -13,6 +13,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "player/block_feedback.h"
 #include "player/world_input_gate.h"
 #include "player_rig.h"
 
@@ -204,6 +205,48 @@ TEST(BuilderTest, TheLightLinesNameTheCellsAndNeverReadOffTheMap) {
     rig.Click(1);
     EXPECT_FALSE(rig.builder->Place({10, 256, 10}));
     EXPECT_EQ(rig.Cell({10, 255, 10}).ToString(), "Rock");
+}
+
+// Only an edit that changed a cell counts (the hand swings at it) and shows: pieces from a
+// removed block, a pop over a placed one for a moment.
+TEST(BuilderTest, EditsThatChangeACellCountAndShowAndRefusedOnesDoNeither) {
+    test::PlayerRig rig({10.5f, FEET, 10.5f}, 90);  // looking along +x
+    rig.Floor(10, 0, 20);
+    rig.Set({13, 11, 10}, "Rock");
+    const BlockFeedback* feedback = rig.player->Find<BlockFeedback>();
+    ASSERT_EQ(rig.builder->feedback, feedback);
+    rig.Frame();
+    rig.Click(0);
+    EXPECT_EQ(rig.builder->Edits(), 1);
+    EXPECT_FALSE(feedback->Pieces().Empty());
+    rig.builder->Remove({13, 11, 10});  // empty already: nothing changes
+    EXPECT_EQ(rig.builder->Edits(), 1);
+
+    rig.builder->selectedBlock = rig.Kind("Brick");
+    EXPECT_FALSE(rig.builder->Place({10, 10, 10})) << "where the player stands";
+    EXPECT_EQ(rig.builder->Edits(), 1);
+    EXPECT_FALSE(feedback->IsPopShown());
+    EXPECT_TRUE(rig.builder->Place({14, 11, 10}));
+    EXPECT_EQ(rig.builder->Edits(), 2);
+    EXPECT_TRUE(feedback->IsPopShown());
+    rig.Frame(static_cast<int>(BlockFeedback::POP_SECONDS / test::PlayerRig::FRAME) + 1);
+    EXPECT_FALSE(feedback->IsPopShown());
+    rig.Frame(static_cast<int>(BlockPieces::LIFETIME / test::PlayerRig::FRAME) + 1);
+    EXPECT_TRUE(feedback->Pieces().Empty());
+}
+
+TEST(BuilderTest, ThePopSwellsPastTheCellAndSettlesBackToIt) {
+    struct Case {
+        float age;
+        float least, most;
+    };
+    const float pop = BlockFeedback::POP_SECONDS;
+    for (const Case c : {Case{0, 1.0f, 1.03f}, Case{pop / 2, 1.1f, 1.15f},
+                         Case{pop * 0.95f, 1.0f, 1.05f}, Case{pop, 1, 1}}) {
+        const float scale = BlockFeedback::PopScale(c.age);
+        EXPECT_GE(scale, c.least) << "age " << c.age;
+        EXPECT_LE(scale, c.most) << "age " << c.age;
+    }
 }
 
 struct DirectionCase {
