@@ -52,7 +52,10 @@ void GameGUI::DrawHotbar() {
     if (const Builder* builder = hotbar->builder) {
         hand.Draw(builder->selectedBlock, builder->Edits(), engine::Time::Elapsed(), avoid);
     }
-    HotbarGUI::Draw(*hotbar, slots);
+    const InventoryGUI* inventory = InventoryGUI::instance();
+    HotbarGUI::Draw(
+        *hotbar, slots,
+        inventory != nullptr && inventory->show ? InventoryGUI::Window(screen) : engine::Rect{});
 }
 
 void GameGUI::OnGuiPass() {

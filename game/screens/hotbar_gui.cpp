@@ -47,7 +47,8 @@ std::array<engine::Rect, 9> HotbarGUI::Slots(engine::Rect room, float scale, flo
     return slots;
 }
 
-void HotbarGUI::Draw(PlayerHotbar& hotbar, const std::array<engine::Rect, 9>& slots) {
+void HotbarGUI::Draw(PlayerHotbar& hotbar, const std::array<engine::Rect, 9>& slots,
+                     engine::Rect covered) {
     using engine::Gui;
     const Hotbar& bar = hotbar.Get();
     engine::GuiLook digit = Gui::Theme().caption;
@@ -74,7 +75,8 @@ void HotbarGUI::Draw(PlayerHotbar& hotbar, const std::array<engine::Rect, 9>& sl
                      &digit);
         Gui::MarkSolid(slot);
         engine::GuiEvent& event = Gui::MutableEvent();
-        if (engine::EventExts::IsMouseDown(event) && slot.Contains(event.position)) {
+        if (engine::EventExts::IsMouseDown(event) && slot.Contains(event.position) &&
+            !covered.Contains(event.position)) {
             event.Take();
             Hotbar next = bar;
             next.Select(i);

@@ -26,8 +26,10 @@ public:
     // `rect` moved straight up until it overlaps none of `avoid`, a margin clear of them.
     static engine::Rect Lift(engine::Rect rect, std::span<const engine::Rect> avoid, float margin);
     static bool Overlap(engine::Rect a, engine::Rect b);
-    // Draws the bar of `hotbar` at `slots`; a slot pressed in this event is selected.
-    static void Draw(PlayerHotbar& hotbar, const std::array<engine::Rect, 9>& slots);
+    // Draws the bar of `hotbar` at `slots`; a slot pressed in this event is selected, unless
+    // the press lies in `covered` (a window drawn over the bar, the inventory's).
+    static void Draw(PlayerHotbar& hotbar, const std::array<engine::Rect, 9>& slots,
+                     engine::Rect covered = {});
 };
 
 }  // namespace voxisle
