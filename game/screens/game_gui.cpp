@@ -39,16 +39,19 @@ void GameGUI::DrawHotbar() {
     const engine::Vector2 screen = Gui::ScreenSize();
     const float margin = Gui::Theme().spacing;
     engine::Rect room{0, 0, screen.x, screen.y};
+    // The buttons keep the hand off; while the touch squares are drawn (as TouchOverlay
+    // decides) they keep the bar and the hand off too, and the bar keeps left of the buttons.
     std::vector<engine::Rect> avoid;
-    // The touch squares, while drawn (as TouchOverlay decides), keep the bar and the hand off,
-    // and the bar keeps left of the buttons for fingers.
-    if (engine::Input::TouchInUse() && engine::Input::CursorLocked()) {
+    const bool touch = engine::Input::TouchInUse() && engine::Input::CursorLocked();
+    if (touch) {
         avoid = {engine::Input::TouchJumpArea(), engine::Input::TouchDigArea(),
                  engine::Input::TouchPlaceArea(), Buttons()};
         room.width = Buttons().x;
     }
-    const std::array<engine::Rect, 9> slots = HotbarGUI::Slots(room, Gui::Scale(), margin, avoid);
+    const std::array<engine::Rect, 9> slots =
+        HotbarGUI::Slots(room, HotbarGUI::WantedSide(Gui::Scale(), screen.y, touch), margin, avoid);
     avoid.push_back({slots[0].x, slots[0].y, slots[8].XMax() - slots[0].x, slots[0].height});
+    if (!touch) avoid.push_back(Buttons());
     if (const Builder* builder = hotbar->builder) {
         hand.Draw(builder->selectedBlock, builder->Edits(), engine::Time::Elapsed(), avoid);
     }

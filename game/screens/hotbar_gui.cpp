@@ -28,13 +28,15 @@ engine::Rect HotbarGUI::Lift(engine::Rect rect, std::span<const engine::Rect> av
     return rect;
 }
 
-std::array<engine::Rect, 9> HotbarGUI::Slots(engine::Rect room, float scale, float margin,
+float HotbarGUI::WantedSide(float scale, float screenHeight, bool touch) {
+    return touch ? std::min(SLOT * scale, TOUCH_SLOT * screenHeight) : SLOT * scale;
+}
+
+std::array<engine::Rect, 9> HotbarGUI::Slots(engine::Rect room, float wanted, float margin,
                                              std::span<const engine::Rect> avoid) {
     const float gap = std::round(margin * 0.5f);
-    float fit = (room.width - 2 * margin - 8 * gap) / 9;
-    // Beside the touch squares a slot stays small enough for the bar to pass between them.
-    if (!avoid.empty()) fit = std::min(fit, TOUCH_SLOT * room.height);
-    const float side = std::floor(std::max(1.0f, std::min(SLOT * scale, fit)));
+    const float fit = (room.width - 2 * margin - 8 * gap) / 9;
+    const float side = std::floor(std::max(1.0f, std::min(wanted, fit)));
     const float width = 9 * side + 8 * gap;
     engine::Rect bar{std::round(room.x + (room.width - width) * 0.5f), room.YMax() - margin - side,
                      width, side};

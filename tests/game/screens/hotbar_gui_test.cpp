@@ -37,8 +37,8 @@ TEST(HotbarGuiTest, TheBarLiesAlongTheBottomOrAboveTheTouchSquaresAndFitsTheWidt
                          Case{"tablet", {1024, 768}, 2, true, 900, false}}) {
         const float margin = 8 * c.scale;
         const std::vector<Rect> avoid = c.touch ? TouchSquares(c.screen) : std::vector<Rect>{};
-        const auto slots =
-            HotbarGUI::Slots({0, 0, c.roomWidth, c.screen.y}, c.scale, margin, avoid);
+        const float side = HotbarGUI::WantedSide(c.scale, c.screen.y, c.touch);
+        const auto slots = HotbarGUI::Slots({0, 0, c.roomWidth, c.screen.y}, side, margin, avoid);
         const Rect first = slots.front(), last = slots.back();
         EXPECT_GE(first.x, margin - 1) << c.name;
         EXPECT_LE(last.XMax(), c.roomWidth - margin + 1) << c.name;
