@@ -42,7 +42,12 @@ void GameGUI::DrawHotbar() {
     // The buttons keep the hand off; while the touch squares are drawn (as TouchOverlay
     // decides) they keep the bar and the hand off too, and the bar keeps left of the buttons.
     std::vector<engine::Rect> avoid;
-    const bool touch = engine::Input::TouchInUse() && engine::Input::CursorLocked();
+    // A press is judged by the bar as last drawn: the finger that makes the touch layout is
+    // meant for a slot of the other one.
+    if (Gui::Event().kind == engine::GuiEventKind::Paint) {
+        touchLayout = engine::Input::TouchInUse() && engine::Input::CursorLocked();
+    }
+    const bool touch = touchLayout;
     if (touch) {
         avoid = {engine::Input::TouchJumpArea(), engine::Input::TouchDigArea(),
                  engine::Input::TouchPlaceArea(), Buttons()};

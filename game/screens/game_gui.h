@@ -22,6 +22,7 @@ private:
     static engine::Rect Buttons();  // the column of the pause and blocks buttons
     void DrawHotbar();              // with the hand; nothing without a walking player
     HandGUI hand;
+    bool touchLayout = false;  // the bar was last drawn clear of the touch controls
 };
 
 }  // namespace voxisle

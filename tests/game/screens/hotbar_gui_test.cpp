@@ -7,8 +7,12 @@
 
 #include <vector>
 
+#include "engine/gui/gui.h"
 #include "engine/input/touch_controls.h"
+#include "game/screens/game_gui.h"
 #include "game/screens/hand_gui.h"
+#include "player/player_hotbar.h"
+#include "player/player_rig.h"
 
 namespace voxisle {
 namespace {
@@ -38,7 +42,8 @@ TEST(HotbarGuiTest, TheBarLiesAlongTheBottomOrAboveTheTouchSquaresAndFitsTheWidt
         const float margin = 8 * c.scale;
         const std::vector<Rect> avoid = c.touch ? TouchSquares(c.screen) : std::vector<Rect>{};
         const float side = HotbarGUI::WantedSide(c.scale, c.screen.y, c.touch);
-        const auto slots = HotbarGUI::Slots({0, 0, c.roomWidth, c.screen.y}, side, margin, avoid);
+        const Rect room{0, 0, c.roomWidth, c.screen.y};
+        const auto slots = HotbarGUI::Slots(room, side, margin, avoid);
         const Rect first = slots.front(), last = slots.back();
         EXPECT_GE(first.x, margin - 1) << c.name;
         EXPECT_LE(last.XMax(), c.roomWidth - margin + 1) << c.name;
@@ -86,6 +91,49 @@ TEST(HotbarGuiTest, TheHandSitsAtTheLowerRightSwingsAtAnEditAndGivesWayOnAPhone)
     const Vector2 phone(720, 1280);
     EXPECT_FALSE(HandGUI::Place(phone, 3, 0, TouchSquares(phone)))
         << "no room in the lower half beside the touch squares";
+}
+
+// In play a finger that lands on a slot is the bar's, not the view's (no tap digs), and a
+// mouse press on one with the cursor free selects it as well.
+TEST(HotbarGuiTest, AFingerOrAClickOnASlotSelectsItAndReachesNoFurther) {
+    test::PlayerRig rig({10.5f, 10, 10.5f}, 90);  // a rock ahead to dig
+    rig.Floor(10, 0, 20);
+    rig.Set({13, 11, 10}, "Rock");
+    engine::Input::SetScreenSize(1280, 720);
+    engine::Gui::Reset();
+    engine::Gui::SetScale(1);
+    engine::Gui::SetScreenSize({1280, 720});
+    engine::SceneObject::Create("Game")->Attach<GameGUI>();
+    rig.runtime.SetGuiPassDriver(engine::Gui::RunPasses);
+    rig.Frame();  // the bar is drawn: its slots are the GUI's
+    const auto slots =
+        HotbarGUI::Slots({0, 0, 1280, 720}, HotbarGUI::WantedSide(1, 720, false), 8, {});
+    const auto centre = [&](int slot) {
+        const Rect r = slots[static_cast<std::size_t>(slot)];
+        return Vector2(r.x + r.width / 2, r.y + r.height / 2);
+    };
+    const Vector2 finger = centre(5) / Vector2(1280, 720);
+    rig.Send(test::Finger(SDL_FINGERDOWN, 7, finger.x, finger.y));
+    rig.Frame();
+    rig.Send(test::Finger(SDL_FINGERUP, 7, finger.x, finger.y));
+    rig.Frame(2);
+    EXPECT_EQ(PlayerHotbar::Find()->Get().SelectedSlot(), 5);
+    EXPECT_EQ(rig.Cell({13, 11, 10}).ToString(), "Rock") << "the tap did not dig";
+
+    engine::Input::SetCursorLocked(false);
+    rig.Frame();  // drawn without the touch controls again
+    SDL_Event press = test::MouseButton(SDL_BUTTON_LEFT, true);
+    press.button.x = static_cast<int>(centre(2).x);
+    press.button.y = static_cast<int>(centre(2).y);
+    rig.Send(press);
+    rig.Frame();
+    SDL_Event release = press;
+    release.type = SDL_MOUSEBUTTONUP;
+    rig.Send(release);
+    rig.Frame();
+    EXPECT_EQ(PlayerHotbar::Find()->Get().SelectedSlot(), 2);
+    rig.runtime.SetGuiPassDriver(nullptr);
+    engine::Gui::Reset();
 }
 
 }  // namespace
