@@ -77,7 +77,10 @@ float BlockFeedback::PopScale(float age) {
     return 1.02f + POP_GROWTH * std::sin(3.14159265f * age / POP_SECONDS);
 }
 
-bool BlockFeedback::IsPopShown() const { return popDrawn.object && popDrawn.object->IsShown(); }
+std::optional<engine::Vector3> BlockFeedback::PopCentre() const {
+    if (popDrawn.object == nullptr || !popDrawn.object->IsShown()) return std::nullopt;
+    return popDrawn.object->GetTransform().Position();
+}
 
 void BlockFeedback::Removed(Vector3i pos, DataBlock block, engine::Vector3 towards) {
     Block* kind = block.GetBlock();
@@ -85,6 +88,8 @@ void BlockFeedback::Removed(Vector3i pos, DataBlock block, engine::Vector3 towar
     const Face* face = Face::GetPreviewFace(*kind);
     if (face == nullptr || face->material == nullptr) return;
     pieces.Throw(pos, towards, *face, LightAt(pos), ++throws);
+    // A block taken out while it still pops takes its pop with it.
+    if (popDrawn.object != nullptr && pos == popCell) popDrawn.object->Show(false);
 }
 
 void BlockFeedback::Placed(Vector3i pos, DataBlock block) {
@@ -103,8 +108,7 @@ void BlockFeedback::Placed(Vector3i pos, DataBlock block) {
     popDrawn.drawer->materials = copy.GetMaterials(MapManager::materials);
     popDrawn.holder->SetMesh(std::move(mesh));
     popAge = 0;
-    PlaceInWorld(*popDrawn.object, static_cast<engine::Vector3>(pos) + engine::Vector3(0.5f),
-                 PopScale(0));
+    popCell = pos;
     popDrawn.object->Show(true);
 }
 
@@ -113,15 +117,25 @@ void BlockFeedback::OnFrame() {
     if (popDrawn.object != nullptr && popDrawn.object->IsShown()) {
         popAge += dt;
         popDrawn.object->Show(popAge < POP_SECONDS);
-        popDrawn.object->GetTransform().SetLocalScale(engine::Vector3(PopScale(popAge)));
     }
     if (piecesDrawn.object == nullptr) return;
     const bool wasShown = piecesDrawn.object->IsShown();
     if (pieces.Empty() && !wasShown) return;
     pieces.Step(dt, Map::instance());
     pieces.Fill(*piecesDrawn.holder->GetMesh(), piecesDrawn.drawer->materials);
-    PlaceInWorld(*piecesDrawn.object, engine::Vector3(0.0f), 1);
     piecesDrawn.object->Show(!pieces.Empty());
+}
+
+void BlockFeedback::OnLateFrame() {
+    // Under the player's object, which moved and turned this frame: put back in the world.
+    if (popDrawn.object != nullptr && popDrawn.object->IsShown()) {
+        PlaceInWorld(*popDrawn.object,
+                     static_cast<engine::Vector3>(popCell) + engine::Vector3(0.5f),
+                     PopScale(popAge));
+    }
+    if (piecesDrawn.object != nullptr && piecesDrawn.object->IsShown()) {
+        PlaceInWorld(*piecesDrawn.object, engine::Vector3(0.0f), 1);
+    }
 }
 
 }  // namespace voxisle

@@ -3,7 +3,10 @@
 // a few small pieces with its texture that fall and fade; a placed one pops, swelling a little
 // past its cell and settling back, drawn over the chunk's own copy of it.
 
+#include <optional>
+
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "player/block_pieces.h"
 #include "world/data_block.h"
 #include "world/vector3i.h"
@@ -27,11 +30,12 @@ public:
     static float PopScale(float age);  // of the placed block's copy; past POP_SECONDS it is gone
 
     const BlockPieces& Pieces() const { return pieces; }
-    bool IsPopShown() const;
+    std::optional<engine::Vector3> PopCentre() const;  // in the world, while a pop shows
 
 protected:
     void OnStart() override;
     void OnFrame() override;
+    void OnLateFrame() override;
 
 private:
     struct Drawn {
@@ -44,6 +48,7 @@ private:
     BlockPieces pieces;
     Drawn piecesDrawn, popDrawn;
     float popAge = POP_SECONDS;
+    Vector3i popCell = Vector3i::zero;
     std::uint32_t throws = 0;  // varies each throw
 };
 

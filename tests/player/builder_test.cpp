@@ -225,12 +225,21 @@ TEST(BuilderTest, EditsThatChangeACellCountAndShowAndRefusedOnesDoNeither) {
     rig.builder->selectedBlock = rig.Kind("Brick");
     EXPECT_FALSE(rig.builder->Place({10, 10, 10})) << "where the player stands";
     EXPECT_EQ(rig.builder->Edits(), 1);
-    EXPECT_FALSE(feedback->IsPopShown());
+    EXPECT_FALSE(feedback->PopCentre());
     EXPECT_TRUE(rig.builder->Place({14, 11, 10}));
     EXPECT_EQ(rig.builder->Edits(), 2);
-    EXPECT_TRUE(feedback->IsPopShown());
+    rig.Frame();
+    // The pop stays on its cell while the player, whose object it hangs under, moves and turns.
+    rig.player->GetTransform().SetPosition({11.5f, FEET, 12.5f});
+    rig.player->GetTransform().SetRotation(MouseLook::FromAngles({0.0f, 30.0f}));
+    rig.Frame();
+    ASSERT_TRUE(feedback->PopCentre());
+    EXPECT_LT(glm::distance(*feedback->PopCentre(), engine::Vector3(14.5f, 11.5f, 10.5f)), 1e-4f);
+    rig.builder->Remove({14, 11, 10});
+    EXPECT_FALSE(feedback->PopCentre()) << "gone with its block";
+    EXPECT_TRUE(rig.builder->Place({14, 11, 10}));
     rig.Frame(static_cast<int>(BlockFeedback::POP_SECONDS / test::PlayerRig::FRAME) + 1);
-    EXPECT_FALSE(feedback->IsPopShown());
+    EXPECT_FALSE(feedback->PopCentre()) << "over once its time is up";
     rig.Frame(static_cast<int>(BlockPieces::LIFETIME / test::PlayerRig::FRAME) + 1);
     EXPECT_TRUE(feedback->Pieces().Empty());
 }
