@@ -5,6 +5,7 @@
 #include "game/screens/pause_gui.h"
 #include "generation/generation_seed.h"
 #include "player/mouse_look.h"
+#include "player/player_hotbar.h"
 #include "world/map.h"
 
 namespace voxisle {
@@ -39,6 +40,7 @@ PlayerRecord SavedPlayer::Capture() {
     if (const auto* pause = engine::SceneObject::FindFirst<PauseGUI>()) {
         record.sunLevel = pause->sunLevel;
     }
+    if (const PlayerHotbar* hotbar = PlayerHotbar::Find()) record.hotbar = hotbar->Get().Names();
     const Map* map = Map::instance();
     const SavedPlayer* loaded = map != nullptr ? map->Object().Find<SavedPlayer>() : nullptr;
     record.seed =
@@ -52,6 +54,10 @@ bool SavedPlayer::Apply(const PlayerRecord& record, engine::SceneObject& game) {
     }
     engine::SceneObject* player = engine::SceneObject::FindByTag("Player");
     if (player == nullptr) return false;
+    // Set writes the preference too, so a hotbar that starts after this frame starts from it.
+    if (auto* hotbar = player->Find<PlayerHotbar>(); hotbar != nullptr && !record.hotbar.empty()) {
+        hotbar->Set(Hotbar::FromNames(record.hotbar));
+    }
     if (record.look) {
         const engine::Vector2 look = *record.look;
         if (auto* flying = player->Find<FlyingCamera>()) {
