@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "engine/core/scene_object.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "game/game_initializer.h"
 #include "game/screens/pause_gui.h"
+#include "game/sky_placement.h"
 #include "game/view_distance.h"
 #include "world/chunk.h"
 #include "world/map.h"
@@ -44,9 +46,35 @@ float ViewAtmosphere::DistanceToWorldEdge(engine::Vector3 point) {
     return std::max(distance, 0.0f);
 }
 
+void ViewAtmosphere::ApplySky(float sun) {
+    const SkyPlacement placement = SkyPlacement::At(sun, nightSun);
+    const auto blend = [](engine::Color from, engine::Color to, float share) {
+        const float keep = 1.0f - share;
+        return engine::Color{from.r * keep + to.r * share, from.g * keep + to.g * share,
+                             from.b * keep + to.b * share, from.a * keep + to.a * share};
+    };
+    // The warmth fades quickly from the horizon's sunset into the night.
+    const float warm = placement.dusk * placement.dusk;
+    camera->backgroundColor = blend(AtSun(horizon, nightHorizon, sun), dusk, 0.45f * warm);
+    camera->skyColor = AtSun(zenith, nightZenith, sun);
+    engine::SkyLook& sky = camera->sky;
+    sky.sunDirection = placement.sun;
+    sky.sunColor = blend({1.0f, 0.96f, 0.86f, 1.0f}, dusk, placement.dusk);
+    sky.sunColor.a = std::clamp((placement.sunElevation + 8.0f) / 10.0f, 0.0f, 1.0f);
+    sky.moonDirection = placement.moon;
+    sky.moon = placement.moonShows;
+    sky.stars = placement.stars;
+    sky.clouds = clouds;
+    sky.cloudHeight = cloudHeight;
+    sky.cloudColor = blend(AtSun(cloudColor, nightCloudColor, sun), dusk, 0.35f * warm);
+}
+
 void ViewAtmosphere::OnStart() { Apply(); }
 
-void ViewAtmosphere::OnLateFrame() { Apply(); }
+void ViewAtmosphere::OnLateFrame() {
+    if (camera != nullptr) camera->sky.cloudDrift += wind * engine::Time::Delta();
+    Apply();
+}
 
 void ViewAtmosphere::Apply() {
     if (camera == nullptr) camera = Object().Find<engine::Camera>();
@@ -59,10 +87,9 @@ void ViewAtmosphere::Apply() {
         camera->skyColor = camera->backgroundColor;
         camera->fogStart = 0.0f;
         camera->fogEnd = std::min(fluidFogEnd, ViewDistance::FogEnd(viewColumns));
-        camera->tint = fluidTint;
+        camera->tint = AtSun(fluidTint, nightFluidTint, sun);
     } else {
-        camera->backgroundColor = AtSun(horizon, nightHorizon, sun);
-        camera->skyColor = AtSun(zenith, nightZenith, sun);
+        ApplySky(sun);
         const float edge = std::max(DistanceToWorldEdge(GetTransform().Position()), minFogEnd);
         camera->fogEnd = std::min(ViewDistance::FogEnd(viewColumns), edge);
         camera->fogStart =

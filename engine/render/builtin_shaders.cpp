@@ -69,13 +69,74 @@ uniform vec3 uEye;
 uniform vec4 uHorizon;
 uniform vec4 uZenith;
 uniform vec4 uTint;
+uniform vec3 uSunDirection;
+uniform vec4 uSunColor;
+uniform vec3 uMoonDirection;
+uniform float uMoon;
+uniform float uStars;
+uniform float uClouds;
+uniform vec4 uCloudColor;
+uniform float uCloudHeight;
+uniform vec2 uCloudDrift;
 out vec4 fragColor;
+const float CLOUD_CELL = 160.0;   // blocks across a cloud's lattice cell
+const float CLOUD_FADE = 2500.0;  // blocks along the view where the layer has faded out
+const float STAR_GRID = 220.0;    // cells of the star lattice per unit of direction
+float Hash(vec3 p) {
+    p = fract(p * 0.1031);
+    p += dot(p, p.zyx + 31.32);
+    return fract((p.x + p.y) * p.z);
+}
+float ValueNoise(vec2 p) {
+    vec2 cell = floor(p);
+    vec2 f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    float a = Hash(vec3(cell, 7.0));
+    float b = Hash(vec3(cell + vec2(1.0, 0.0), 7.0));
+    float c = Hash(vec3(cell + vec2(0.0, 1.0), 7.0));
+    float d = Hash(vec3(cell + vec2(1.0, 1.0), 7.0));
+    return mix(mix(a, b, f.x), mix(c, d, f.x), f.y);
+}
+float Disc(vec3 direction, vec3 towards, float degrees) {
+    float outer = cos(radians(degrees));
+    float inner = cos(radians(degrees * 0.8));
+    return smoothstep(outer, inner, dot(direction, towards));
+}
 void main() {
     vec4 far = uInverseViewProjection * vec4(vClip, 1.0, 1.0);
     vec3 direction = normalize(far.xyz / far.w - uEye);
     // Quick to leave the horizon colour, slow to reach the top.
     float height = sqrt(clamp(direction.y, 0.0, 1.0));
-    fragColor = vec4(mix(uHorizon.rgb, uZenith.rgb, height) * uTint.rgb, 1.0);
+    vec3 sky = mix(uHorizon.rgb, uZenith.rgb, height);
+    // What lies beyond the horizon is hidden by it.
+    float above = smoothstep(-0.01, 0.02, direction.y);
+    if (uStars > 0.0) {
+        vec3 grid = direction * STAR_GRID;
+        vec3 cell = floor(grid);
+        float bright = Hash(cell);
+        float shape = 1.0 - smoothstep(0.15, 0.35, length(fract(grid) - 0.5));
+        float star = step(0.993, bright) * shape * (bright - 0.993) / 0.007;
+        sky += vec3(star * uStars * smoothstep(0.0, 0.2, direction.y));
+    }
+    float toSun = max(dot(direction, uSunDirection), 0.0);
+    sky += uSunColor.rgb * uSunColor.a * (0.45 * pow(toSun, 180.0) + 0.12 * pow(toSun, 10.0));
+    sky = mix(sky, uSunColor.rgb * 1.2, Disc(direction, uSunDirection, 2.4) * uSunColor.a * above);
+    // The moon: a pale disc with darker seas, lit from the sun's side.
+    float moon = Disc(direction, uMoonDirection, 1.8) * uMoon * above;
+    float seas = ValueNoise(direction.xz * 160.0);
+    sky = mix(sky, vec3(0.86, 0.88, 0.92) * (0.8 + 0.2 * seas), moon);
+    if (uClouds > 0.0 && direction.y > 0.0 && uCloudHeight > uEye.y) {
+        float along = (uCloudHeight - uEye.y) / direction.y;
+        vec2 at = (uEye.xz + direction.xz * along + uCloudDrift) / CLOUD_CELL;
+        float n = 0.55 * ValueNoise(at) + 0.3 * ValueNoise(at * 2.03 + 17.0) +
+                  0.15 * ValueNoise(at * 4.01 + 41.0);
+        float cover = smoothstep(1.0 - uClouds, 1.0 - uClouds + 0.3, n);
+        float fade = 1.0 - smoothstep(CLOUD_FADE * 0.3, CLOUD_FADE, along);
+        // Thicker clouds are darker underneath.
+        vec3 cloud = uCloudColor.rgb * (1.0 - 0.12 * smoothstep(0.65, 1.0, n));
+        sky = mix(sky, cloud, cover * fade * uCloudColor.a);
+    }
+    fragColor = vec4(sky * uTint.rgb, 1.0);
 }
 )";
 

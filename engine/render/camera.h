@@ -5,6 +5,7 @@
 
 #include "engine/core/live_component.h"
 #include "engine/core/math.h"
+#include "engine/render/sky_look.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ public:
     float fogStart = 300.0f;
     float fogEnd = 500.0f;
     Color tint{1.0f, 1.0f, 1.0f, 1.0f};  // multiplies every colour drawn, sky and fog included
+    SkyLook sky;  // the sun, the moon, stars and clouds over the sky's gradient
 
     static Camera* Current();  // the first camera enabled of those live, or nullptr
 

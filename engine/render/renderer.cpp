@@ -50,9 +50,20 @@ Renderer::Renderer(Window& owner)
            litProgram.Uniform("uAlphaCutoff"), litProgram.Uniform("uFogColor"),
            litProgram.Uniform("uFogStart"),    litProgram.Uniform("uFogEnd"),
            litProgram.Uniform("uTint")};
-    sky = {skyProgram.Uniform("uInverseViewProjection"), skyProgram.Uniform("uEye"),
-           skyProgram.Uniform("uHorizon"), skyProgram.Uniform("uZenith"),
-           skyProgram.Uniform("uTint")};
+    sky = {skyProgram.Uniform("uInverseViewProjection"),
+           skyProgram.Uniform("uEye"),
+           skyProgram.Uniform("uHorizon"),
+           skyProgram.Uniform("uZenith"),
+           skyProgram.Uniform("uTint"),
+           skyProgram.Uniform("uSunDirection"),
+           skyProgram.Uniform("uSunColor"),
+           skyProgram.Uniform("uMoonDirection"),
+           skyProgram.Uniform("uMoon"),
+           skyProgram.Uniform("uStars"),
+           skyProgram.Uniform("uClouds"),
+           skyProgram.Uniform("uCloudColor"),
+           skyProgram.Uniform("uCloudHeight"),
+           skyProgram.Uniform("uCloudDrift")};
     if (current != nullptr) throw std::logic_error("renderer: another renderer is live");
     lineViewProjection = lineProgram.Uniform("uViewProjection");
     glGenVertexArrays(1, &emptyVertexArray);
@@ -104,6 +115,17 @@ void Renderer::DrawSky(const Camera& camera, const Matrix4x4& viewProjection) {
     ShaderProgram::Set(sky.horizon, camera.backgroundColor);
     ShaderProgram::Set(sky.zenith, camera.skyColor);
     ShaderProgram::Set(sky.tint, camera.tint);
+    const SkyLook& look = camera.sky;
+    glUniform3f(sky.sunDirection, look.sunDirection.x, look.sunDirection.y, look.sunDirection.z);
+    ShaderProgram::Set(sky.sunColor, look.sunColor);
+    glUniform3f(sky.moonDirection, look.moonDirection.x, look.moonDirection.y,
+                look.moonDirection.z);
+    ShaderProgram::Set(sky.moon, look.moon);
+    ShaderProgram::Set(sky.stars, look.stars);
+    ShaderProgram::Set(sky.clouds, look.clouds);
+    ShaderProgram::Set(sky.cloudColor, look.cloudColor);
+    ShaderProgram::Set(sky.cloudHeight, look.cloudHeight);
+    glUniform2f(sky.cloudDrift, look.cloudDrift.x, look.cloudDrift.y);
     glBindVertexArray(emptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);

@@ -90,7 +90,8 @@ private:
             fogStart, fogEnd, tint;
     } lit;
     struct {
-        int inverseViewProjection, eye, horizon, zenith, tint;
+        int inverseViewProjection, eye, horizon, zenith, tint, sunDirection, sunColor,
+            moonDirection, moon, stars, clouds, cloudColor, cloudHeight, cloudDrift;
     } sky;
     int lineViewProjection;
     unsigned emptyVertexArray = 0;  // what the sky draws with: its corners come from the shader
