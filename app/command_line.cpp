@@ -157,6 +157,21 @@ Reader MapName() {
     };
 }
 
+// A setting kept as its preference: a whole number within its range.
+Reader Setting(Settings::Field field) {
+    return [field](Options& options, std::string_view option,
+                   std::string_view text) -> std::optional<std::string> {
+        const Settings::Range& range = Settings::RangeOf(field);
+        const std::optional<int> value = engine::ParseNumber<int>(text);
+        if (!value || !Settings::IsValid(field, *value)) {
+            return std::string(option) + " needs a whole number from " + std::to_string(range.min) +
+                   " to " + std::to_string(range.max) + ", got " + Quoted(text);
+        }
+        options.settings[field] = *value;
+        return std::nullopt;
+    };
+}
+
 constexpr long long MAX_FRAMES = 100'000'000;
 constexpr int MIN_SIDE = 64, MAX_SIDE = 8192;
 
@@ -233,8 +248,23 @@ const std::vector<Row>& Rows() {
          "else 7, 3 with --gles), for this run only",
          Odd(&Options::view, ViewDistance::MIN, ViewDistance::MAX)},
         {"--size", "WxH", "the window's (headless: the surface's) size, default 1280x720", Size()},
-        {"--gui-scale", "S", "GUI pixels per unit (a phone is 2 to 3); default from the display",
+        {"--gui-scale", "S",
+         "GUI pixels per unit (a phone is 2 to 3); default: the \"GuiScale\"\nsetting, else "
+         "from the display; for this run only",
          Scale(&Options::guiScale)},
+        {"--fov", "DEG", "vertical field of view, 40 to 100 degrees (a setting)",
+         Setting(Settings::FIELD_OF_VIEW)},
+        {"--look-sensitivity", "P", "mouse and controller look speed, 10 to 400 % (a setting)",
+         Setting(Settings::LOOK_SENSITIVITY)},
+        {"--touch-sensitivity", "P", "a finger's look speed, 10 to 400 % (a setting)",
+         Setting(Settings::TOUCH_LOOK_SENSITIVITY)},
+        {"--invert-look", "0|1", "1: pushing up looks down (a setting)",
+         Setting(Settings::INVERT_LOOK)},
+        {"--volume", "P", "sound volume, 0 to 100 % (a setting)", Setting(Settings::SOUND_VOLUME)},
+        {"--autosave", "MIN", "autosave every MIN minutes, 0 to 60; 0 is off (a setting)",
+         Setting(Settings::AUTOSAVE_MINUTES)},
+        {"--show-fps", "0|1", "show the frame rate while playing (a setting)",
+         Setting(Settings::SHOW_FPS)},
         {"--help", "", "print this help and stop", Switch(&Options::help)},
     };
     return rows;

@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "app/command_line.h"
 #include "blocks/block_sounds.h"
@@ -51,6 +52,7 @@
 #include "game/scenes/game_scene.h"
 #include "game/scenes/menu_scenes.h"
 #include "game/script_expectations.h"
+#include "game/settings.h"
 #include "game/view_distance.h"
 #include "generation/generation_seed.h"
 #include "generation/island_generator.h"
@@ -145,17 +147,22 @@ private:
     std::optional<T> previous;
 };
 
-// The view distance of the run: --view for this run alone; else the "View" preference, said at
-// start, since a large one makes every frame slow; else the default for the graphics API.
-int ViewColumns(const voxisle::Options& options) {
+// The run's settings: the stored ones, under --view and --gui-scale for this run alone. The view
+// distance is --view; else the "View" preference, said at start, since a large one makes every
+// frame slow; else the default for the graphics API. The view distance of the run.
+int StartSettings(const voxisle::Options& options) {
     using voxisle::ViewDistance;
-    if (options.view) return *options.view;
-    if (const std::optional<int> stored = ViewDistance::Stored()) {
-        engine::Log::Info("voxisle: view distance " + std::to_string(*stored) +
+    std::optional<int> guiScale;
+    if (options.guiScale) guiScale = static_cast<int>(std::lround(*options.guiScale * 100.0f));
+    voxisle::Settings::StartRun(
+        options.view, guiScale,
+        options.gles ? ViewDistance::GLES_DEFAULT : ViewDistance::DESKTOP_DEFAULT);
+    const int view = voxisle::Settings::Current()[voxisle::Settings::VIEW];
+    if (!options.view && ViewDistance::Stored()) {
+        engine::Log::Info("voxisle: view distance " + std::to_string(view) +
                           " from the \"View\" preference (--view N sets it for one run)");
-        return *stored;
     }
-    return options.gles ? ViewDistance::GLES_DEFAULT : ViewDistance::DESKTOP_DEFAULT;
+    return view;
 }
 
 // The sound device for as long as the run lasts.
@@ -182,6 +189,7 @@ struct Run {
     // What the command line changed in the preferences, put back when the run fails to start.
     std::optional<PrefChange<int>> worldSize;
     std::optional<PrefChange<std::string>> archiver;
+    std::vector<PrefChange<int>> settings;
     std::optional<engine::Runtime> runtime;
     int failedExpectations = 0;  // of the script's `expect` lines
 };
@@ -267,6 +275,13 @@ void StoreCommandLineChoices(Run& run) {
         run.worldSize.emplace(voxisle::IslandGenerator::WORLD_SIZE_KEY, *options.worldSize);
     }
     if (options.archiver) run.archiver.emplace(voxisle::SaveUtils::ARCHIVER_KEY, *options.archiver);
+    for (int field = 0; field < voxisle::Settings::FIELD_COUNT; ++field) {
+        if (const std::optional<int> value = options.settings[static_cast<std::size_t>(field)]) {
+            const auto& range =
+                voxisle::Settings::RangeOf(static_cast<voxisle::Settings::Field>(field));
+            run.settings.emplace_back(range.key, *value);
+        }
+    }
     // Without --seed the clock chooses one, so that every world's seed is known to its saves.
     voxisle::GenerationSeed::Seed(options.seed ? *options.seed : ClockSeed());
 }
@@ -274,6 +289,7 @@ void StoreCommandLineChoices(Run& run) {
 void UndoCommandLineChoices(const Run& run) {
     if (run.worldSize) run.worldSize->Undo();
     if (run.archiver) run.archiver->Undo();
+    for (const PrefChange<int>& setting : run.settings) setting.Undo();
 }
 
 // The runtime that draws each frame through the renderer and the GUI's painter, with the scenes.
@@ -286,7 +302,7 @@ void StartRuntime(Run& run) {
         run.renderer->Present();
         run.window->SwapBuffers();
     });
-    const int viewColumns = ViewColumns(run.options);
+    const int viewColumns = StartSettings(run.options);
     run.runtime->SetGuiPassDriver(engine::Gui::RunPasses);
     voxisle::MenuScenes::Register(*run.library);
     voxisle::GameScene::Register(
@@ -336,9 +352,11 @@ void FitScreen(const Run& run) {
     engine::Input::SetScreenSize(window.Width(), window.Height());
     engine::Gui::SetScreenSize(
         {static_cast<float>(window.Width()), static_cast<float>(window.Height())});
-    engine::Gui::SetScale(engine::GuiTheme::FitScale(
-        run.options.guiScale ? *run.options.guiScale : DisplayScale(window, run.options.headless),
-        static_cast<float>(window.Height())));
+    const int percent = voxisle::Settings::Current()[voxisle::Settings::GUI_SCALE];
+    engine::Gui::SetScale(
+        engine::GuiTheme::FitScale(percent > 0 ? static_cast<float>(percent) / 100.0f
+                                               : DisplayScale(window, run.options.headless),
+                                   static_cast<float>(window.Height())));
 }
 
 // One of the script's checks, logged with its line; a failure counts against the run.

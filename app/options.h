@@ -1,9 +1,12 @@
 #pragma once
 // Options: what the command line asked of this run. Unset optionals keep the game's defaults.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "game/settings.h"
 
 namespace voxisle {
 
@@ -27,6 +30,9 @@ struct Options {
     std::optional<int> view;           // the view distance in chunk columns across (odd)
     std::optional<int> width, height;  // --size: the window's or offscreen surface's pixels
     std::optional<float> guiScale;     // GUI pixels per unit; unset: from the display
+    // The settings the command line gives that are kept as their preferences (--fov, --volume,
+    // ...); the view distance and the GUI scale above hold for this run only.
+    std::array<std::optional<int>, Settings::FIELD_COUNT> settings;
 };
 
 }  // namespace voxisle

@@ -22,8 +22,11 @@ void FlyingCamera::ApplyRotation() {
 void FlyingCamera::OnStart() { ApplyRotation(); }
 
 void FlyingCamera::OnFrame() {
-    yaw += engine::Input::Axis("Mouse X") * sensitivity;
-    pitch = std::clamp(pitch - engine::Input::Axis("Mouse Y") * sensitivity, -MAX_PITCH, MAX_PITCH);
+    const engine::Vector2 turn =
+        response.Turn({engine::Input::Axis("Mouse X"), engine::Input::Axis("Mouse Y")},
+                      engine::Input::LastDevice());
+    yaw += turn.x;
+    pitch = std::clamp(pitch - turn.y, -MAX_PITCH, MAX_PITCH);
     ApplyRotation();
     engine::Transform& transform = GetTransform();
     const engine::Vector3 move =

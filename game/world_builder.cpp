@@ -141,15 +141,20 @@ void WorldBuilder::BuildAll() {
     engine::Log::Info(line.str());
 }
 
-// One pass around the player's column; it ends when the player enters another column, or the
-// main camera goes (the start routine then waits for one). Builds in flight and the chunks of a
-// column already taken carry over into the next pass.
+// One pass around the player's column; it ends when the player enters another column, the view
+// distance changes, or the main camera goes (the start routine then waits for one). Builds in
+// flight and the chunks of a column already taken carry over into the next pass.
 engine::Routine WorldBuilder::BackgroundBuilding() {
     const Vector3i centre = GetCurrentChunkPos();
     ReleaseFarColumns(centre);
     GetClosestUnbuiltColumns(centre, columns);
     for (;;) {
         if (engine::Camera::Current() == nullptr || GetCurrentChunkPos() != centre) co_return;
+        // A new view distance (the settings) takes a new pass, which drops or adds rings.
+        if (const auto* view = engine::Camera::Current()->Object().Find<ViewAtmosphere>();
+            view != nullptr && view->viewColumns != viewColumns) {
+            co_return;
+        }
         TakeBackFinished();
         StartWaiting();
         if (!IsBuilding()) LogViewCompleteOnce();

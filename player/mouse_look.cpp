@@ -47,7 +47,8 @@ void MouseLook::OnFrame() {
 }
 
 void MouseLook::Look(engine::Vector2 look, float dt) {
-    angles += engine::Vector2(-look.y, look.x) * sensitivity;
+    const engine::Vector2 turn = response.Turn(look, engine::Input::LastDevice());
+    angles += engine::Vector2(-turn.y, turn.x);
     // Angles kept in 0 ... 360 would read a slight upward look (350) as far past the lower
     // limit; wrap first, then clamp.
     angles.x = std::clamp(WrapAngle(angles.x), minY, maxY);

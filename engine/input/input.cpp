@@ -30,15 +30,17 @@ enum ButtonSlot {
     INVENTORY_BUTTON,
     NEXT_BUTTON,
     PREVIOUS_BUTTON,
+    FLY_BUTTON,
     BUTTON_COUNT
 };
-constexpr std::array<std::string_view, BUTTON_COUNT> BUTTON_NAMES{"Jump", "Pause", "Inventory",
-                                                                  "Next", "Previous"};
+constexpr std::array<std::string_view, BUTTON_COUNT> BUTTON_NAMES{"Jump", "Pause",    "Inventory",
+                                                                  "Next", "Previous", "Fly"};
 constexpr int JUMP = KEY_COUNT;
 constexpr int PAUSE = KEY_COUNT + PAUSE_BUTTON;
 constexpr int INVENTORY = KEY_COUNT + INVENTORY_BUTTON;
 constexpr int NEXT = KEY_COUNT + NEXT_BUTTON;
 constexpr int PREVIOUS = KEY_COUNT + PREVIOUS_BUTTON;
+constexpr int FLY = KEY_COUNT + FLY_BUTTON;
 constexpr int MOUSE_0 = KEY_COUNT + BUTTON_COUNT;
 constexpr int MOUSE_BUTTON_COUNT = 2;
 constexpr int CONTROL_COUNT = MOUSE_0 + MOUSE_BUTTON_COUNT;
@@ -143,6 +145,8 @@ int PadButtonControl(Uint8 button) {
             return NEXT;
         case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
             return PREVIOUS;
+        case SDL_CONTROLLER_BUTTON_X:
+            return FLY;
         default:
             return -1;
     }

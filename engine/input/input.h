@@ -41,7 +41,7 @@ public:
 
     // The buttons, by name in any case: "Jump" (Space, controller A, the touch jump area),
     // "Pause" (Escape, Start), "Inventory" (E, Y or Back), "Next" and "Previous" (the right and
-    // left shoulder buttons); others throw std::invalid_argument.
+    // left shoulder buttons), "Fly" (X); others throw std::invalid_argument.
     static bool ButtonHeld(std::string_view name);      // held
     static bool ButtonWentDown(std::string_view name);  // went down this frame
     static bool ButtonWentUp(std::string_view name);    // went up this frame

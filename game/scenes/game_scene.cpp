@@ -22,6 +22,8 @@
 #include "game/screens/game_gui.h"
 #include "game/screens/inventory_gui.h"
 #include "game/screens/pause_gui.h"
+#include "game/screens/settings_gui.h"
+#include "game/settings_applier.h"
 #include "game/view_atmosphere.h"
 #include "game/world_builder.h"
 #include "generation/generator_objects.h"
@@ -34,6 +36,7 @@
 #include "player/character_motor.h"
 #include "player/character_motor_swimming.h"
 #include "player/mouse_look.h"
+#include "player/player_flight.h"
 #include "player/player_hotbar.h"
 #include "player/player_sounds.h"
 #include "player/touch_overlay.h"
@@ -60,6 +63,7 @@ void GameScene::Build(const AssetLibrary& library, GameSceneOptions options) {
     game->Attach<Autosave>();
     game->Attach<GameGUI>();
     game->Attach<PauseGUI>()->SetEnabled(false);
+    game->Attach<SettingsGUI>()->SetEnabled(false);
     game->Attach<bPause>();
     auto* inventory = engine::SceneObject::Create("Inventory")->Attach<InventoryGUI>();
     // Presses on a GUI control are the GUI's, not the world's.
@@ -84,6 +88,7 @@ void GameScene::Build(const AssetLibrary& library, GameSceneOptions options) {
     eye->GetTransform().SetLocalPosition({0.0f, EYE_HEIGHT, 0.0f});
     eye->Attach<engine::Camera>();
     eye->Attach<ViewAtmosphere>()->viewColumns = options.viewColumns;
+    eye->Attach<SettingsApplier>();
 }
 
 void GameScene::AddWalkingPlayer(engine::SceneObject& player, float yaw, float pitch,
@@ -109,6 +114,8 @@ void GameScene::AddWalkingPlayer(engine::SceneObject& player, float yaw, float p
     eye->Attach<engine::Camera>();
     eye->Attach<ViewAtmosphere>()->viewColumns = viewColumns;
     eye->Attach<MouseLook>()->axis = MouseLook::Axis::X;
+    eye->Attach<SettingsApplier>();
+    player.Attach<PlayerFlight>()->eye = &eye->GetTransform();
 }
 
 namespace {

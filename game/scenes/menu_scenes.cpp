@@ -11,6 +11,7 @@
 #include "game/screens/main_menu.h"
 #include "game/screens/main_menu_animataion.h"
 #include "game/screens/main_menu_gui.h"
+#include "game/screens/settings_gui.h"
 #include "generation/generator_objects.h"
 #include "generation/island_generator_gui.h"
 #include "world/map.h"
@@ -37,6 +38,7 @@ void MenuScenes::BuildMainMenu(const AssetLibrary& library) {
     auto* load = menu->Attach<LoadMapGUI>();
     load->library = &library;
     load->SetEnabled(false);
+    menu->Attach<SettingsGUI>()->SetEnabled(false);
     menu->Attach<MainMenu>();
     engine::SceneObject::Create("Title")->Attach<MainMenuAnimataion>();
     engine::SceneObject::Create("Adverts")->Attach<myAds>();

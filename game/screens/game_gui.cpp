@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
@@ -11,7 +12,9 @@
 #include "game/screens/hotbar_gui.h"
 #include "game/screens/inventory_gui.h"
 #include "game/screens/pause_gui.h"
+#include "game/settings.h"
 #include "player/builder.h"
+#include "player/player_flight.h"
 #include "player/player_hotbar.h"
 
 namespace voxisle {
@@ -72,10 +75,12 @@ void GameGUI::OnGuiPass() {
     const engine::GuiTheme& theme = Gui::Theme();
     const float margin = theme.spacing;
     // Real seconds: the scaled delta creeps while paused.
-    const std::string fps = FpsText(engine::Time::UnscaledDelta());
-    engine::GuiLook box = theme.panel;
-    const engine::Vector2 size = Gui::Measure(box, "FPS 0000");
-    Gui::Panel({margin, margin, size.x, size.y}, fps, &box);
+    if (Settings::Current()[Settings::SHOW_FPS] != 0) {
+        const std::string fps = FpsText(engine::Time::UnscaledDelta());
+        engine::GuiLook box = theme.panel;
+        const engine::Vector2 size = Gui::Measure(box, "FPS 0000");
+        Gui::Panel({margin, margin, size.x, size.y}, fps, &box);
+    }
 
     engine::GuiLook mark = theme.caption;
     mark.align = engine::TextAlign::Center;
@@ -99,6 +104,13 @@ void GameGUI::OnGuiPass() {
     if (Gui::PushButton(button, "II")) GameState::SetPause(true);
     button.y += side + margin;
     if (Gui::PushButton(button, "E")) InventoryGUI::Toggle();
+    // The walking player's flight; the flying camera flies anyway.
+    if (engine::SceneObject* player = engine::SceneObject::FindByTag("Player")) {
+        if (auto* flight = player->Find<PlayerFlight>()) {
+            button.y += side + margin;
+            if (Gui::PushButton(button, flight->IsFlying() ? "Walk" : "Fly")) flight->Toggle();
+        }
+    }
 }
 
 }  // namespace voxisle

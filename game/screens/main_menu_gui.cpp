@@ -13,6 +13,7 @@
 #include "game/screens/load_map_gui.h"
 #include "game/screens/main_menu.h"
 #include "game/screens/menu_layout.h"
+#include "game/screens/settings_gui.h"
 #include "generation/island_generator.h"
 
 namespace voxisle {
@@ -76,7 +77,13 @@ void MainMenuGUI::OnGuiPass() {
     if (engine::Gui::PushButton("Map Generator")) {
         engine::Scenes::LoadAtEndOfFrame("Map Generator");
     }
-    if (engine::Gui::PushButton("Load Map")) SetScreen<LoadMapGUI>();
+    {
+        engine::HorizontalLayout row(0, 0, engine::Sizing::Stretch(true, false));
+        if (engine::Gui::PushButton("Load Map")) SetScreen<LoadMapGUI>();
+        if (engine::Gui::PushButton("Settings", engine::Sizing::Natural())) {
+            SetScreen<SettingsGUI>();
+        }
+    }
     engine::HorizontalLayout row(0, 0, engine::Sizing::Stretch(true, false));
     if (engine::Gui::PushButton("Quit", engine::Sizing::Natural())) engine::Application::Quit();
     engine::Gui::Spring();

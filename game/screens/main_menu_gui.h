@@ -1,6 +1,7 @@
 #pragma once
 // MainMenuGUI: the first screen: the world size the generator will make, "Map Generator",
-// "Load Map", and "Quit" beside the maker's buttons (MainMenu, on the same object).
+// "Load Map" with "Settings" beside it, and "Quit" beside the maker's buttons (MainMenu, on the
+// same object).
 
 #include <string>
 #include <vector>

@@ -16,6 +16,7 @@
 #include "game/screens/game_gui.h"
 #include "game/screens/menu_layout.h"
 #include "game/screens/save_slots.h"
+#include "game/screens/settings_gui.h"
 #include "world/chunk.h"
 #include "world/chunk_grid.h"
 #include "world/map.h"
@@ -117,7 +118,11 @@ void PauseGUI::DrawHelp(float room) {
 void PauseGUI::DrawButtons(bool resume, bool others) {
     using engine::Gui;
     const engine::Sizing natural = engine::Sizing::Natural();
-    if (resume && Gui::PushButton("Resume", natural)) GameState::SetPause(false);
+    if (resume) {
+        engine::HorizontalLayout row(0, 0, natural);
+        if (Gui::PushButton("Resume", natural)) GameState::SetPause(false);
+        if (Gui::PushButton("Settings", natural)) SetScreen<SettingsGUI>();
+    }
     if (!others) return;
     if (Gui::PushButton("Save")) Save();
     if (Gui::PushButton("Menu", natural)) {

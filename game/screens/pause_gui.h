@@ -1,6 +1,7 @@
 #pragma once
-// PauseGUI: the pause screen: "Resume", the sun's brightness, the controls of the device in use,
-// "Save", "Menu" and "Test", in one column, or in two side by side on a landscape screen.
+// PauseGUI: the pause screen: "Resume" and "Settings", the sun's brightness, the controls of the
+// device in use, "Save", "Menu" and "Test", in one column, or in two side by side on a landscape
+// screen.
 // Resuming switches back to the overlay.
 
 #include <optional>
@@ -36,7 +37,8 @@ public:
     void Save();  // starts a new save; its outcome shows when it is packed
     void DrawSunSlider();
     void DrawHelp(float room);  // at its natural height, or as high as room and its text smaller
-    void DrawButtons(bool resume, bool others);  // "Resume"; "Save", "Menu" and "Test"
+    // "Resume" and "Settings"; "Save", "Menu" and "Test".
+    void DrawButtons(bool resume, bool others);
     static int Test(Map& map);  // transparent cells beside an opaque one; logged as "Count "
 
 protected:

@@ -1,0 +1,41 @@
+#pragma once
+// SettingsGUI: the Settings screen, from the main menu and from the pause screen: a row per
+// setting (a slider over its steps, a switch, or less and more buttons for the GUI scale, which
+// would move the slider under the pointer), each applied and stored as soon as it changes,
+// in a list that scrolls where the screen is short; "Back" returns to the screen it came from.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "game/screens/gui_screen.h"
+#include "game/settings.h"
+
+namespace voxisle {
+
+class SettingsGUI : public GUIScreen {
+public:
+    enum class Control { Slider, Switch, Stepper };
+    struct Row {
+        Settings::Field field;
+        std::string label;
+        Control control;
+        std::vector<int> steps;  // the values a slider or a stepper moves between, rising
+    };
+    static const std::vector<Row>& Rows();
+    // The value as the row shows it after its label: "7", "100%", "Off", "5 min", "Auto".
+    static std::string ValueText(Settings::Field field, int value);
+    // The step of `steps` nearest to `value`.
+    static int NearestStep(const std::vector<int>& steps, int value);
+
+    engine::Vector2 scroll{0.0f};
+
+protected:
+    void OnFrame() override;  // in the game: back to the overlay once play resumes
+    void OnGuiPass() override;
+
+private:
+    void Back();
+};
+
+}  // namespace voxisle
