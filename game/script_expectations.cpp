@@ -19,8 +19,10 @@
 #include "game/saved_player.h"
 #include "game/screens/inventory_gui.h"
 #include "game/screens/pause_gui.h"
+#include "game/settings.h"
 #include "persistence/save_utils.h"
 #include "player/builder.h"
+#include "player/player_flight.h"
 #include "player/player_hotbar.h"
 #include "world/map.h"
 
@@ -217,6 +219,33 @@ std::string CheckSave(const std::vector<std::string_view>& words) {
            std::string(words[1]) + SaveUtils::EXTENSION;
 }
 
+std::string CheckFlying(const std::vector<std::string_view>& words) {
+    if (words.size() != 2 || (words[1] != "yes" && words[1] != "no")) {
+        return "expected \"flying yes|no\"";
+    }
+    engine::SceneObject* player = Player();
+    const PlayerFlight* flight = player != nullptr ? player->Find<PlayerFlight>() : nullptr;
+    if (flight == nullptr) return "no walking player";
+    return flight->IsFlying() == (words[1] == "yes") ? std::string()
+           : flight->IsFlying()                      ? "flying"
+                                                     : "walking";
+}
+
+// A setting of the run by its preference's key.
+std::string CheckSetting(const std::vector<std::string_view>& words) {
+    if (words.size() != 3) return "expected \"setting KEY VALUE\"";
+    const auto wanted = engine::ParseNumber<int>(words[2]);
+    if (!wanted) return "bad value \"" + std::string(words[2]) + "\"";
+    const Settings settings = Settings::Current();
+    for (int i = 0; i < Settings::FIELD_COUNT; ++i) {
+        const auto field = static_cast<Settings::Field>(i);
+        if (Settings::RangeOf(field).key != words[1]) continue;
+        if (settings[field] == *wanted) return {};
+        return std::string(words[1]) + " is " + std::to_string(settings[field]);
+    }
+    return "no setting \"" + std::string(words[1]) + "\"";
+}
+
 // Holds wherever the size can be read, and logs it: "resident LABEL: 312.4 MB, peak 330.1 MB".
 std::string CheckResident(const std::vector<std::string_view>& words) {
     if (words.size() > 2) return "expected \"resident [LABEL]\"";
@@ -268,6 +297,8 @@ std::string ScriptExpectations::Check(std::string_view text) {
     if (words[0] == "sun") return CheckSun(words);
     if (words[0] == "look") return CheckLook(words);
     if (words[0] == "save") return CheckSave(words);
+    if (words[0] == "flying") return CheckFlying(words);
+    if (words[0] == "setting") return CheckSetting(words);
     return "unknown expectation \"" + std::string(words[0]) + "\"";
 }
 

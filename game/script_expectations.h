@@ -17,6 +17,8 @@
 //   expect look PITCH YAW TOLERANCE   the player's look, degrees; * for any value
 //   expect save NAME [missing]        the save folder holds NAME.7z ("Autosave", "Deleted/1"),
 //                                     or with "missing" holds no such file
+//   expect flying yes|no              whether the walking player flies
+//   expect setting KEY VALUE          the run's setting kept under the preference KEY
 
 #include <string>
 #include <string_view>

@@ -7,7 +7,7 @@
 namespace voxisle {
 
 namespace {
-constexpr float DUSK_DEGREES = 15.0f;
+constexpr float DUSK_DEGREES = 10.0f;
 constexpr float STARS_FROM = 6.0f, STARS_FULL = -6.0f;  // the sun's elevation
 constexpr float MOON_FROM = 20.0f, MOON_FULL = 0.0f;
 constexpr float MOON_AT_SUNSET = 25.0f;  // the moon's elevation as the sun sets

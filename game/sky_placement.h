@@ -9,7 +9,7 @@
 namespace voxisle {
 
 struct SkyPlacement {
-    static constexpr float HIGHEST_SUN = 75.0f;  // degrees above the horizon at full light
+    static constexpr float HIGHEST_SUN = 60.0f;  // degrees above the horizon at full light
     static constexpr float LOWEST_SUN = -10.0f;  // at the night level and under it
     static constexpr float SUN_AZIMUTH = 60.0f;  // degrees from +z towards +x
 
@@ -19,7 +19,7 @@ struct SkyPlacement {
     engine::Vector3 moon{0.0f};  // unit, towards the moon
     float moonShows = 0;         // 0..1
     float stars = 0;             // 0..1
-    float dusk = 0;              // 0..1: 1 with the sun on the horizon, 0 from 15 degrees off
+    float dusk = 0;              // 0..1: 1 with the sun on the horizon, 0 from 10 degrees off
 
     // At sun level `sun`, for night colours at `nightSun` and below.
     static SkyPlacement At(float sun, float nightSun);

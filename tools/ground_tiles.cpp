@@ -222,18 +222,12 @@ void PaintWater(Image& image, std::uint32_t seed) {
     const int w = image.Width(), h = image.Height();
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            // Ripples are the contour lines of a noise stretched across: thin crests, lit, with
-            // a darker trough just under each.
-            const float swell = TiledValueNoise(x, y, 8, 4, w, h, seed);
-            const float below = TiledValueNoise(x, y - 1, 8, 4, w, h, seed);
-            const float body = TiledValueNoise(x, y, 4, w, h, seed + 1);
-            int shade = 1 + static_cast<int>(body * 2.0f);
-            const bool crest = (swell - 0.62f) * (below - 0.62f) <= 0.0f;
-            const bool trough = (swell - 0.38f) * (below - 0.38f) <= 0.0f;
-            if (trough) shade = 0;
-            if (crest) shade = Hash01(x, y, seed + 2) < 0.3f ? 3 : 4;
-            const std::uint8_t alpha = crest ? 205 : ALPHA;
-            image.Set(x, y, WithAlpha(Shade(palette::WATER, shade), alpha));
+            // Calm and soft: a tile repeated over a sea shows any line or strong spot of it as a
+            // grid to the horizon; the shader's drifting ripples give the surface its life.
+            const float body = TiledValueNoise(x, y, 8, w, h, seed + 1);
+            const float grain = Hash01(x, y, seed + 2);
+            const int shade = 1 + static_cast<int>((0.8f * body + 0.2f * grain) * 1.99f);
+            image.Set(x, y, WithAlpha(Shade(palette::WATER, shade), ALPHA));
         }
     }
 }

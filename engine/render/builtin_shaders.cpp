@@ -52,6 +52,62 @@ void main() {
 }
 )";
 
+// Water: the atlas texel under two layers of ripples that drift across each other in world
+// space, at scales that are no multiple of a block, so the surface shows no grid of repeated
+// tiles; seen straight on it keeps CLEAR of the texel's alpha, so the floor under shallow water
+// shows, and towards the horizon it thickens and takes on the sky's colour.
+constexpr const char* WATER_FRAGMENT = R"(
+in vec2 vUV;
+in vec2 vLight;
+in vec3 vEye;
+uniform sampler2D uTexture;
+uniform float uAmbient;
+uniform float uAlphaCutoff;
+uniform vec4 uFogColor;
+uniform float uFogStart;
+uniform float uFogEnd;
+uniform vec4 uTint;
+uniform mat4 uEyeToWorld;
+uniform float uTime;
+out vec4 fragColor;
+const float MIN_BRIGHTNESS = 0.08;
+const float CLEAR = 0.55;   // the share of the texel's alpha left seen straight on
+const float RIPPLE = 0.25;  // how far the ripples brighten or darken the texel
+float Hash(vec2 p) {
+    vec3 q = fract(vec3(p.xyx) * 0.1031);
+    q += dot(q, q.yzx + 33.33);
+    return fract((q.x + q.y) * q.z);
+}
+float Noise(vec2 p) {
+    vec2 cell = floor(p);
+    vec2 f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(Hash(cell), Hash(cell + vec2(1.0, 0.0)), f.x),
+               mix(Hash(cell + vec2(0.0, 1.0)), Hash(cell + vec2(1.0, 1.0)), f.x), f.y);
+}
+void main() {
+    vec4 texel = texture(uTexture, vUV);
+    if (texel.a < uAlphaCutoff) discard;
+    vec3 world = (uEyeToWorld * vec4(vEye, 1.0)).xyz;
+    vec2 p = world.xz + vec2(0.37, 0.61) * world.y;
+    float wide = Noise(p * 0.43 + vec2(0.21, 0.07) * uTime);
+    float fine = Noise(p * 1.37 + vec2(-0.17, 0.23) * uTime + 11.0);
+    float ripple = smoothstep(0.25, 0.75, 0.6 * wide + 0.4 * fine);
+    float level = max(vLight.r * uAmbient, vLight.g) * 15.0;
+    float brightness = MIN_BRIGHTNESS + (1.0 - MIN_BRIGHTNESS) * pow(0.8, 15.0 - level);
+    // 0 looking straight at the surface, 1 along it; the face's normal from the slopes of the
+    // world position across the pixel.
+    vec3 normal = normalize(cross(dFdx(world), dFdy(world)));
+    float facing = abs(dot(normal, normalize(uEyeToWorld[3].xyz - world)));
+    float grazing = pow(1.0 - facing, 3.0);
+    vec3 colour = texel.rgb * brightness * (1.0 + RIPPLE * (2.0 * ripple - 1.0));
+    colour = mix(colour, uFogColor.rgb, 0.45 * grazing);
+    float alpha = min(texel.a * mix(CLEAR, 1.2, grazing), 1.0);
+    float fog = clamp((length(vEye) - uFogStart) / max(uFogEnd - uFogStart, 0.001), 0.0, 1.0);
+    fragColor = vec4(mix(colour, uFogColor.rgb, fog) * uTint.rgb, mix(alpha, 1.0, fog));
+}
+)";
+
 // One triangle over the whole frame at the far plane, from the vertex number alone.
 constexpr const char* SKY_VERTEX = R"(
 out vec2 vClip;
@@ -119,7 +175,7 @@ void main() {
         sky += vec3(star * uStars * smoothstep(0.0, 0.2, direction.y));
     }
     float toSun = max(dot(direction, uSunDirection), 0.0);
-    sky += uSunColor.rgb * uSunColor.a * (0.45 * pow(toSun, 180.0) + 0.12 * pow(toSun, 10.0));
+    sky += uSunColor.rgb * uSunColor.a * (0.45 * pow(toSun, 180.0) + 0.12 * pow(toSun, 32.0));
     sky = mix(sky, uSunColor.rgb * 1.2, Disc(direction, uSunDirection, 2.4) * uSunColor.a * above);
     // The moon: a pale disc with darker seas, lit from the sun's side.
     float moon = Disc(direction, uMoonDirection, 1.8) * uMoon * above;
@@ -159,6 +215,7 @@ void main() { fragColor = vColor; }
 }  // namespace
 
 const ShaderSource LIT_TEXTURE_SHADER{"lit texture", LIT_VERTEX, LIT_FRAGMENT};
+const ShaderSource WATER_SHADER{"water", LIT_VERTEX, WATER_FRAGMENT};
 const ShaderSource LINE_SHADER{"line", LINE_VERTEX, LINE_FRAGMENT};
 const ShaderSource SKY_SHADER{"sky", SKY_VERTEX, SKY_FRAGMENT};
 

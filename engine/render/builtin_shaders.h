@@ -16,6 +16,8 @@ inline constexpr unsigned COLOR_ATTRIBUTE = 2;
 
 // The atlas texel shaded by the vertex colour's light (r = sky, g = glow) and fogged into the sky.
 extern const ShaderSource LIT_TEXTURE_SHADER;
+// The lit texture's inputs for water: ripples drifting in world space, clearer seen from above.
+extern const ShaderSource WATER_SHADER;
 extern const ShaderSource LINE_SHADER;  // flat vertex colour
 // The sky behind everything: from the horizon colour up to the zenith colour by the view ray,
 // with the sun, the moon, stars and clouds over it as the camera's SkyLook says.

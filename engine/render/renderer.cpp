@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/scene_object.h"
+#include "engine/core/time.h"
 #include "engine/render/builtin_shaders.h"
 #include "engine/render/camera.h"
 #include "engine/render/frustum.h"
@@ -42,14 +43,11 @@ Color Tinted(const Color& color, const Color& tint) {
 Renderer::Renderer(Window& owner)
     : window(owner),
       litProgram(Compile(owner.Api(), LIT_TEXTURE_SHADER)),
+      waterProgram(Compile(owner.Api(), WATER_SHADER)),
       lineProgram(Compile(owner.Api(), LINE_SHADER)),
       skyProgram(Compile(owner.Api(), SKY_SHADER)) {
-    lit = {litProgram.Uniform("uModel"),       litProgram.Uniform("uView"),
-           litProgram.Uniform("uProjection"),  litProgram.Uniform("uPositionScale"),
-           litProgram.Uniform("uTexture"),     litProgram.Uniform("uAmbient"),
-           litProgram.Uniform("uAlphaCutoff"), litProgram.Uniform("uFogColor"),
-           litProgram.Uniform("uFogStart"),    litProgram.Uniform("uFogEnd"),
-           litProgram.Uniform("uTint")};
+    lit = LitUniforms::Of(litProgram, false);
+    water = LitUniforms::Of(waterProgram, true);
     sky = {skyProgram.Uniform("uInverseViewProjection"),
            skyProgram.Uniform("uEye"),
            skyProgram.Uniform("uHorizon"),
@@ -70,6 +68,33 @@ Renderer::Renderer(Window& owner)
     const Color32 opaqueWhite{255, 255, 255, 255};
     white.Upload(1, 1, std::span(&opaqueWhite, 1));
     current = this;
+}
+
+Renderer::LitUniforms Renderer::LitUniforms::Of(const ShaderProgram& program, bool water) {
+    return {program.Uniform("uModel"),       program.Uniform("uView"),
+            program.Uniform("uProjection"),  program.Uniform("uPositionScale"),
+            program.Uniform("uTexture"),     program.Uniform("uAmbient"),
+            program.Uniform("uAlphaCutoff"), program.Uniform("uFogColor"),
+            program.Uniform("uFogStart"),    program.Uniform("uFogEnd"),
+            program.Uniform("uTint"),        water ? program.Uniform("uEyeToWorld") : -1,
+            water ? program.Uniform("uTime") : -1};
+}
+
+void Renderer::UseMeshProgram(const ShaderProgram& program, const LitUniforms& uniforms,
+                              const Camera& camera, const Matrix4x4& view,
+                              const Matrix4x4& projection) {
+    program.Use();
+    drawing = &uniforms;
+    ShaderProgram::Set(uniforms.view, view);
+    ShaderProgram::Set(uniforms.projection, projection);
+    ShaderProgram::Set(uniforms.texture, 0);
+    ShaderProgram::Set(uniforms.ambient, ambientLight);
+    ShaderProgram::Set(uniforms.fogColor, camera.backgroundColor);
+    ShaderProgram::Set(uniforms.fogStart, camera.fogStart);
+    ShaderProgram::Set(uniforms.fogEnd, camera.fogEnd);
+    ShaderProgram::Set(uniforms.tint, camera.tint);
+    ShaderProgram::Set(uniforms.eyeToWorld, glm::inverse(view));
+    ShaderProgram::Set(uniforms.time, static_cast<float>(Time::Elapsed()));
 }
 
 Renderer::~Renderer() {
@@ -197,15 +222,7 @@ void Renderer::DrawScene(const Camera& camera) {
 
     Gather(viewProjection, eye);
 
-    litProgram.Use();
-    ShaderProgram::Set(lit.view, view);
-    ShaderProgram::Set(lit.projection, projection);
-    ShaderProgram::Set(lit.texture, 0);
-    ShaderProgram::Set(lit.ambient, ambientLight);
-    ShaderProgram::Set(lit.fogColor, camera.backgroundColor);
-    ShaderProgram::Set(lit.fogStart, camera.fogStart);
-    ShaderProgram::Set(lit.fogEnd, camera.fogEnd);
-    ShaderProgram::Set(lit.tint, camera.tint);
+    UseMeshProgram(litProgram, lit, camera, view, projection);
     for (const Draw& draw : opaque) DrawSubMesh(draw);
 
     DrawLines(viewProjection);
@@ -220,6 +237,7 @@ void Renderer::DrawScene(const Camera& camera) {
     if (!layered.empty()) {
         // Depth first, then colour only where the nearest surface lies; the stencil lets each
         // pixel take one blend, however many surfaces meet there at that depth.
+        UseMeshProgram(waterProgram, water, camera, view, projection);
         glDisable(GL_BLEND);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glDepthMask(GL_TRUE);
@@ -271,9 +289,9 @@ void Renderer::DrawSubMesh(const Draw& draw) {
     } else {
         glEnable(GL_CULL_FACE);
     }
-    ShaderProgram::Set(lit.alphaCutoff, draw.mode.alphaTested ? ALPHA_CUTOFF : 0.0f);
-    ShaderProgram::Set(lit.model, renderer.GetTransform().WorldMatrix());
-    ShaderProgram::Set(lit.positionScale, draw.mesh->PositionScale());
+    ShaderProgram::Set(drawing->alphaCutoff, draw.mode.alphaTested ? ALPHA_CUTOFF : 0.0f);
+    ShaderProgram::Set(drawing->model, renderer.GetTransform().WorldMatrix());
+    ShaderProgram::Set(drawing->positionScale, draw.mesh->PositionScale());
     if (const Texture2D* texture = material.mainTexture) {
         // Uploaded once: textures are painted or loaded before the frames that sample them.
         auto& gpu = textures[texture];

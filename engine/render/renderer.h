@@ -2,7 +2,8 @@
 // Renderer: draws each frame from the main camera into its render target, then onto the window:
 // the sky, then every live MeshDrawer's mesh whose bounds the camera can see (opaque and
 // cut-out materials near to far, then line objects, then blended materials far to near, then
-// single-layer ones such as water). One lives at a time, on the window's context.
+// single-layer ones such as water, with the water's own shader). One lives at a time, on the
+// window's context.
 
 #include <cstdint>
 #include <filesystem>
@@ -84,11 +85,20 @@ private:
     void DrawScreenLines();  // the on-screen line objects, over everything
 
     Window& window;
-    ShaderProgram litProgram, lineProgram, skyProgram;
-    struct {
+    // Where a program drawing meshes takes its uniforms; the water's also the eye's way back to
+    // the world and the time its surface moves by (-1 in the others, where setting is a no-op).
+    struct LitUniforms {
         int model, view, projection, positionScale, texture, ambient, alphaCutoff, fogColor,
-            fogStart, fogEnd, tint;
-    } lit;
+            fogStart, fogEnd, tint, eyeToWorld, time;
+        static LitUniforms Of(const ShaderProgram& program, bool water);
+    };
+    // Uses the program and sets what every mesh of the frame shares.
+    void UseMeshProgram(const ShaderProgram& program, const LitUniforms& uniforms,
+                        const Camera& camera, const Matrix4x4& view, const Matrix4x4& projection);
+
+    ShaderProgram litProgram, waterProgram, lineProgram, skyProgram;
+    LitUniforms lit, water;
+    const LitUniforms* drawing = &lit;  // of the program in use for DrawSubMesh
     struct {
         int inverseViewProjection, eye, horizon, zenith, tint, sunDirection, sunColor,
             moonDirection, moon, stars, clouds, cloudColor, cloudHeight, cloudDrift;

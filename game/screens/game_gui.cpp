@@ -101,16 +101,17 @@ void GameGUI::OnGuiPass() {
     const engine::Rect buttons = Buttons();
     const float side = buttons.width;
     engine::Rect button{buttons.x, buttons.y, side, side};
+    // The walking player's flight, left of the pause button, clear of the touch squares below;
+    // the flying camera flies anyway.
+    if (engine::SceneObject* player = engine::SceneObject::FindByTag("Player")) {
+        if (auto* flight = player->Find<PlayerFlight>()) {
+            const engine::Rect left{button.x - margin - side, button.y, side, side};
+            if (Gui::PushButton(left, flight->IsFlying() ? "Walk" : "Fly")) flight->Toggle();
+        }
+    }
     if (Gui::PushButton(button, "II")) GameState::SetPause(true);
     button.y += side + margin;
     if (Gui::PushButton(button, "E")) InventoryGUI::Toggle();
-    // The walking player's flight; the flying camera flies anyway.
-    if (engine::SceneObject* player = engine::SceneObject::FindByTag("Player")) {
-        if (auto* flight = player->Find<PlayerFlight>()) {
-            button.y += side + margin;
-            if (Gui::PushButton(button, flight->IsFlying() ? "Walk" : "Fly")) flight->Toggle();
-        }
-    }
 }
 
 }  // namespace voxisle

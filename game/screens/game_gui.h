@@ -1,8 +1,8 @@
 #pragma once
 // GameGUI: the overlay while playing: the frame rate at the top left (unless the settings hide
 // it), the cross-hair in the middle, the hotbar along the bottom and the kind in hand at the
-// lower right, and for fingers a pause, a blocks and (for the walking player) a flight button at
-// the right. Pausing switches to the pause screen.
+// lower right, and for fingers a pause and a blocks button at the right, with a flight button
+// (for the walking player) beside the pause button. Pausing switches to the pause screen.
 
 #include <string>
 

@@ -76,6 +76,25 @@ TEST_F(CommandLineTest, ReadsEveryGoodOption) {
     EXPECT_EQ(o.guiScale, 2.5f);
 }
 
+TEST_F(CommandLineTest, ReadsTheSettingsKeptAsPreferences) {
+    const CommandLine::Result result =
+        Parse({"--fov", "75", "--look-sensitivity", "150", "--touch-sensitivity", "40",
+               "--invert-look", "1", "--volume", "0", "--autosave", "0", "--show-fps", "0"});
+    ASSERT_FALSE(result.error) << *result.error;
+    const auto& settings = result.options.settings;
+    EXPECT_EQ(settings[Settings::FIELD_OF_VIEW], 75);
+    EXPECT_EQ(settings[Settings::LOOK_SENSITIVITY], 150);
+    EXPECT_EQ(settings[Settings::TOUCH_LOOK_SENSITIVITY], 40);
+    EXPECT_EQ(settings[Settings::INVERT_LOOK], 1);
+    EXPECT_EQ(settings[Settings::SOUND_VOLUME], 0);
+    EXPECT_EQ(settings[Settings::AUTOSAVE_MINUTES], 0);
+    EXPECT_EQ(settings[Settings::SHOW_FPS], 0);
+    // The view distance and the GUI scale are this run's alone, not among them.
+    EXPECT_FALSE(settings[Settings::VIEW]);
+    EXPECT_FALSE(settings[Settings::GUI_SCALE]);
+    EXPECT_FALSE(Parse({}).options.settings[Settings::FIELD_OF_VIEW]);
+}
+
 TEST_F(CommandLineTest, BuiltinChoosesTheArchiverInThisProgram) {
     EXPECT_EQ(Parse({"--archiver", "builtin"}).options.archiver, "");
     EXPECT_FALSE(Parse({}).options.archiver);
@@ -161,15 +180,40 @@ INSTANTIATE_TEST_SUITE_P(
                 "--save-on-exit \"@/none/x.7z\": the folder \"@/none\" does not exist"},
         BadCase{{"--archiver", "@/missing"}, "--archiver \"@/missing\": no such program"},
         BadCase{{"--archiver", "@/dir"}, "--archiver \"@/dir\": is not a program file"},
-        BadCase{{"--archiver", "@/plain"}, "--archiver \"@/plain\": cannot be run"}));
+        BadCase{{"--archiver", "@/plain"}, "--archiver \"@/plain\": cannot be run"},
+        BadCase{{"--fov", "30"}, "--fov needs a whole number from 40 to 100, got \"30\""},
+        BadCase{{"--volume", "loud"}, "--volume needs a whole number from 0 to 100, got \"loud\""},
+        BadCase{{"--invert-look", "2"},
+                "--invert-look needs a whole number from 0 to 1, got \"2\""}));
 
 TEST(CommandLineUsageTest, ListsEveryOptionWithItsValue) {
     const std::string usage = CommandLine::Usage();
-    for (const char* option :
-         {"--headless", "--gles", "--frames N", "--script FILE", "--screenshot FILE",
-          "--data-dir DIR", "--seed N", "--world-size N", "--overview FILE", "--load ARCHIVE",
-          "--save-on-exit ARCHIVE", "--archiver PATH", "--fly", "--mute", "--map NAME", "--view N",
-          "--size WxH", "--gui-scale S", "--help"}) {
+    for (const char* option : {"--headless",
+                               "--gles",
+                               "--frames N",
+                               "--script FILE",
+                               "--screenshot FILE",
+                               "--data-dir DIR",
+                               "--seed N",
+                               "--world-size N",
+                               "--overview FILE",
+                               "--load ARCHIVE",
+                               "--save-on-exit ARCHIVE",
+                               "--archiver PATH",
+                               "--fly",
+                               "--mute",
+                               "--map NAME",
+                               "--view N",
+                               "--size WxH",
+                               "--gui-scale S",
+                               "--fov DEG",
+                               "--look-sensitivity P",
+                               "--touch-sensitivity P",
+                               "--invert-look 0|1",
+                               "--volume P",
+                               "--autosave MIN",
+                               "--show-fps 0|1",
+                               "--help"}) {
         EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
     }
 }

@@ -86,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(BothApis, WorldViewRenderTest,
 using engine::test::HALF_BLUE_TEXEL;
 using engine::test::Mix;
 using engine::test::Near;
+using engine::test::NearThroughWater;
 using engine::test::ORANGE_TEXEL;
 using engine::test::Scaled;
 
@@ -93,11 +94,11 @@ constexpr float HALF = 128.0f / 255.0f;
 
 TEST_P(WorldViewRenderTest, TheFloorShowsThroughShallowWaterAndDeepWaterIsDarkerNotSky) {
     // Straight down from 3 cells above the pool: the floor, lit at level 13 under one cell of
-    // water, under one blend of the water's surface.
+    // water, under one blend of the water's surface, clear seen from above.
     const auto shallow = View({8.5f, 7.0f, 16.5f}, 90);
     const engine::Color32 floor = At(shallow, 80, 60);
     const float level13 = 0.08f + 0.92f * 0.64f;
-    EXPECT_TRUE(Near(floor, Mix(Scaled(ORANGE_TEXEL, level13), HALF_BLUE_TEXEL, HALF), 3));
+    EXPECT_TRUE(NearThroughWater(floor, Scaled(ORANGE_TEXEL, level13), HALF_BLUE_TEXEL));
     // Over deep water the floor is in the dark, yet it is there: no sky shows through.
     const auto deep = View({24.5f, 16.0f, 16.5f}, 90);
     const engine::Color32 depths = At(deep, 80, 60);

@@ -174,4 +174,29 @@ inline ::testing::AssertionResult Near(Color32 actual, Color32 expected, int tol
            << int(expected.b) << ")";
 }
 
+// Water seen straight on blends WATER_CLEAR of its texel's alpha over what lies behind it; its
+// ripples brighten or darken its own colour by up to WATER_RIPPLE of it.
+inline constexpr float WATER_CLEAR = 0.55f;
+inline constexpr float WATER_RIPPLE = 0.25f;
+
+// `behind` under one blend of the water texel seen straight on at `light` (its brightness),
+// as Near checks: exactly in the channels the texel lacks, within its ripples in those it has.
+inline ::testing::AssertionResult NearThroughWater(Color32 actual, Color32 behind, Color32 water,
+                                                   float light = 1) {
+    const float share = water.a / 255.0f * WATER_CLEAR;
+    const Color32 expected = Mix(behind, Scaled(water, light), share);
+    const auto off = [&](std::uint8_t got, std::uint8_t want, std::uint8_t texel) {
+        const float ripple = WATER_RIPPLE * share * static_cast<float>(texel) * light;
+        return std::abs(got - want) > 2 + static_cast<int>(std::ceil(ripple));
+    };
+    if (!off(actual.r, expected.r, water.r) && !off(actual.g, expected.g, water.g) &&
+        !off(actual.b, expected.b, water.b)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "got (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b)
+           << "), expected about (" << int(expected.r) << ", " << int(expected.g) << ", "
+           << int(expected.b) << ")";
+}
+
 }  // namespace engine::test

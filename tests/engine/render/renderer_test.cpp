@@ -162,12 +162,28 @@ TEST_P(RendererTest, WaterShowsOnlyItsNearestSurfaceBlendedOnce) {
     scene.AddQuad({0.45f, 0, 2}, 1.0f, HALF_BLUE, FULL_LIGHT, "voxel/water_alpha");
     scene.AddQuad({0, 0, 3}, 3.0f, HALF_BLUE, FULL_LIGHT, "voxel/water_alpha");
     scene.AddQuad({0, 0, 6}, 8.0f, ORANGE, FULL_LIGHT);
-    const Color32 once = Mix(ORANGE_TEXEL, HALF_BLUE_TEXEL, 128.0f / 255.0f);
     const std::vector<Color32> frame = scene.Render();
-    EXPECT_TRUE(Near(frame[60 * 160 + 80], once));       // in the overlap
-    EXPECT_TRUE(Near(frame[60 * 160 + 80 + 20], once));  // one face in front of the far one
-    EXPECT_TRUE(Near(frame[60 * 160 + 80 + 45], once));  // the far one alone
+    // In the overlap, one face in front of the far one, the far one alone.
+    for (const int x : {80, 80 + 20, 80 + 45}) {
+        EXPECT_TRUE(NearThroughWater(frame[60 * 160 + x], ORANGE_TEXEL, HALF_BLUE_TEXEL)) << x;
+    }
     EXPECT_EQ(frame[60 * 160 + 80].a, 255);
+}
+
+TEST_P(RendererTest, TheWaterSurfaceMovesWithTimeInItsOwnColourOnly) {
+    // In half light, so that its brightest ripples stay short of full blue.
+    scene.AddQuad({0, 0, 6}, 8.0f, HALF_BLUE, {191, 0, 0, 255}, "voxel/water_alpha");
+    scene.AddQuad({0, 0, 10}, 20.0f, ORANGE, FULL_LIGHT);
+    const std::vector<Color32> before = scene.Render();
+    for (int frame = 0; frame < 300; ++frame) scene.runtime.RunFrame(1.0f / 30.0f);  // 10 s
+    const std::vector<Color32> after = scene.Render();
+    int moved = 0;
+    for (int x = 30; x <= 130; x += 10) {
+        const Color32 a = before[60 * 160 + x], b = after[60 * 160 + x];
+        EXPECT_EQ(a.r, b.r) << x;  // what shows through stays put
+        moved += std::abs(a.b - b.b) > 2 ? 1 : 0;
+    }
+    EXPECT_GE(moved, 6);  // of 11
 }
 
 TEST_P(RendererTest, TheSkyRunsFromTheHorizonColourUpAndTheTintColoursEverything) {

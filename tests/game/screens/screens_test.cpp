@@ -118,8 +118,9 @@ TEST_F(ScreensTest, ThePauseScreensMenuButtonUnpausesAndOpensSceneZero) {
     Frame();
     GameState::SetPause(true);
     Frame();
-    // On a landscape screen the buttons come first: Resume, Save, then Menu, the third control.
-    Frame("focus down\nfocus down\nfocus down\nfocus press");
+    // On a landscape screen the buttons come first: Resume and Settings, Save, then Menu, the
+    // fourth control.
+    Frame("focus down\nfocus down\nfocus down\nfocus down\nfocus press");
     EXPECT_FALSE(GameState::IsPause());
     EXPECT_EQ(engine::Time::Scale(), 1.0f);
     EXPECT_EQ(engine::Scenes::ActiveIndex(), 0);
