@@ -71,12 +71,18 @@ Renderer::Renderer(Window& owner)
 }
 
 Renderer::LitUniforms Renderer::LitUniforms::Of(const ShaderProgram& program, bool water) {
-    return {program.Uniform("uModel"),       program.Uniform("uView"),
-            program.Uniform("uProjection"),  program.Uniform("uPositionScale"),
-            program.Uniform("uTexture"),     program.Uniform("uAmbient"),
-            program.Uniform("uAlphaCutoff"), program.Uniform("uFogColor"),
-            program.Uniform("uFogStart"),    program.Uniform("uFogEnd"),
-            program.Uniform("uTint"),        water ? program.Uniform("uEyeToWorld") : -1,
+    return {program.Uniform("uModel"),
+            program.Uniform("uView"),
+            program.Uniform("uProjection"),
+            program.Uniform("uPositionScale"),
+            program.Uniform("uTexture"),
+            program.Uniform("uAmbient"),
+            program.Uniform("uAlphaCutoff"),
+            program.Uniform("uFogColor"),
+            program.Uniform("uFogStart"),
+            program.Uniform("uFogEnd"),
+            program.Uniform("uTint"),
+            water ? program.Uniform("uEyeToWorld") : -1,
             water ? program.Uniform("uTime") : -1};
 }
 

@@ -22,7 +22,9 @@ std::vector<int> Steps(int from, int to, int by) {
     return steps;
 }
 
+// A switch says its value on itself.
 std::string Label(const SettingsGUI::Row& row, int value) {
+    if (row.control == SettingsGUI::Control::Switch) return row.label;
     return row.label + " " + SettingsGUI::ValueText(row.field, value);
 }
 
@@ -46,13 +48,13 @@ int DrawControl(const SettingsGUI::Row& row, int value, engine::Sizing sizing) {
         case SettingsGUI::Control::Slider:
             break;
     }
-    // A controller's push moves a twentieth of the way, less than a step on a short slider:
-    // then it takes a whole step.
+    // A controller's push moves a slider a twentieth of the way, which is less than a step on
+    // a short one and more on a long one: here each push is one step.
     const bool nudge = Gui::Event().kind == engine::GuiEventKind::Nudge;
     const float moved = Gui::Slider(static_cast<float>(index), 0, static_cast<float>(last), sizing);
     int next = static_cast<int>(std::lround(moved));
-    if (nudge && next == index && moved != static_cast<float>(index)) {
-        next += moved > static_cast<float>(index) ? 1 : -1;
+    if (nudge && moved != static_cast<float>(index)) {
+        next = index + (moved > static_cast<float>(index) ? 1 : -1);
     }
     return steps[static_cast<std::size_t>(std::clamp(next, 0, last))];
 }

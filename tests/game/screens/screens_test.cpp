@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/prefs.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scenes.h"
@@ -22,6 +23,8 @@
 #include "game/screens/main_menu_gui.h"
 #include "game/screens/menu_layout.h"
 #include "game/screens/pause_gui.h"
+#include "game/screens/settings_gui.h"
+#include "game/settings.h"
 
 namespace voxisle {
 namespace {
@@ -124,6 +127,55 @@ TEST_F(ScreensTest, ThePauseScreensMenuButtonUnpausesAndOpensSceneZero) {
     EXPECT_FALSE(GameState::IsPause());
     EXPECT_EQ(engine::Time::Scale(), 1.0f);
     EXPECT_EQ(engine::Scenes::ActiveIndex(), 0);
+}
+
+// The Settings screen from the pause screen with the controller alone: a switch, a slider and
+// the GUI scale's buttons change their settings at once, and "Back" returns to the pause screen.
+TEST_F(ScreensTest, TheSettingsScreenChangesSettingsAndGoesBackToThePause) {
+    engine::SceneObject* game = engine::SceneObject::Create("Game");
+    game->Attach<GameState>();
+    game->Attach<GameGUI>()->SetEnabled(false);
+    auto* pause = game->Attach<PauseGUI>();
+    auto* settings = game->Attach<SettingsGUI>();
+    settings->SetEnabled(false);
+    Frame();
+    GameState::SetPause(true);
+    Frame();
+    Frame("focus down\nfocus down\nfocus press");  // Settings, beside Resume
+    ASSERT_TRUE(settings->IsEnabled());
+    EXPECT_FALSE(pause->IsEnabled());
+    const Settings before = Settings::Current();
+    // The focus keeps its slot, the field of view's slider: on to the view distance's and right.
+    Frame("focus up\nfocus right");
+    EXPECT_EQ(Settings::Current()[Settings::VIEW], before[Settings::VIEW] + 2);
+    Frame("focus down\nfocus down\nfocus down\nfocus down\nfocus press");  // Invert look
+    EXPECT_EQ(Settings::Current()[Settings::INVERT_LOOK], 1 - before[Settings::INVERT_LOOK]);
+    Frame("focus down\nfocus down\nfocus press");  // the GUI scale's "+"
+    EXPECT_EQ(Settings::Current()[Settings::GUI_SCALE], 50);
+    EXPECT_TRUE(GameState::IsPause());
+    for (int i = 0; i < Settings::FIELD_COUNT; ++i) {
+        engine::Prefs::DeleteKey(Settings::RangeOf(static_cast<Settings::Field>(i)).key);
+    }
+    Frame("focus down\nfocus down\nfocus down\nfocus down\nfocus press");  // Back
+    EXPECT_TRUE(pause->IsEnabled());
+    EXPECT_FALSE(settings->IsEnabled());
+}
+
+TEST_F(ScreensTest, TheSettingsScreenReturnsToTheMenuItCameFrom) {
+    engine::SceneObject* menu = engine::SceneObject::Create("Menu");
+    auto* main = menu->Attach<MainMenuGUI>();
+    auto* settings = menu->Attach<SettingsGUI>();
+    settings->SetEnabled(false);
+    Frame();
+    main->SetScreen<SettingsGUI>();
+    Frame();
+    EXPECT_TRUE(settings->IsEnabled());
+    // Back, the last control.
+    std::string last;
+    for (std::size_t i = 0; i < SettingsGUI::Rows().size() + 2; ++i) last += "focus down\n";
+    Frame((last + "focus press").c_str());
+    EXPECT_TRUE(main->IsEnabled());
+    EXPECT_FALSE(settings->IsEnabled());
 }
 
 TEST_F(ScreensTest, LeavingForTheMenuUnpauses) {
