@@ -352,7 +352,7 @@ void FitScreen(const Run& run) {
     engine::Input::SetScreenSize(window.Width(), window.Height());
     engine::Gui::SetScreenSize(
         {static_cast<float>(window.Width()), static_cast<float>(window.Height())});
-    const int percent = voxisle::Settings::Current()[voxisle::Settings::GUI_SCALE];
+    const int percent = voxisle::Settings::Current(voxisle::Settings::GUI_SCALE);
     engine::Gui::SetScale(
         engine::GuiTheme::FitScale(percent > 0 ? static_cast<float>(percent) / 100.0f
                                                : DisplayScale(window, run.options.headless),

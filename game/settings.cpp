@@ -22,6 +22,7 @@ constexpr std::array<Settings::Range, Settings::FIELD_COUNT> RANGES{{
 
 std::array<std::optional<int>, Settings::FIELD_COUNT> overrides;
 int viewFallback = ViewDistance::DESKTOP_DEFAULT;
+int serial = 0;
 }  // namespace
 
 const Settings::Range& Settings::RangeOf(Field field) { return RANGES[field]; }
@@ -37,38 +38,46 @@ bool Settings::IsValid(Field field, int value) {
     }
 }
 
+namespace {
+int StoredValue(Settings::Field field) {
+    const Settings::Range& range = Settings::RangeOf(field);
+    const int fallback = field == Settings::VIEW ? viewFallback : range.fallback;
+    const int stored = engine::Prefs::Int(range.key, fallback);
+    return engine::Prefs::Has(range.key) && Settings::IsValid(field, stored) ? stored : fallback;
+}
+}  // namespace
+
 Settings Settings::Stored() {
     Settings settings;
-    for (int i = 0; i < FIELD_COUNT; ++i) {
-        const auto field = static_cast<Field>(i);
-        const Range& range = RANGES[field];
-        const int fallback = field == VIEW ? viewFallback : range.fallback;
-        const int stored = engine::Prefs::Int(range.key, fallback);
-        settings[field] =
-            engine::Prefs::Has(range.key) && IsValid(field, stored) ? stored : fallback;
-    }
+    for (int i = 0; i < FIELD_COUNT; ++i) settings.values[i] = StoredValue(static_cast<Field>(i));
     return settings;
 }
 
+int Settings::Current(Field field) {
+    return overrides[field] ? *overrides[field] : StoredValue(field);
+}
+
 Settings Settings::Current() {
-    Settings settings = Stored();
-    for (int i = 0; i < FIELD_COUNT; ++i) {
-        if (overrides[i]) settings.values[i] = *overrides[i];
-    }
+    Settings settings;
+    for (int i = 0; i < FIELD_COUNT; ++i) settings.values[i] = Current(static_cast<Field>(i));
     return settings;
 }
+
+int Settings::Serial() { return serial; }
 
 void Settings::StartRun(std::optional<int> view, std::optional<int> guiScale, int fallback) {
     overrides = {};
     overrides[VIEW] = view;
     overrides[GUI_SCALE] = guiScale;
     viewFallback = fallback;
+    ++serial;
 }
 
 void Settings::Change(Field field, int value) {
     if (!IsValid(field, value)) return;
     overrides[field].reset();
     engine::Prefs::StoreInt(RANGES[field].key, value);
+    ++serial;
 }
 
 }  // namespace voxisle

@@ -42,6 +42,10 @@ public:
     static Settings Stored();
     // The run's settings: the stored ones under this run's overrides.
     static Settings Current();
+    static int Current(Field field);  // one of them
+    // Counts the changes made through Change and StartRun, so that what follows the settings
+    // need not read them all every frame.
+    static int Serial();
     // What this run's command line set for itself alone, and the view distance used when none
     // is stored (the graphics API's).
     static void StartRun(std::optional<int> view, std::optional<int> guiScale, int viewFallback);

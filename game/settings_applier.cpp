@@ -26,11 +26,14 @@ void SettingsApplier::Apply(engine::SceneObject& camera, const Settings& setting
 }
 
 void SettingsApplier::OnStart() {
+    appliedSerial = Settings::Serial();
     applied = Settings::Current();
     Apply(Object(), applied, false);
 }
 
 void SettingsApplier::OnLateFrame() {
+    if (Settings::Serial() == appliedSerial) return;
+    appliedSerial = Settings::Serial();
     const Settings now = Settings::Current();
     if (now == applied) return;
     const bool view = now[Settings::VIEW] != applied[Settings::VIEW];

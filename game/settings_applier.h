@@ -1,8 +1,8 @@
 #pragma once
 // SettingsApplier: on the main camera of the game, keeps what the player looks through and with
-// as the run's Settings say, from the scene's start and at once whenever they change: the field
-// of view, the look's sensitivities and inversion (on the camera and on the "Player"), and, once
-// changed, the view distance (until then the scene's own).
+// as the run's Settings say, from the scene's start and at once whenever they change (their
+// Serial moves): the field of view, the look's sensitivities and inversion (on the camera and
+// on the "Player"), and, once changed, the view distance (until then the scene's own).
 
 #include "engine/core/component.h"
 #include "game/settings.h"
@@ -19,6 +19,7 @@ protected:
 
 private:
     Settings applied;
+    int appliedSerial = 0;
 };
 
 }  // namespace voxisle

@@ -75,7 +75,7 @@ void GameGUI::OnGuiPass() {
     const engine::GuiTheme& theme = Gui::Theme();
     const float margin = theme.spacing;
     // Real seconds: the scaled delta creeps while paused.
-    if (Settings::Current()[Settings::SHOW_FPS] != 0) {
+    if (Settings::Current(Settings::SHOW_FPS) != 0) {
         const std::string fps = FpsText(engine::Time::UnscaledDelta());
         engine::GuiLook box = theme.panel;
         const engine::Vector2 size = Gui::Measure(box, "FPS 0000");

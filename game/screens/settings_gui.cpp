@@ -6,6 +6,7 @@
 
 #include "engine/gui/gui.h"
 #include "engine/gui/gui_scopes.h"
+#include "engine/input/input.h"
 #include "game/game_state.h"
 #include "game/screens/game_gui.h"
 #include "game/screens/main_menu_gui.h"
@@ -112,7 +113,12 @@ void SettingsGUI::Back() {
 }
 
 void SettingsGUI::OnFrame() {
-    if (Object().Find<PauseGUI>() != nullptr && !GameState::IsPause()) SetScreen<GameGUI>();
+    if (Object().Find<PauseGUI>() == nullptr) {
+        // On the menu Escape goes back; in the game it resumes play, as from the pause screen.
+        if (engine::Input::KeyWentDown(engine::KeyCode::Escape)) Back();
+    } else if (!GameState::IsPause()) {
+        SetScreen<GameGUI>();
+    }
 }
 
 void SettingsGUI::OnGuiPass() {

@@ -2,7 +2,8 @@
 // SettingsGUI: the Settings screen, from the main menu and from the pause screen: a row per
 // setting (a slider over its steps, a switch, or less and more buttons for the GUI scale, which
 // would move the slider under the pointer), each applied and stored as soon as it changes,
-// in a list that scrolls where the screen is short; "Back" returns to the screen it came from.
+// in a list that scrolls where the screen is short; "Back" (or Escape on the menu) returns to the
+// screen it came from.
 
 #include <string>
 #include <vector>
@@ -31,7 +32,7 @@ public:
     engine::Vector2 scroll{0.0f};
 
 protected:
-    void OnFrame() override;  // in the game: back to the overlay once play resumes
+    void OnFrame() override;  // Escape on the menu; in the game, the overlay once play resumes
     void OnGuiPass() override;
 
 private:

@@ -14,6 +14,7 @@
 
 #include "cube_world.h"
 #include "engine/core/log.h"
+#include "game/view_atmosphere.h"
 
 namespace voxisle {
 namespace {
@@ -181,6 +182,18 @@ TEST(WorldBuilderTest, ColumnsLeftFarBehindLoseTheirMeshesAndAreBuiltAgainOnRetu
     world.eye->GetTransform().SetPosition({48.0f, 80.0f, 48.0f});  // back in column (1, 1)
     world.RunUntil(*builder, [&] { return world.NineTaken(*builder, 1); });
     EXPECT_EQ(world.VerticesAt({10, 5, 50}), 24);
+}
+
+TEST(WorldBuilderTest, AWiderViewDistanceBuildsItsRingsWithoutTheCameraMoving) {
+    StreamingWorld world;
+    auto* atmosphere = world.eye->Attach<ViewAtmosphere>();
+    atmosphere->viewColumns = 3;
+    WorldBuilder* builder = world.AddBuilder(true);
+    world.RunUntil(*builder, [&] { return world.NineTaken(*builder, 1); });
+    ASSERT_FALSE(builder->IsColumnTaken(3, 1));
+    atmosphere->viewColumns = 5;  // as the Settings screen changes it
+    world.RunUntil(*builder, [&] { return builder->IsColumnTaken(3, 1); });
+    EXPECT_EQ(world.VerticesAt({100, 5, 40}), 24);
 }
 
 // One cube in each of the four lowest chunks of the camera's column (1, 1) and nothing else.

@@ -161,7 +161,7 @@ TEST_F(ScreensTest, TheSettingsScreenChangesSettingsAndGoesBackToThePause) {
     EXPECT_FALSE(settings->IsEnabled());
 }
 
-TEST_F(ScreensTest, TheSettingsScreenReturnsToTheMenuItCameFrom) {
+TEST_F(ScreensTest, TheSettingsScreenReturnsToTheMenuItCameFromByBackOrEscape) {
     engine::SceneObject* menu = engine::SceneObject::Create("Menu");
     auto* main = menu->Attach<MainMenuGUI>();
     auto* settings = menu->Attach<SettingsGUI>();
@@ -176,6 +176,9 @@ TEST_F(ScreensTest, TheSettingsScreenReturnsToTheMenuItCameFrom) {
     Frame((last + "focus press").c_str());
     EXPECT_TRUE(main->IsEnabled());
     EXPECT_FALSE(settings->IsEnabled());
+    main->SetScreen<SettingsGUI>();
+    Frame("press escape");
+    EXPECT_TRUE(main->IsEnabled());
 }
 
 TEST_F(ScreensTest, LeavingForTheMenuUnpauses) {
