@@ -1,6 +1,6 @@
 // What the camera looks through: fog and far plane from the view distance in the open, closing in
 // near the world's edge, and the fluid's colour, tint and thick fog with the eye in a fluid cell;
-// sky and fog colours by the sun level the pause screen sets.
+// sky, fog and underwater tint by the sun level the pause screen sets, and the sky's lights.
 #include "game/view_atmosphere.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
 #include "game/screens/pause_gui.h"
+#include "game/sky_placement.h"
 #include "game/view_distance.h"
 #include "support/test_world.h"
 
@@ -115,18 +116,30 @@ TEST(ViewAtmosphereTest, SkyAndFogFollowTheSunFromDayThroughDuskToNight) {
         world.runtime.RunFrame(1.0f / 60.0f);
         const engine::Color horizon = camera->backgroundColor;  // the fog's colour too
         const engine::Color zenith = camera->skyColor;
+        const engine::SkyLook sky = camera->sky;
         eye->GetTransform().SetPosition({165.5f, 20.5f, 165.5f});
         world.runtime.RunFrame(1.0f / 60.0f);
         ASSERT_TRUE(atmosphere->IsUnderFluid());
         const engine::Color fluid = camera->backgroundColor;
+        const engine::Color tint = camera->tint;
+        // The sky's lights stand where the sun level puts them.
+        const SkyPlacement placement = SkyPlacement::At(c.sun, a.nightSun);
+        EXPECT_EQ(sky.sunDirection, placement.sun);
+        EXPECT_EQ(sky.moonDirection, placement.moon);
+        EXPECT_EQ(sky.stars, placement.stars);
+        EXPECT_GT(sky.clouds, 0.0f);
         if (c.sun >= a.daySun) {
             EXPECT_EQ(horizon, a.horizon);
             EXPECT_EQ(zenith, a.zenith);
             EXPECT_EQ(fluid, a.fluidColor);
+            EXPECT_EQ(tint, a.fluidTint);
+            EXPECT_EQ(sky.sunColor.a, 1.0f);  // the sun's disc shows
         } else if (c.sun <= a.nightSun) {
             EXPECT_EQ(horizon, a.nightHorizon);
             EXPECT_EQ(zenith, a.nightZenith);
             EXPECT_EQ(fluid, a.nightFluidColor);
+            EXPECT_EQ(tint, a.nightFluidTint);
+            EXPECT_EQ(sky.sunColor.a, 0.0f);
             // Blue-black: dark, and blue above all.
             EXPECT_LT(Brightest(horizon), 0.1f);
             EXPECT_GT(horizon.b, std::max(horizon.r, horizon.g));
@@ -134,6 +147,7 @@ TEST(ViewAtmosphereTest, SkyAndFogFollowTheSunFromDayThroughDuskToNight) {
             EXPECT_TRUE(StrictlyBetween(horizon, a.horizon, a.nightHorizon));
             EXPECT_TRUE(StrictlyBetween(zenith, a.zenith, a.nightZenith));
             EXPECT_TRUE(StrictlyBetween(fluid, a.fluidColor, a.nightFluidColor));
+            EXPECT_TRUE(StrictlyBetween(tint, a.fluidTint, a.nightFluidTint));
         }
     }
     PauseGUI::SetAmbient(1.0f);
