@@ -130,13 +130,21 @@ float Gui::Slider(Rect rect, float value, float min, float max) {
         result += e.delta.x * span * 0.05f;
         e.Take();
     } else if (e.kind == GuiEventKind::Press && e.button == 0 && Inside(rect)) {
+        // A finger may have landed on the slider to drag the list it is in: it sets the value
+        // when it goes across rather than down, or lifts where it landed (a tap).
         s.captured = id;
-        result = fromPointer(e.position.x);
+        s.fingerTravel = Vector2(0.0f);
+        if (!e.touch) result = fromPointer(e.position.x);
         e.Take();
     } else if (e.kind == GuiEventKind::Drag && s.captured == id) {
-        result = fromPointer(e.position.x);
+        s.fingerTravel += Vector2(std::abs(e.delta.x), std::abs(e.delta.y));
+        if (!e.touch || s.fingerTravel.x > s.fingerTravel.y) result = fromPointer(e.position.x);
         e.Take();
     } else if (e.kind == GuiEventKind::Release && s.captured == id) {
+        const float still = 12 * theme.scale;
+        if (e.touch && s.fingerTravel.x <= still && s.fingerTravel.y <= still) {
+            result = fromPointer(e.position.x);
+        }
         s.captured = 0;
         e.Take();
     }

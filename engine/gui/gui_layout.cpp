@@ -315,7 +315,7 @@ Vector2 Gui::OpenScroller(Vector2 position, Sizing sizing) {
             }
             break;
         case GuiEventKind::Press:
-            scroll.travelled = 0;
+            scroll.travelled = Vector2(0.0f);
             scroll.fingerInside = e.touch && Inside(view);
             if (e.button == 0 && range > 0 && Inside(bar)) {
                 // The thumb follows the pointer; the track around it pages towards the click.
@@ -336,9 +336,12 @@ Vector2 Gui::OpenScroller(Vector2 position, Sizing sizing) {
                 position.y += e.delta.y * range / std::max(1.0f, view.height - thumbHeight);
                 e.Take();
             } else if (e.touch && scroll.fingerInside && range > 0) {
-                // A finger that travels takes the drag from whatever it landed on.
-                scroll.travelled += std::abs(e.delta.y) + std::abs(e.delta.x);
-                if (s.captured == id || scroll.travelled > 12 * theme.scale) {
+                // A finger that travels down or up takes the drag from whatever it landed on;
+                // one that goes across leaves it there (a slider).
+                scroll.travelled += Vector2(std::abs(e.delta.x), std::abs(e.delta.y));
+                const bool down = scroll.travelled.y > 12 * theme.scale &&
+                                  scroll.travelled.y >= scroll.travelled.x;
+                if (s.captured == id || down) {
                     s.captured = id;
                     position.y -= e.delta.y;
                     e.Take();

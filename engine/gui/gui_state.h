@@ -37,7 +37,7 @@ struct ClipFrame {
 };
 
 struct ScrollState {
-    float travelled = 0;          // a finger's drag since it landed
+    Vector2 travelled{0.0f};      // a finger's drag since it landed, across and down
     bool fingerInside = false;    // the finger held landed on the view
     bool thumbDrag = false;       // the pointer holds the thumb
     std::optional<float> reveal;  // the position the focus ring asked for, taken next pass
@@ -60,6 +60,7 @@ struct State {
     std::vector<Rect> solid, lastSolid;
     int nextId = 0;
     int captured = 0;
+    Vector2 fingerTravel{0.0f};  // how far a finger went across and down since it took a slider
     bool changed = false;
     Color tint{1, 1, 1, 1};
     std::vector<ClipFrame> clips;

@@ -165,5 +165,59 @@ TEST_F(GuiScrollTest, TheFocusRingScrollsTheControlItMovesToIntoView) {
     EXPECT_NEAR(scroll.y, Range() - 3 * Row(), 0.01f);
 }
 
+// Sliders in a list: a finger that lands on one may be dragging the list. Down, it scrolls and
+// leaves the slider be; across, it moves the slider; a tap sets it where it lands; the mouse
+// sets it on its press.
+TEST(GuiScrollSliderTest, AFingerScrollsAListOfSlidersOrMovesOneAcross) {
+    constexpr Rect VIEW{0, 0, 400, 300};
+    constexpr int SLIDERS = 10;
+    struct Case {
+        const char* way;
+        std::vector<GuiEvent> events;
+        bool scrolls;
+        float value;  // the first slider's, from 0.5
+    };
+    const Case cases[] = {
+        {"a finger down the list",
+         {Press({200, 24}, true), Drag({200, 4}, {0, -20}, true), Drag({202, -36}, {2, -40}, true),
+          Release({202, -36}, true)},
+         true,
+         0.5f},
+        {"a finger across the slider",
+         {Press({200, 24}, true), Drag({300, 26}, {100, 2}, true), Release({300, 26}, true)},
+         false,
+         -1},
+        {"a finger's tap", {Press({100, 24}, true), Release({100, 24}, true)}, false, -1},
+        {"a mouse press", {Press({100, 24})}, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        Gui::Reset();
+        Gui::SetScale(1);
+        Gui::SetScreenSize({800, 600});
+        Vector2 scroll{0.0f};
+        std::vector<float> values(SLIDERS, 0.5f);
+        Rect first;
+        const auto list = [&] {
+            AreaLayout area(VIEW);
+            ScrollView view(scroll, Sizing::Fixed(VIEW.width, VIEW.height));
+            for (float& value : values) {
+                const Rect at = Gui::Reserve({300, Gui::Theme().slider.minHeight},
+                                             Sizing::Stretch(true, false));
+                if (&value == &values[0]) first = at;
+                value = Gui::Slider(at, value, 0, 1);
+            }
+        };
+        for (const GuiEvent& event : c.events) Gui::RunEvent(event, list);
+        EXPECT_EQ(scroll.y > 0, c.scrolls);
+        if (c.value >= 0) {
+            EXPECT_EQ(values[0], c.value);
+        } else {
+            EXPECT_NE(values[0], 0.5f);  // where the pointer went
+        }
+        for (int i = 1; i < SLIDERS; ++i) EXPECT_EQ(values[static_cast<std::size_t>(i)], 0.5f);
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -36,6 +36,8 @@ protected:
         engine::Scenes::Register("Main Menu", [] {});
         engine::Input::Reset();
         engine::Gui::Reset();
+        // Landscape, as the layouts here expect, whatever size a test before left.
+        engine::Gui::SetScreenSize({1280, 720});
         runtime.SetGuiPassDriver(engine::Gui::RunPasses);
     }
     void TearDown() override {
