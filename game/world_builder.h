@@ -70,7 +70,7 @@ private:
     struct Job {
         Chunk* chunk = nullptr;
         std::uint64_t serialAtStart = 0;  // the renderer's mesh serial when the build began
-        ChunkMeshBuilder builder;         // written by the worker while `running`
+        ChunkMeshBuilder builder{FaceFormat::Packed};  // written by the worker while `running`
         // Cleared by the worker (release) once `builder` is complete; read with acquire.
         std::atomic<bool> running{false};
         bool failed = false;  // the build threw; published with `running`

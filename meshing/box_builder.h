@@ -11,6 +11,7 @@
 #include "meshing/build_utils.h"
 #include "meshing/chunk_mesh_builder.h"
 #include "meshing/mesh_build_utils.h"
+#include "meshing/packed_faces.h"
 #include "world/block_direction.h"
 #include "world/block_position.h"
 #include "world/block_topology.h"
@@ -29,13 +30,15 @@ public:
     static constexpr float _1 = 1.001f;   // the far edge of a quad
 
     static const std::array<engine::Vector3, 6> normals;  // outward, in CubeSide order
+    static const std::array<std::array<engine::Vector3, 4>, 6> vertices;  // the quads, by CubeSide
 
     // The corners of a side's quad at face depth z, in face-corner order C0 ... C3; seen from
     // outside, (C0, C1, C2) and (C0, C2, C3) run the way of a front-facing triangle.
     static constexpr std::array<engine::Vector3, 4> CreateFaceVertices(CubeSide side, float z);
 
     // One side of the unit cube at cell pos: its two triangles (none for material -1), four
-    // corners, normals and texture corners, and a face record for the light code.
+    // corners, normals and texture corners, and a face record for the light code; or, given
+    // the face, one packed quad when the builder packs faces (PackedFaces::Add).
     static void BuildFace(ChunkMeshBuilder& builder, CubeSide side, const Face& face,
                           BlockPosition pos);
     static void BuildFace(ChunkMeshBuilder& builder, CubeSide side, engine::Rect texCoord,
@@ -61,9 +64,6 @@ public:
     static void BuildBox(ChunkMeshBuilder& builder, const Box& box,
                          std::span<const engine::Vector2> boxTexCoords, const Face& face,
                          BlockPosition pos, BlockDirection dir);
-
-private:
-    static const std::array<std::array<engine::Vector3, 4>, 6> vertices;  // by CubeSide
 };
 
 constexpr std::array<engine::Vector3, 4> BoxBuilder::CreateFaceVertices(CubeSide side, float z) {
@@ -84,6 +84,10 @@ inline constexpr std::array<std::array<engine::Vector3, 4>, 6> BoxBuilder::verti
 
 inline void BoxBuilder::BuildFace(ChunkMeshBuilder& builder, CubeSide side, const Face& face,
                                   BlockPosition pos) {
+    if (PackedFaces::Add(builder, PackedFaces::CUBE, side, face, engine::PackedVertex::WHOLE_TILE,
+                         0, pos)) {
+        return;
+    }
     BuildFace(builder, side, face.rect, face.materialID, pos);
 }
 
@@ -99,6 +103,12 @@ inline void BoxBuilder::BuildFace(ChunkMeshBuilder& builder, CubeSide side, engi
 
 inline void BoxBuilder::BuildYFace(ChunkMeshBuilder& builder, CubeSide side, const Face& face,
                                    BlockPosition pos, BlockDirection dir) {
+    const int turn = static_cast<int>(dir);
+    if (turn >= 0 && turn <= 3 &&
+        PackedFaces::Add(builder, PackedFaces::CUBE, side, face, engine::PackedVertex::WHOLE_TILE,
+                         MeshBuildUtils::FIRST_CORNER[turn], pos)) {
+        return;
+    }
     const auto s = static_cast<std::size_t>(side);
     MeshBuildUtils::AddFaceIndices(builder, face.materialID);
     MeshBuildUtils::AddVertices(builder, vertices[s], engine::Vector3(pos));

@@ -1,6 +1,7 @@
 #include "meshing/cactus_builder.h"
 
 #include "meshing/mesh_build_utils.h"
+#include "meshing/packed_faces.h"
 #include "world/chunk.h"
 #include "world/shapes/cactus_shape.h"
 
@@ -37,6 +38,10 @@ void CactusBuilder::BuildSides(ChunkMeshBuilder& builder, const CactusShape& cac
 void CactusBuilder::BuildFace(ChunkMeshBuilder& builder, CubeSide side,
                               const std::optional<Face>& face, BlockPosition pos) {
     if (!face) return;
+    if (PackedFaces::Add(builder, PackedFaces::CACTUS, side, *face,
+                         engine::PackedVertex::WHOLE_TILE, 0, pos)) {
+        return;
+    }
     const auto s = static_cast<std::size_t>(side);
     MeshBuildUtils::AddFaceIndices(builder, face->materialID);
     MeshBuildUtils::AddVertices(builder, vertices[s], engine::Vector3(pos));

@@ -263,7 +263,7 @@ void ChunkBuilder::BuildChunk(ChunkMeshBuilder& builder, const Chunk& chunk) {
 }
 
 ChunkMeshBuilder& ChunkBuilder::BuildChunk(const Chunk& chunk) {
-    static ChunkMeshBuilder builder;
+    static ChunkMeshBuilder builder(FaceFormat::Packed);
     BuildChunk(builder, chunk);
     return builder;
 }

@@ -12,7 +12,8 @@ public:
     // Fills `builder` with the chunk's geometry. Safe on a worker thread while no other thread
     // uses the same builder; reads cells, neighbours and the catalogue only.
     static void BuildChunk(ChunkMeshBuilder& builder, const Chunk& chunk);
-    // Fills the one builder of main-thread rebuilds and returns it. Main thread only.
+    // Fills the one builder of main-thread rebuilds (packing faces) and returns it. Main thread
+    // only.
     static ChunkMeshBuilder& BuildChunk(const Chunk& chunk);
 };
 

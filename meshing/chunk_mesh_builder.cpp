@@ -1,18 +1,27 @@
 #include "meshing/chunk_mesh_builder.h"
 
+#include <glm/common.hpp>
+
 #include "engine/render/mesh.h"
+#include "meshing/packed_faces.h"
 
 namespace voxisle {
 
 namespace {
 constexpr std::size_t INITIAL_CAPACITY = 30000;
+
+bool Used(const std::vector<int>& indices, const std::vector<engine::PackedVertex>& quads) {
+    return !indices.empty() || !quads.empty();
+}
 }  // namespace
 
-ChunkMeshBuilder::ChunkMeshBuilder() {
-    vertices.reserve(INITIAL_CAPACITY);
-    normals.reserve(INITIAL_CAPACITY);
-    texCoords.reserve(INITIAL_CAPACITY);
-    topology.reserve(INITIAL_CAPACITY);
+ChunkMeshBuilder::ChunkMeshBuilder(FaceFormat faces) : format(faces) {
+    const std::size_t general =
+        faces == FaceFormat::Packed ? INITIAL_CAPACITY / 10 : INITIAL_CAPACITY;
+    vertices.reserve(general);
+    normals.reserve(general);
+    texCoords.reserve(general);
+    topology.reserve(general);
 }
 
 void ChunkMeshBuilder::Clear() {
@@ -21,11 +30,28 @@ void ChunkMeshBuilder::Clear() {
     normals.clear();
     texCoords.clear();
     for (auto& list : indices) list.clear();
+    for (auto& list : quads) list.clear();
     topology.clear();
 }
 
+std::size_t ChunkMeshBuilder::QuadVertexCount() const {
+    std::size_t count = 0;
+    for (const auto& list : quads) count += list.size();
+    return count;
+}
+
+std::size_t ChunkMeshBuilder::VertexBytes() const {
+    std::size_t bytes = vertices.size() * sizeof(engine::Vector3) +
+                        normals.size() * sizeof(engine::Vector3) +
+                        texCoords.size() * sizeof(engine::Vector2) +
+                        QuadVertexCount() * sizeof(engine::PackedVertex);
+    for (const auto& list : indices) bytes += list.size() * sizeof(int);
+    return bytes;
+}
+
 std::unique_ptr<engine::Mesh> ChunkMeshBuilder::ToMesh(std::unique_ptr<engine::Mesh> mesh) const {
-    if (vertices.empty()) return nullptr;
+    const std::size_t quadVertices = QuadVertexCount();
+    if (vertices.empty() && quadVertices == 0) return nullptr;
     if (mesh == nullptr) mesh = std::make_unique<engine::Mesh>();
     mesh->Clear();
     mesh->MarkDynamic();
@@ -33,11 +59,31 @@ std::unique_ptr<engine::Mesh> ChunkMeshBuilder::ToMesh(std::unique_ptr<engine::M
     mesh->SetNormals(normals);
     mesh->SetUVs(texCoords);
     int subMeshCount = 0;
-    for (const auto& list : indices) subMeshCount += list.empty() ? 0 : 1;
+    for (std::size_t id = 0; id < indices.size(); ++id) {
+        subMeshCount += Used(indices[id], quads[id]) ? 1 : 0;
+    }
     mesh->SetSubMeshCount(subMeshCount);
-    int subMesh = 0;
-    for (const auto& list : indices) {
-        if (!list.empty()) mesh->SetTriangles(list, subMesh++);
+    if (quadVertices != 0) {
+        const std::shared_ptr<const engine::QuadTable> table = PackedFaces::Table();
+        std::vector<engine::PackedVertex> all;
+        all.reserve(quadVertices);
+        for (const auto& list : quads) all.insert(all.end(), list.begin(), list.end());
+        engine::Bounds bounds{table->Position(all.front()), table->Position(all.front())};
+        for (const engine::PackedVertex v : all) {
+            const engine::Vector3 p = table->Position(v);
+            bounds.min = glm::min(bounds.min, p);
+            bounds.max = glm::max(bounds.max, p);
+        }
+        mesh->SetQuads(all, table, bounds);
+    }
+    int subMesh = 0, firstQuad = 0;
+    for (std::size_t id = 0; id < indices.size(); ++id) {
+        if (!Used(indices[id], quads[id])) continue;
+        if (!indices[id].empty()) mesh->SetTriangles(indices[id], subMesh);
+        const int quadCount = static_cast<int>(quads[id].size() / 4);
+        if (quadCount != 0) mesh->SetQuadRange(subMesh, firstQuad, quadCount);
+        firstQuad += quadCount;
+        ++subMesh;
     }
     return mesh;
 }
@@ -46,7 +92,7 @@ std::vector<engine::Material*> ChunkMeshBuilder::GetMaterials(
     const std::vector<engine::Material*>& materials) const {
     std::vector<engine::Material*> used;
     for (std::size_t id = 0; id < indices.size(); ++id) {
-        if (!indices[id].empty()) used.push_back(materials.at(id));
+        if (Used(indices[id], quads[id])) used.push_back(materials.at(id));
     }
     return used;
 }

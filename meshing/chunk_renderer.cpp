@@ -8,6 +8,7 @@
 #include "engine/render/mesh_holder.h"
 #include "lighting/chunk_light_builder.h"
 #include "meshing/chunk_builder.h"
+#include "meshing/packed_faces.h"
 #include "world/chunk.h"
 #include "world/map.h"
 #include "world/map_manager.h"
@@ -50,7 +51,7 @@ void ChunkRenderer::Build(const ChunkMeshBuilder& builder) {
     topology.shrink_to_fit();
     // Once drawn, only the colours change without a rebuild: the rest lives on the GPU alone.
     mesh->KeepGeometryOnGpuOnly();
-    mesh->SetColors32(ChunkLightBuilder::BuildLight(topology, mesh->VertexCount(), *chunk));
+    Light(*mesh);
     meshDrawer->materials = builder.GetMaterials(MapManager::materials);
 }
 
@@ -58,7 +59,12 @@ void ChunkRenderer::BuildLight() {
     lightDirty = false;
     engine::Mesh* mesh = holder->GetMesh();
     if (mesh == nullptr) return;
-    mesh->SetColors32(ChunkLightBuilder::BuildLight(topology, mesh->VertexCount(), *chunk));
+    Light(*mesh);
+}
+
+void ChunkRenderer::Light(engine::Mesh& mesh) const {
+    mesh.SetColors32(ChunkLightBuilder::BuildLight(topology, mesh.VertexCount(), *chunk));
+    if (!mesh.Quads().empty()) PackedFaces::Light(mesh.EditQuadLight(), *chunk);
 }
 
 void ChunkRenderer::Release() {

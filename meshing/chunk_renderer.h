@@ -10,6 +10,7 @@
 #include "world/chunk_renderer_base.h"
 
 namespace engine {
+class Mesh;
 class MeshHolder;
 class MeshDrawer;
 }  // namespace engine
@@ -40,6 +41,8 @@ protected:
     void OnLateFrame() override;
 
 private:
+    void Light(engine::Mesh& mesh) const;  // the colours and the packed quads' light
+
     Chunk* chunk = nullptr;
     engine::MeshHolder* holder = nullptr;
     engine::MeshDrawer* meshDrawer = nullptr;

@@ -5,6 +5,7 @@
 #include "meshing/box_builder.h"
 #include "meshing/cube_builder.h"
 #include "meshing/mesh_build_utils.h"
+#include "meshing/packed_faces.h"
 #include "world/shapes/ground_shape.h"
 
 namespace voxisle {
@@ -49,20 +50,25 @@ void GroundBuilder::BuildSides(ChunkMeshBuilder& builder, const GroundShape& gro
     const bool withWings = ground.wings->materialID != -1;
     for (int s = 0; s < 4; ++s) {
         if (!(visible & (1u << s))) continue;
-        const auto cubeSide = static_cast<CubeSide>(s);
-        BoxBuilder::BuildFace(builder, cubeSide, Offset(cubeSide, side.rect, pos), side.materialID,
-                              pos);
+        BuildQuarterFace(builder, static_cast<CubeSide>(s), side, pos);
         if (withWings) BuildWing(builder, s, *ground.wings, pos);
     }
     if (visible & (1u << static_cast<int>(CubeSide::Top))) {
-        BoxBuilder::BuildFace(builder, CubeSide::Top, Offset(CubeSide::Top, ground.top->rect, pos),
-                              ground.top->materialID, pos);
+        BuildQuarterFace(builder, CubeSide::Top, *ground.top, pos);
     }
     if (visible & (1u << static_cast<int>(CubeSide::Bottom))) {
-        BoxBuilder::BuildFace(builder, CubeSide::Bottom,
-                              Offset(CubeSide::Bottom, ground.bottom->rect, pos),
-                              ground.bottom->materialID, pos);
+        BuildQuarterFace(builder, CubeSide::Bottom, *ground.bottom, pos);
     }
+}
+
+void GroundBuilder::BuildQuarterFace(ChunkMeshBuilder& builder, CubeSide side, const Face& face,
+                                     BlockPosition pos) {
+    const Vector2i uv = GetOffsetUV(side, pos);
+    if (PackedFaces::Add(builder, PackedFaces::CUBE, side, face,
+                         engine::PackedVertex::Quarter(uv.x, uv.y), 0, pos)) {
+        return;
+    }
+    BoxBuilder::BuildFace(builder, side, Offset(face.rect, uv), face.materialID, pos);
 }
 
 ChunkMeshBuilder GroundBuilder::Build(const GroundShape& ground) {
@@ -95,7 +101,10 @@ void GroundBuilder::BuildWing(ChunkMeshBuilder& builder, int iSide, const Face& 
 }
 
 engine::Rect GroundBuilder::Offset(CubeSide side, engine::Rect rect, BlockPosition pos) {
-    const Vector2i uv = GetOffsetUV(side, pos);
+    return Offset(rect, GetOffsetUV(side, pos));
+}
+
+engine::Rect GroundBuilder::Offset(engine::Rect rect, Vector2i uv) {
     const float width = rect.width * TILE_FRACTION;
     const float height = rect.height * TILE_FRACTION;
     return {rect.x + width * static_cast<float>(uv.x), rect.y + height * static_cast<float>(uv.y),

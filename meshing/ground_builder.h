@@ -41,8 +41,13 @@ public:
     static void BuildWing(ChunkMeshBuilder& builder, int iSide, const Face& face,
                           BlockPosition pos);
 
-    // The quarter cell of rect that the block at pos shows on side.
+    // Side of the ground cell at pos showing its quarter cell of the face's picture.
+    static void BuildQuarterFace(ChunkMeshBuilder& builder, CubeSide side, const Face& face,
+                                 BlockPosition pos);
+    // The quarter cell of rect that the block at pos shows on side; the quarter cell (column,
+    // row) uv of rect, as the packed quads' table computes it.
     static engine::Rect Offset(CubeSide side, engine::Rect rect, BlockPosition pos);
+    static engine::Rect Offset(engine::Rect rect, Vector2i uv);
     // The block's place (0 ... 3, 0 ... 3) in the 4 x 4 picture of side, growing the way the
     // side's texture runs.
     static Vector2i GetOffsetUV(CubeSide side, BlockPosition pos);

@@ -39,6 +39,9 @@ public:
     // The two triangles of the quad about to be appended; none for material -1.
     static void AddFaceIndices(ChunkMeshBuilder& builder, int materialID);
     static constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+    // By direction (Forward, Backward, Right, Left): the corner of the picture C0 starts from
+    // when the top or bottom turns with the block; C1 ... C3 take the next ones round.
+    static constexpr int FIRST_CORNER[4] = {0, 2, 3, 1};
 
 private:
     // Room for count more elements at the end of list, to be written through the pointer: one
@@ -115,8 +118,6 @@ inline void MeshBuildUtils::AddYFaceTexCoords(ChunkMeshBuilder& builder, engine:
                                         {rect.XMin(), rect.YMax()},
                                         {rect.XMax(), rect.YMax()},
                                         {rect.XMax(), rect.YMin()}};
-    // The corner each of C0 ... C3 starts from: turning the block moves the picture round.
-    constexpr int FIRST_CORNER[4] = {0, 2, 3, 1};  // Forward, Backward, Right, Left
     const int value = static_cast<int>(dir);
     if (value < 0 || value > 3) return;
     engine::Vector2* out = Extend(builder.texCoords, 4);

@@ -22,6 +22,7 @@ public:
     engine::Material* material = nullptr;  // not owned; null draws nothing
     int materialID = -1;  // index in MapManager::materials, set on install; -1 without material
     engine::Rect rect;    // the atlas cell in normalised texture coordinates, y up
+    int tile = -1;  // index of rect in MapManager::tiles, set on install; -1 when not installed
 
     engine::Texture2D* GetTexture() const;  // the material's main texture, or null
 

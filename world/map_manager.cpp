@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/render/packed_vertex.h"
 #include "world/face.h"
 
 namespace voxisle {
@@ -58,6 +59,10 @@ void MapManager::Install(const std::vector<Block*>& catalogue) {
                                 std::to_string(MAX_MATERIAL_COUNT));
     }
     materials = std::move(gathered);
+    tiles.clear();
+    for (Block* block : blocks) {
+        if (block != nullptr) GatherTiles(*block, tiles);
+    }
     for (std::size_t id = 0; id < blocks.size(); ++id) {
         const Block* block = blocks[id];
         if (block == nullptr) continue;
@@ -85,6 +90,16 @@ void MapManager::GatherMaterials(Block& block, std::vector<engine::Material*>& l
     }
 }
 
+void MapManager::GatherTiles(Block& block, std::vector<engine::Rect>& list) {
+    for (Face* face : Face::GetFaceList(block)) {
+        auto found = std::find(list.begin(), list.end(), face->rect);
+        if (found == list.end() && list.size() < engine::QuadTable::MAX_TILES) {
+            found = list.insert(list.end(), face->rect);
+        }
+        face->tile = found == list.end() ? -1 : static_cast<int>(found - list.begin());
+    }
+}
+
 std::vector<engine::Material*> MapManager::GetMaterials(Block& block) {
     if (!blocks.empty()) return materials;
     block.Init();
@@ -103,6 +118,7 @@ void MapManager::Destroy() {
 void MapManager::ClearTables() {
     blocks = {};
     materials.clear();
+    tiles.clear();
     CatalogueTables::Reset();
 }
 

@@ -29,6 +29,9 @@ public:
     static inline std::span<Block* const> blocks;  // the installed kinds: entry i has id i, 0 null
     // Every material of the kinds' faces in order of first use; a face's materialID indexes it.
     static inline std::vector<engine::Material*> materials;
+    // Every distinct atlas rectangle of the kinds' faces, at most QuadTable::MAX_TILES; a face's
+    // tile indexes it (-1 for a face past that many).
+    static inline std::vector<engine::Rect> tiles;
 
     std::vector<BlockSet*> blockSet;  // the sets configured on the map object; installed on wake
 
@@ -42,6 +45,9 @@ public:
     // Numbers the kind's faces by their material's place in `list`, appending new materials; a
     // face without material keeps -1.
     static void GatherMaterials(Block& block, std::vector<engine::Material*>& list);
+    // Numbers the kind's faces by their rectangle's place in `list`, appending new ones while
+    // the list is shorter than QuadTable::MAX_TILES.
+    static void GatherTiles(Block& block, std::vector<engine::Rect>& list);
     // The catalogue's table when one is installed; else the kind's own, after its Init (previews).
     static std::vector<engine::Material*> GetMaterials(Block& block);
     static Block* FindBlock(std::string_view name);  // first kind in id order with that name

@@ -25,6 +25,45 @@ void main() {
 }
 )";
 
+// The quad table's sizes are PackedVertex::MAX_CORNERS and QuadTable::MAX_TILES.
+constexpr const char* LIT_QUAD_VERTEX = R"(
+layout(location = 3) in uvec2 aPacked;
+layout(std140) uniform QuadTable {
+    vec4 uCorners[128];
+    vec4 uTiles[896];
+};
+uniform mat4 uModel;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform float uPositionScale;  // the step the mesh's general vertices are stored in
+out vec2 vUV;
+out vec2 vLight;
+out vec3 vEye;
+invariant gl_Position;
+void main() {
+    uint place = aPacked.x;
+    uint look = aPacked.y;
+    vec3 cell = vec3(uvec3(place, place >> 5u, place >> 10u) & 31u);
+    vec3 position = cell + uCorners[(place >> 15u) & 127u].xyz;
+    vec4 tile = uTiles[look & 65535u];  // x, y, width, height
+    uint quarter = (place >> 24u) & 31u;
+    if ((quarter & 16u) != 0u) {
+        tile.zw *= 0.25;
+        tile.xy += tile.zw * vec2(float(quarter & 3u), float((quarter >> 2u) & 3u));
+    }
+    uint corner = (place >> 22u) & 3u;
+    vec2 uv = tile.xy + tile.zw * vec2(corner >= 2u ? 1.0 : 0.0, corner == 1u || corner == 2u ? 1.0 : 0.0);
+    // Rounded as the general vertices are stored (positions in the mesh's steps, texture
+    // coordinates in 16-bit fractions), so both kinds of face in a mesh meet on one grid.
+    vUV = round(clamp(uv, 0.0, 1.0) * 65535.0) / 65535.0;
+    vLight = vec2(float((look >> 16u) & 255u), float(look >> 24u)) / 255.0;
+    position = round(position / uPositionScale) * uPositionScale;
+    vec4 eye = uView * (uModel * vec4(position, 1.0));
+    vEye = eye.xyz;
+    gl_Position = uProjection * eye;
+}
+)";
+
 constexpr const char* LIT_FRAGMENT = R"(
 in vec2 vUV;
 in vec2 vLight;
@@ -215,7 +254,9 @@ void main() { fragColor = vColor; }
 }  // namespace
 
 const ShaderSource LIT_TEXTURE_SHADER{"lit texture", LIT_VERTEX, LIT_FRAGMENT};
+const ShaderSource LIT_QUAD_SHADER{"lit quad", LIT_QUAD_VERTEX, LIT_FRAGMENT};
 const ShaderSource WATER_SHADER{"water", LIT_VERTEX, WATER_FRAGMENT};
+const ShaderSource WATER_QUAD_SHADER{"water quad", LIT_QUAD_VERTEX, WATER_FRAGMENT};
 const ShaderSource LINE_SHADER{"line", LINE_VERTEX, LINE_FRAGMENT};
 const ShaderSource SKY_SHADER{"sky", SKY_VERTEX, SKY_FRAGMENT};
 

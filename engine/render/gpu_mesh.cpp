@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "engine/render/builtin_shaders.h"
 #include "engine/render/gl.h"
@@ -58,7 +59,7 @@ float GpuMesh::StepsPerUnit(const Bounds& bounds) {
     return steps;
 }
 
-GpuMesh::GpuMesh() {
+GpuMesh::GpuMesh(QuadIndices* quads) : quadIndices(quads) {
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &colorBuffer);
@@ -75,7 +76,15 @@ GpuMesh::GpuMesh() {
     glBindBuffer(GL_ARRAY_BUFFER, colorBuffer);
     glEnableVertexAttribArray(COLOR_ATTRIBUTE);
     glVertexAttribPointer(COLOR_ATTRIBUTE, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Color32), nullptr);
+
+    glGenVertexArrays(1, &quadArray);
+    glGenBuffers(1, &quadBuffer);
+    glBindVertexArray(quadArray);
+    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer);
+    glEnableVertexAttribArray(PACKED_ATTRIBUTE);
+    glVertexAttribIPointer(PACKED_ATTRIBUTE, 2, GL_UNSIGNED_INT, sizeof(PackedVertex), nullptr);
     glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 GpuMesh::~GpuMesh() {
@@ -83,6 +92,8 @@ GpuMesh::~GpuMesh() {
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteBuffers(1, &colorBuffer);
     glDeleteBuffers(1, &indexBuffer);
+    glDeleteVertexArrays(1, &quadArray);
+    glDeleteBuffers(1, &quadBuffer);
 }
 
 void GpuMesh::Upload(const Mesh& mesh) {
@@ -107,10 +118,12 @@ void GpuMesh::Upload(const Mesh& mesh) {
     for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
         const auto& triangles = mesh.GetTriangles(subMesh);
         if (wideIndices) {
-            ranges.push_back({stagedIndices.size(), static_cast<int>(triangles.size())});
+            ranges.push_back({stagedIndices.size(), static_cast<int>(triangles.size()),
+                              mesh.FirstQuad(subMesh), mesh.QuadCount(subMesh)});
             stagedIndices.insert(stagedIndices.end(), triangles.begin(), triangles.end());
         } else {
-            ranges.push_back({stagedShortIndices.size(), static_cast<int>(triangles.size())});
+            ranges.push_back({stagedShortIndices.size(), static_cast<int>(triangles.size()),
+                              mesh.FirstQuad(subMesh), mesh.QuadCount(subMesh)});
             for (int index : triangles) {
                 stagedShortIndices.push_back(static_cast<std::uint16_t>(index));
             }
@@ -130,10 +143,33 @@ void GpuMesh::Upload(const Mesh& mesh) {
              stagedShortIndices.size() * sizeof(std::uint16_t), indexBytes, usage);
     }
     glBindVertexArray(0);
+    quadTable = mesh.GetQuadTable();
+    if (!mesh.Quads().empty()) {
+        if (quadIndices == nullptr) {
+            throw std::logic_error("gpu mesh: packed quads without the shared quad indices");
+        }
+        quadIndices->Reserve(mesh.Quads().size() / 4);
+        if (boundQuadIndices != quadIndices->Buffer()) {
+            glBindVertexArray(quadArray);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices->Buffer());
+            glBindVertexArray(0);
+            boundQuadIndices = quadIndices->Buffer();
+        }
+    }
     UploadColors(mesh);
 }
 
+void GpuMesh::UploadQuads(const Mesh& mesh) {
+    const auto& quads = mesh.Quads();
+    if (quads.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer);
+    Fill(GL_ARRAY_BUFFER, quads.data(), quads.size() * sizeof(PackedVertex), quadBytes,
+         mesh.IsDynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
 void GpuMesh::UploadColors(const Mesh& mesh) {
+    UploadQuads(mesh);
     const auto& colors = mesh.Colors32();
     if (vertexCount == 0) return;
     const bool hasColors = colors.size() == static_cast<std::size_t>(vertexCount);
@@ -143,6 +179,25 @@ void GpuMesh::UploadColors(const Mesh& mesh) {
     Fill(GL_ARRAY_BUFFER, stagedColors.data(), stagedColors.size() * sizeof(Color32), colorBytes,
          mesh.IsDynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+bool GpuMesh::HasTriangles(int subMesh) const {
+    return subMesh >= 0 && subMesh < SubMeshCount() &&
+           ranges[static_cast<std::size_t>(subMesh)].count > 0;
+}
+
+bool GpuMesh::HasQuads(int subMesh) const {
+    return subMesh >= 0 && subMesh < SubMeshCount() &&
+           ranges[static_cast<std::size_t>(subMesh)].quadCount > 0;
+}
+
+void GpuMesh::DrawQuads(int subMesh) const {
+    if (!HasQuads(subMesh)) return;
+    const Range& range = ranges[static_cast<std::size_t>(subMesh)];
+    glBindVertexArray(quadArray);
+    glDrawElements(GL_TRIANGLES, range.quadCount * 6, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<std::size_t>(range.firstQuad) * 6 *
+                                                 sizeof(std::uint32_t)));
 }
 
 void GpuMesh::Draw(int subMesh) const {

@@ -30,7 +30,9 @@ void Mesh::Clear() {
     uvs.clear();
     colors.clear();
     subMeshes.clear();
-    bounds = {};
+    quads.clear();
+    quadTable.reset();
+    bounds = vertexBounds = quadBounds = {};
     vertexCount = 0;
     released = false;
     ChangeGeometry();
@@ -51,13 +53,58 @@ void Mesh::SetVertices(std::span<const Vector3> positions) {
     vertices.assign(positions.begin(), positions.end());
     vertexCount = static_cast<int>(vertices.size());
     released = false;
-    bounds = {};
-    if (!vertices.empty()) bounds = {vertices.front(), vertices.front()};
+    vertexBounds = {};
+    if (!vertices.empty()) vertexBounds = {vertices.front(), vertices.front()};
     for (Vector3 v : vertices) {
-        bounds.min = glm::min(bounds.min, v);
-        bounds.max = glm::max(bounds.max, v);
+        vertexBounds.min = glm::min(vertexBounds.min, v);
+        vertexBounds.max = glm::max(vertexBounds.max, v);
     }
+    JoinBounds();
     ChangeGeometry();
+}
+
+void Mesh::JoinBounds() {
+    if (quads.empty()) {
+        bounds = vertexBounds;
+    } else if (vertexCount == 0) {
+        bounds = quadBounds;
+    } else {
+        bounds = {glm::min(vertexBounds.min, quadBounds.min),
+                  glm::max(vertexBounds.max, quadBounds.max)};
+    }
+}
+
+void Mesh::SetQuads(std::span<const PackedVertex> packed, std::shared_ptr<const QuadTable> table,
+                    const Bounds& pointBounds) {
+    if (packed.size() % 4 != 0) {
+        throw std::invalid_argument("mesh: " + std::to_string(packed.size()) +
+                                    " packed vertices do not make whole quads");
+    }
+    quads.assign(packed.begin(), packed.end());
+    quadTable = std::move(table);
+    quadBounds = pointBounds;
+    for (SubMesh& subMesh : subMeshes) subMesh.firstQuad = subMesh.quadCount = 0;
+    JoinBounds();
+    ChangeGeometry();
+}
+
+void Mesh::SetQuadRange(int subMesh, int firstQuad, int quadCount) {
+    CheckSubMesh(subMesh, subMeshes.size());
+    const std::size_t quadTotal = quads.size() / 4;
+    if (firstQuad < 0 || quadCount < 0 ||
+        static_cast<std::size_t>(firstQuad) + static_cast<std::size_t>(quadCount) > quadTotal) {
+        throw std::out_of_range("mesh: quads " + std::to_string(firstQuad) + " + " +
+                                std::to_string(quadCount) + " of " + std::to_string(quadTotal));
+    }
+    SubMesh& target = subMeshes[static_cast<std::size_t>(subMesh)];
+    target.firstQuad = firstQuad;
+    target.quadCount = quadCount;
+    ChangeGeometry();
+}
+
+std::span<PackedVertex> Mesh::EditQuadLight() {
+    ++version;
+    return quads;
 }
 
 void Mesh::SetNormals(std::span<const Vector3> values) {
@@ -101,6 +148,16 @@ void Mesh::SetTriangles(std::span<const int> triangles, int subMesh) {
     target.triangles.assign(triangles.begin(), triangles.end());
     target.indexCount = static_cast<int>(triangles.size());
     ChangeGeometry();
+}
+
+int Mesh::FirstQuad(int subMesh) const {
+    CheckSubMesh(subMesh, subMeshes.size());
+    return subMeshes[static_cast<std::size_t>(subMesh)].firstQuad;
+}
+
+int Mesh::QuadCount(int subMesh) const {
+    CheckSubMesh(subMesh, subMeshes.size());
+    return subMeshes[static_cast<std::size_t>(subMesh)].quadCount;
 }
 
 int Mesh::IndexCount(int subMesh) const {

@@ -1,15 +1,19 @@
 #pragma once
 // Mesh: vertex streams (positions, normals, one texture-coordinate channel, 32-bit colours) and
-// one triangle list per sub-mesh, kept on the CPU; the renderer uploads it again whenever its
-// version changes. A mesh marked to keep its geometry on the GPU only gives its streams up once
-// they are uploaded, keeping the counts and bounds, so its colours can still be replaced.
+// one triangle list per sub-mesh, kept on the CPU, and beside them packed quads (four packed
+// vertices each, drawn with shared indices) in one range per sub-mesh; the renderer uploads it
+// again whenever its version changes. A mesh marked to keep its geometry on the GPU only gives
+// its streams up once they are uploaded, keeping the counts and bounds, so its colours can still
+// be replaced; the packed quads stay, as their light is written into them.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/bounds.h"
+#include "engine/render/packed_vertex.h"
 
 namespace engine {
 
@@ -34,6 +38,15 @@ public:
     void SetSubMeshCount(int count);                    // new sub-meshes start without triangles
     // Three indices per triangle, each below the vertex count; throws on a bad sub-mesh or index.
     void SetTriangles(std::span<const int> triangles, int subMesh);
+    // Packed quads: the vertices (four a quad, corner order C0 ... C3, drawn as C0 C1 C2 and
+    // C0 C2 C3), the table they name and the bounds of their points. Each sub-mesh then draws
+    // its range of them besides its triangles; new ranges are empty.
+    void SetQuads(std::span<const PackedVertex> packed, std::shared_ptr<const QuadTable> table,
+                  const Bounds& quadBounds);
+    void SetQuadRange(int subMesh, int firstQuad, int quadCount);  // throws past the quads
+    // For new light: the packed vertices to rewrite in place, of which only the light bytes may
+    // change. Counts as a new set of colours.
+    std::span<PackedVertex> EditQuadLight();
 
     int VertexCount() const { return vertexCount; }
     int SubMeshCount() const { return static_cast<int>(subMeshes.size()); }
@@ -44,7 +57,11 @@ public:
     const std::vector<Vector2>& UVs() const { return uvs; }
     const std::vector<Color32>& Colors32() const { return colors; }
     const std::vector<int>& GetTriangles(int subMesh) const;  // throws on a bad sub-mesh
-    std::uint64_t Version() const { return version; }         // grows with every change
+    const std::vector<PackedVertex>& Quads() const { return quads; }
+    const std::shared_ptr<const QuadTable>& GetQuadTable() const { return quadTable; }
+    int FirstQuad(int subMesh) const;  // of that sub-mesh's range; throws if bad
+    int QuadCount(int subMesh) const;
+    std::uint64_t Version() const { return version; }  // grows with every change
     // Grows with every change but a new set of colours: the renderer then refills colours only.
     std::uint64_t GeometryVersion() const { return geometryVersion; }
 
@@ -52,14 +69,18 @@ private:
     struct SubMesh {
         std::vector<int> triangles;
         int indexCount = 0;
+        int firstQuad = 0, quadCount = 0;
     };
     void ChangeGeometry();
+    void JoinBounds();  // bounds of the triangles' vertices and of the quads
 
     std::vector<Vector3> vertices, normals;
     std::vector<Vector2> uvs;
     std::vector<Color32> colors;
     std::vector<SubMesh> subMeshes;
-    Bounds bounds;
+    std::vector<PackedVertex> quads;
+    std::shared_ptr<const QuadTable> quadTable;
+    Bounds bounds, vertexBounds, quadBounds;
     int vertexCount = 0;
     std::uint64_t version = 0, geometryVersion = 0;
     bool dynamic = false, gpuOnly = false, released = false;

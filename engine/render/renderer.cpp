@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
@@ -23,6 +24,7 @@ namespace {
 Renderer* current = nullptr;
 
 constexpr float ALPHA_CUTOFF = 0.5f;
+constexpr unsigned QUAD_TABLE_BINDING = 0;
 
 ShaderProgram Compile(GraphicsApi api, const ShaderSource& source) {
     return ShaderProgram(api, source.name, source.vertex, source.fragment);
@@ -42,12 +44,15 @@ Color Tinted(const Color& color, const Color& tint) {
 
 Renderer::Renderer(Window& owner)
     : window(owner),
-      litProgram(Compile(owner.Api(), LIT_TEXTURE_SHADER)),
-      waterProgram(Compile(owner.Api(), WATER_SHADER)),
+      lit(owner.Api(), LIT_TEXTURE_SHADER, false),
+      quad(owner.Api(), LIT_QUAD_SHADER, false),
+      water(owner.Api(), WATER_SHADER, true),
+      waterQuad(owner.Api(), WATER_QUAD_SHADER, true),
       lineProgram(Compile(owner.Api(), LINE_SHADER)),
       skyProgram(Compile(owner.Api(), SKY_SHADER)) {
-    lit = LitUniforms::Of(litProgram, false);
-    water = LitUniforms::Of(waterProgram, true);
+    quad.program.BindUniformBlock(QUAD_TABLE_BLOCK, QUAD_TABLE_BINDING);
+    waterQuad.program.BindUniformBlock(QUAD_TABLE_BLOCK, QUAD_TABLE_BINDING);
+    glGenBuffers(1, &quadTableBuffer);
     sky = {skyProgram.Uniform("uInverseViewProjection"),
            skyProgram.Uniform("uEye"),
            skyProgram.Uniform("uHorizon"),
@@ -86,11 +91,21 @@ Renderer::LitUniforms Renderer::LitUniforms::Of(const ShaderProgram& program, bo
             water ? program.Uniform("uTime") : -1};
 }
 
-void Renderer::UseMeshProgram(const ShaderProgram& program, const LitUniforms& uniforms,
-                              const Camera& camera, const Matrix4x4& view,
-                              const Matrix4x4& projection) {
-    program.Use();
-    drawing = &uniforms;
+Renderer::LitProgram::LitProgram(GraphicsApi api, const ShaderSource& source, bool isWater)
+    : program(Compile(api, source)), uniforms(LitUniforms::Of(program, isWater)) {}
+
+Renderer::~Renderer() {
+    glDeleteVertexArrays(1, &emptyVertexArray);
+    glDeleteBuffers(1, &quadTableBuffer);
+    current = nullptr;
+}
+
+Renderer* Renderer::Current() { return current; }
+
+void Renderer::SetFrame(const LitProgram& program, const Camera& camera, const Matrix4x4& view,
+                        const Matrix4x4& projection) const {
+    const LitUniforms& uniforms = program.uniforms;
+    program.program.Use();
     ShaderProgram::Set(uniforms.view, view);
     ShaderProgram::Set(uniforms.projection, projection);
     ShaderProgram::Set(uniforms.texture, 0);
@@ -103,12 +118,37 @@ void Renderer::UseMeshProgram(const ShaderProgram& program, const LitUniforms& u
     ShaderProgram::Set(uniforms.time, static_cast<float>(Time::Elapsed()));
 }
 
-Renderer::~Renderer() {
-    glDeleteVertexArrays(1, &emptyVertexArray);
-    current = nullptr;
+void Renderer::Use(const ShaderProgram& program) {
+    if (inUse == &program) return;
+    program.Use();
+    inUse = &program;
 }
 
-Renderer* Renderer::Current() { return current; }
+void Renderer::BindQuadTable(const std::shared_ptr<const QuadTable>& table) {
+    if (table == nullptr || table == boundQuadTable) return;
+    if (table->corners.size() > static_cast<std::size_t>(PackedVertex::MAX_CORNERS) ||
+        table->tiles.size() > QuadTable::MAX_TILES) {
+        throw std::length_error("renderer: a quad table of " +
+                                std::to_string(table->corners.size()) + " corners and " +
+                                std::to_string(table->tiles.size()) + " tiles");
+    }
+    // std140: a vec4 per entry, corners first.
+    std::vector<Vector4> block(static_cast<std::size_t>(PackedVertex::MAX_CORNERS) +
+                               QuadTable::MAX_TILES);
+    for (std::size_t i = 0; i < table->corners.size(); ++i) {
+        block[i] = Vector4(table->corners[i], 0.0f);
+    }
+    for (std::size_t i = 0; i < table->tiles.size(); ++i) {
+        const Rect& tile = table->tiles[i];
+        block[PackedVertex::MAX_CORNERS + i] = {tile.x, tile.y, tile.width, tile.height};
+    }
+    glBindBuffer(GL_UNIFORM_BUFFER, quadTableBuffer);
+    glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(block.size() * sizeof(Vector4)),
+                 block.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_UNIFORM_BUFFER, 0);
+    glBindBufferBase(GL_UNIFORM_BUFFER, QUAD_TABLE_BINDING, quadTableBuffer);
+    boundQuadTable = table;
+}
 
 void Renderer::SetAmbientLight(float value) { ambientLight = std::clamp(value, 0.0f, 1.0f); }
 
@@ -228,13 +268,17 @@ void Renderer::DrawScene(const Camera& camera) {
 
     Gather(viewProjection, eye);
 
-    UseMeshProgram(litProgram, lit, camera, view, projection);
+    for (const LitProgram* program : {&lit, &quad, &water, &waterQuad}) {
+        SetFrame(*program, camera, view, projection);
+    }
+    pass = {&lit, &quad};
+    inUse = nullptr;
     for (const Draw& draw : opaque) DrawSubMesh(draw);
 
     DrawLines(viewProjection);
 
     // Blended surfaces do not write depth, so each must be drawn after what lies behind it.
-    litProgram.Use();
+    inUse = nullptr;
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -243,7 +287,7 @@ void Renderer::DrawScene(const Camera& camera) {
     if (!layered.empty()) {
         // Depth first, then colour only where the nearest surface lies; the stencil lets each
         // pixel take one blend, however many surfaces meet there at that depth.
-        UseMeshProgram(waterProgram, water, camera, view, projection);
+        pass = {&water, &waterQuad};
         glDisable(GL_BLEND);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glDepthMask(GL_TRUE);
@@ -268,7 +312,7 @@ const GpuMesh* Renderer::Synced(const MeshHolder& holder) {
     MeshCopy& copy = meshes[&holder];
     bool geometry = true;
     if (copy.gpu == nullptr) {
-        copy.gpu = std::make_unique<GpuMesh>();
+        copy.gpu = std::make_unique<GpuMesh>(&quadIndices);
     } else if (copy.serial == holder.MeshSerial() && copy.version == mesh->Version()) {
         return copy.gpu.get();
     } else {
@@ -295,9 +339,6 @@ void Renderer::DrawSubMesh(const Draw& draw) {
     } else {
         glEnable(GL_CULL_FACE);
     }
-    ShaderProgram::Set(drawing->alphaCutoff, draw.mode.alphaTested ? ALPHA_CUTOFF : 0.0f);
-    ShaderProgram::Set(drawing->model, renderer.GetTransform().WorldMatrix());
-    ShaderProgram::Set(drawing->positionScale, draw.mesh->PositionScale());
     if (const Texture2D* texture = material.mainTexture) {
         // Uploaded once: textures are painted or loaded before the frames that sample them.
         auto& gpu = textures[texture];
@@ -309,7 +350,24 @@ void Renderer::DrawSubMesh(const Draw& draw) {
     } else {
         white.Bind(0);
     }
-    draw.mesh->Draw(draw.subMesh);
+    const float alphaCutoff = draw.mode.alphaTested ? ALPHA_CUTOFF : 0.0f;
+    const Matrix4x4 model = renderer.GetTransform().WorldMatrix();
+    // The triangles first, then the quads: within a material, free shapes before cube faces.
+    const auto use = [&](const LitProgram& program) {
+        Use(program.program);
+        ShaderProgram::Set(program.uniforms.alphaCutoff, alphaCutoff);
+        ShaderProgram::Set(program.uniforms.model, model);
+        ShaderProgram::Set(program.uniforms.positionScale, draw.mesh->PositionScale());
+    };
+    if (draw.mesh->HasTriangles(draw.subMesh)) {
+        use(*pass.triangles);
+        draw.mesh->Draw(draw.subMesh);
+    }
+    if (draw.mesh->HasQuads(draw.subMesh)) {
+        use(*pass.quads);
+        BindQuadTable(draw.mesh->GetQuadTable());
+        draw.mesh->DrawQuads(draw.subMesh);
+    }
 }
 
 std::size_t Renderer::GpuBytes() const {

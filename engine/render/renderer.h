@@ -15,6 +15,7 @@
 #include "engine/render/gpu_lines.h"
 #include "engine/render/gpu_mesh.h"
 #include "engine/render/gpu_texture.h"
+#include "engine/render/quad_indices.h"
 #include "engine/render/render_target.h"
 #include "engine/render/shader_mode.h"
 #include "engine/render/shader_program.h"
@@ -26,6 +27,7 @@ namespace engine {
 class Camera;
 class MeshHolder;
 class MeshDrawer;
+struct ShaderSource;
 
 class Renderer {
 public:
@@ -81,10 +83,6 @@ private:
     void Gather(const Matrix4x4& viewProjection, Vector3 eye);
     const GpuMesh* Synced(const MeshHolder& holder);
     void DrawSubMesh(const Draw& draw);
-    void DrawLines(const Matrix4x4& viewProjection);
-    void DrawScreenLines();  // the on-screen line objects, over everything
-
-    Window& window;
     // Where a program drawing meshes takes its uniforms; the water's also the eye's way back to
     // the world and the time its surface moves by (-1 in the others, where setting is a no-op).
     struct LitUniforms {
@@ -92,13 +90,31 @@ private:
             fogStart, fogEnd, tint, eyeToWorld, time;
         static LitUniforms Of(const ShaderProgram& program, bool water);
     };
-    // Uses the program and sets what every mesh of the frame shares.
-    void UseMeshProgram(const ShaderProgram& program, const LitUniforms& uniforms,
-                        const Camera& camera, const Matrix4x4& view, const Matrix4x4& projection);
+    // A lit program with its uniforms.
+    struct LitProgram {
+        ShaderProgram program;
+        LitUniforms uniforms;
+        LitProgram(GraphicsApi api, const ShaderSource& source, bool water);
+    };
+    // The two programs a pass draws sub-meshes with: one for the general triangles and one for
+    // the packed quads.
+    struct MeshPass {
+        const LitProgram* triangles;
+        const LitProgram* quads;
+    };
+    // The frame's camera, light, fog and time on one of the lit programs.
+    void SetFrame(const LitProgram& lit, const Camera& camera, const Matrix4x4& view,
+                  const Matrix4x4& projection) const;
+    void Use(const ShaderProgram& program);  // unless it is in use already
+    void BindQuadTable(const std::shared_ptr<const QuadTable>& table);
+    void DrawLines(const Matrix4x4& viewProjection);
+    void DrawScreenLines();  // the on-screen line objects, over everything
 
-    ShaderProgram litProgram, waterProgram, lineProgram, skyProgram;
-    LitUniforms lit, water;
-    const LitUniforms* drawing = &lit;  // of the program in use for DrawSubMesh
+    Window& window;
+    LitProgram lit, quad, water, waterQuad;
+    ShaderProgram lineProgram, skyProgram;
+    MeshPass pass{&lit, &quad};            // what DrawSubMesh draws with
+    const ShaderProgram* inUse = nullptr;  // by the lit draws of this frame
     struct {
         int inverseViewProjection, eye, horizon, zenith, tint, sunDirection, sunColor,
             moonDirection, moon, stars, clouds, cloudColor, cloudHeight, cloudDrift;
@@ -106,6 +122,10 @@ private:
     int lineViewProjection;
     unsigned emptyVertexArray = 0;  // what the sky draws with: its corners come from the shader
     RenderTarget target;
+    QuadIndices quadIndices;
+    unsigned quadTableBuffer = 0;                     // the uniform block the quad shader reads
+    std::shared_ptr<const QuadTable> boundQuadTable;  // what it holds; kept so no other takes its
+                                                      // address
     GpuLines lines;
     GpuTexture white;  // for materials without a texture
     std::unordered_map<const MeshHolder*, MeshCopy> meshes;

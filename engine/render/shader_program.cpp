@@ -90,6 +90,14 @@ int ShaderProgram::Uniform(const char* uniformName) const {
     return location;
 }
 
+void ShaderProgram::BindUniformBlock(const char* blockName, unsigned binding) const {
+    const GLuint index = glGetUniformBlockIndex(program, blockName);
+    if (index == GL_INVALID_INDEX) {
+        throw std::runtime_error("shader " + name + ": no uniform block " + blockName);
+    }
+    glUniformBlockBinding(program, index, binding);
+}
+
 void ShaderProgram::Set(int location, float value) { glUniform1f(location, value); }
 
 void ShaderProgram::Set(int location, int value) { glUniform1i(location, value); }

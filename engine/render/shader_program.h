@@ -21,6 +21,8 @@ public:
 
     void Use() const;
     int Uniform(const char* uniformName) const;  // its location; throws if the program lacks it
+    // Reads the uniform block from buffer binding point `binding`; throws if the program lacks it.
+    void BindUniformBlock(const char* blockName, unsigned binding) const;
 
     // On the program in use.
     static void Set(int location, float value);

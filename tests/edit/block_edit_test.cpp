@@ -18,6 +18,7 @@
 #include "lighting/sun_lightmap.h"
 #include "meshing/chunk_builder.h"
 #include "meshing/chunk_renderer.h"
+#include "meshing/packed_faces.h"
 #include "support/shipped_kinds.h"
 #include "support/test_world.h"
 #include "world/map_manager.h"
@@ -197,6 +198,11 @@ void ExpectFreshColours(const Map& map) {
         if (mesh == nullptr) continue;
         EXPECT_EQ(mesh->Colors32(),
                   ChunkLightBuilder::BuildLight(fresh.topology, vertexCount, *chunk));
+        // The packed quads' light, written in place, against a fresh build lit the same way.
+        std::vector<engine::PackedVertex> quads;
+        for (const auto& list : fresh.quads) quads.insert(quads.end(), list.begin(), list.end());
+        PackedFaces::Light(quads, *chunk);
+        EXPECT_EQ(mesh->Quads(), quads);
     }
 }
 

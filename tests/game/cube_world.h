@@ -64,11 +64,11 @@ struct CubeWorld : TestWorld {
     ChunkRenderer& RendererAt(Vector3i cell) const {
         return *ChunkRenderer::Of(*map->GetChunk(WorldPosition::ToChunkIndex(cell)));
     }
-    // Vertices of the mesh of the chunk holding the cell; 0 without a mesh.
+    // Vertices of the mesh of the chunk holding the cell, general and packed; 0 without a mesh.
     int VerticesAt(Vector3i cell) const {
         const engine::Mesh* mesh =
             RendererAt(cell).Object().template Find<engine::MeshHolder>()->GetMesh();
-        return mesh == nullptr ? 0 : mesh->VertexCount();
+        return mesh == nullptr ? 0 : mesh->VertexCount() + static_cast<int>(mesh->Quads().size());
     }
 };
 

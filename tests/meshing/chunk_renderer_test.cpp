@@ -48,8 +48,10 @@ TEST(ChunkRendererTest, BuildUploadsGeometryColoursAndMaterials) {
     RendererWorld world;
     world.renderer->Build();
     ASSERT_NE(world.Mesh(), nullptr);
-    EXPECT_EQ(world.Mesh()->VertexCount(), 24);  // a lone cube shows six sides
-    EXPECT_EQ(world.Mesh()->Colors32().size(), 24u);
+    // A lone cube shows six sides, as packed quads, and their light is in them.
+    EXPECT_EQ(world.Mesh()->VertexCount(), 0);
+    ASSERT_EQ(world.Mesh()->Quads().size(), 24u);
+    for (const engine::PackedVertex v : world.Mesh()->Quads()) EXPECT_GT(v.Light().r, 0);
     EXPECT_EQ(world.Drawer()->materials, std::vector<engine::Material*>{&world.materials.opaque});
 
     // An empty build drops the mesh; recolouring then has nothing to do.
@@ -74,10 +76,10 @@ TEST(ChunkRendererTest, LateStepRebuildsOnceAndRecoloursWithoutNewGeometry) {
     world.runtime.RunFrame(0.02f);
     EXPECT_FALSE(world.renderer->lightDirty);
     EXPECT_EQ(world.Mesh(), mesh);
-    EXPECT_EQ(mesh->VertexCount(), 24);
+    EXPECT_EQ(mesh->Quads().size(), 24u);
     EXPECT_GT(mesh->Version(), before);
     bool glows = false;
-    for (engine::Color32 c : mesh->Colors32()) glows = glows || c.g > 0;
+    for (const engine::PackedVertex v : mesh->Quads()) glows = glows || v.Light().g > 0;
     EXPECT_TRUE(glows);
 
     // Both flags: one rebuild, which recolours too and clears both.
@@ -87,7 +89,7 @@ TEST(ChunkRendererTest, LateStepRebuildsOnceAndRecoloursWithoutNewGeometry) {
     world.runtime.RunFrame(0.02f);
     EXPECT_FALSE(world.renderer->dirty);
     EXPECT_FALSE(world.renderer->lightDirty);
-    EXPECT_EQ(world.Mesh()->VertexCount(), 40);  // two cubes side by side hide the shared sides
+    EXPECT_EQ(world.Mesh()->Quads().size(), 40u);  // two cubes side by side hide the shared sides
 }
 
 TEST(ChunkRendererTest, MaterialsFollowAscendingMaterialIds) {

@@ -2,7 +2,8 @@
 // a record of it: a change to how chunks are meshed must leave each face, texture coordinate
 // and light colour as it was. The record lists one digest per kind and neighbourhood; faces
 // may come out in another order, so each face's share of the mesh is digested on its own and
-// the shares are sorted. Set VOXISLE_RECORD_GEOMETRY=1 to write the record again.
+// the shares are sorted. Packed faces are decoded to the general form first and must digest the
+// same. Set VOXISLE_RECORD_GEOMETRY=1 to write the record again.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 
 #include "lighting/chunk_light_builder.h"
 #include "meshing/chunk_builder.h"
+#include "meshing/packed_faces.h"
 #include "support/mesh_checks.h"
 #include "support/shipped_kinds.h"
 #include "support/test_world.h"
@@ -114,6 +116,8 @@ protected:
     test::TestWorld world;
     std::vector<Block*> kinds = test::ShippedKinds();
     ChunkMeshBuilder builder;
+    ChunkMeshBuilder packing{FaceFormat::Packed};
+    std::size_t packedVertices = 0;  // over every packed build: the packing is not a no-op
 
     void SetUp() override { test::InstallShippedKinds(); }
 
@@ -161,9 +165,24 @@ protected:
         const Chunk& chunk = *world.map->GetChunk(ChunkPosition::ToIndex(1, chunkY, 1));
         ChunkBuilder::BuildChunk(builder, chunk);
         EXPECT_TRUE(test::BuffersInStep(builder, MapManager::materials.size()));
+        EXPECT_EQ(builder.QuadVertexCount(), 0u);
         const std::vector<engine::Color32> colors = ChunkLightBuilder::BuildLight(
             builder.topology, static_cast<int>(builder.vertices.size()), chunk);
         return DigestOf(builder, colors);
+    }
+
+    // The same cells meshed with packed faces, lit in place and decoded.
+    std::uint64_t BuildPacked(int chunkY) {
+        const Chunk& chunk = *world.map->GetChunk(ChunkPosition::ToIndex(1, chunkY, 1));
+        ChunkBuilder::BuildChunk(packing, chunk);
+        EXPECT_TRUE(test::BuffersInStep(packing, MapManager::materials.size()));
+        packedVertices += packing.QuadVertexCount();
+        for (auto& quads : packing.quads) PackedFaces::Light(quads, chunk);
+        std::vector<engine::Color32> colors = ChunkLightBuilder::BuildLight(
+            packing.topology, static_cast<int>(packing.vertices.size()), chunk);
+        const ChunkMeshBuilder general = test::Unpacked(packing, colors);
+        EXPECT_TRUE(test::BuffersInStep(general, MapManager::materials.size()));
+        return DigestOf(general, colors);
     }
 };
 
@@ -186,9 +205,11 @@ TEST_F(ShippedKindsGeometryTest, EveryKindInEveryNeighbourhoodBuildsWhatItBuiltB
                 const std::string key = std::to_string(k) + "/" + name + "/" +
                                         AROUND_NAMES[static_cast<int>(around)] + "/y" +
                                         std::to_string(chunkY);
-                std::ostringstream digest;
+                std::ostringstream digest, packed;
                 digest << std::hex << Build(chunkY);
+                packed << std::hex << BuildPacked(chunkY);
                 out << key << ' ' << digest.str() << '\n';
+                EXPECT_EQ(packed.str(), digest.str()) << key << " packed";
                 if (recording) continue;
                 const auto found = record.find(key);
                 ASSERT_NE(found, record.end()) << key;
@@ -196,6 +217,7 @@ TEST_F(ShippedKindsGeometryTest, EveryKindInEveryNeighbourhoodBuildsWhatItBuiltB
             }
         }
     }
+    EXPECT_GT(packedVertices, 0u);
     if (recording) std::ofstream(RECORD) << out.str();
 }
 

@@ -1,6 +1,37 @@
 #include "support/mesh_checks.h"
 
+#include "meshing/packed_faces.h"
+
 namespace voxisle::test {
+
+ChunkMeshBuilder Unpacked(const ChunkMeshBuilder& builder, std::vector<engine::Color32>& colors) {
+    ChunkMeshBuilder general;
+    general.chunk = builder.chunk;
+    general.vertices = builder.vertices;
+    general.normals = builder.normals;
+    general.texCoords = builder.texCoords;
+    general.indices = builder.indices;
+    general.topology = builder.topology;
+    const std::shared_ptr<const engine::QuadTable> table = PackedFaces::Table();
+    for (std::size_t id = 0; id < builder.quads.size(); ++id) {
+        const std::vector<engine::PackedVertex>& quads = builder.quads[id];
+        for (std::size_t q = 0; q + 3 < quads.size(); q += 4) {
+            const int first = static_cast<int>(general.vertices.size());
+            for (std::size_t k = 0; k < 4; ++k) {
+                const engine::PackedVertex v = quads[q + k];
+                general.vertices.push_back(table->Position(v));
+                general.normals.push_back(PackedFaces::Normal(v));
+                general.texCoords.push_back(table->UV(v));
+                colors.push_back(v.Light());
+            }
+            general.indices[id].insert(general.indices[id].end(),
+                                       {first, first + 1, first + 2, first, first + 2, first + 3});
+            general.topology.emplace_back(PackedFaces::CellOf(quads[q]),
+                                          PackedFaces::SideOf(quads[q]));
+        }
+    }
+    return general;
+}
 
 bool IsFaceRecord(const BlockTopology& record) {
     return record.type <= BlockTopologyType::BottomFace;

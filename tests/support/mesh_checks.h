@@ -20,6 +20,11 @@ testing::AssertionResult BuffersInStep(const ChunkMeshBuilder& builder, std::siz
 testing::AssertionResult TopologyCoversVertices(const ChunkMeshBuilder& builder,
                                                 std::vector<std::size_t>& recordOfVertex);
 
+// The general form of a builder's output: its general streams, indices, topology and `colors`
+// (one per general vertex), then each packed quad decoded through the catalogue's quad table
+// into four vertices with their light, a face record and two triangles in its material.
+ChunkMeshBuilder Unpacked(const ChunkMeshBuilder& builder, std::vector<engine::Color32>& colors);
+
 bool IsFaceRecord(const BlockTopology& record);       // one of FrontFace ... BottomFace
 std::size_t VerticesOf(const BlockTopology& record);  // 4 for a face record, else vertexCount
 

@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/render/line_object.h"
+#include "engine/render/packed_vertex.h"
 #include "engine/render/png_reader.h"
 #include "offscreen_scene.h"
 
@@ -124,6 +125,53 @@ TEST_P(RendererTest, AMeshKeptOnTheGpuOnlyStillTakesNewColours) {
 
     scene.renderer.SetAmbientLight(0.0f);
     mesh.SetColors32(std::vector<Color32>(4, Color32{0, 170, 0, 255}));  // glow 10
+    EXPECT_TRUE(Near(scene.RenderCentre(), Scaled(ORANGE_TEXEL, 0.38147f)));
+}
+
+TEST_P(RendererTest, PackedQuadsShowTheirTileOrQuarterAtTheirCellAndTakeLightInPlace) {
+    // One quad shape facing the camera, wound as QuadMesh's, centred on its cell's corner.
+    auto table = std::make_shared<QuadTable>();
+    table->corners = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}};
+    table->tiles = {{0.25f, 0.0f, 0.25f, 0.5f},  // HALF_BLUE's cell
+                    {0.0f, 0.0f, 1.0f, 2.0f}};   // quarters of a quarter of the atlas's width
+    struct Case {
+        int cellX, tile;
+        unsigned quarter;
+        Color32 centre;  // what shows in the middle of the frame
+    };
+    const Case cases[] = {
+        {0, 0, PackedVertex::WHOLE_TILE,
+         Mix(Bytes(OffscreenScene::SKY), HALF_BLUE_TEXEL, 128.0f / 255.0f)},
+        {0, 1, PackedVertex::Quarter(3, 0), GREEN_TEXEL},
+        {2, 1, PackedVertex::Quarter(3, 0), Bytes(OffscreenScene::SKY)},  // two cells aside
+        {0, 1, PackedVertex::Quarter(0, 0), ORANGE_TEXEL},                // lit again below
+    };
+    SceneObject* object = SceneObject::Create("packed");
+    object->GetTransform().SetLocalPosition({0, 0, 2});
+    MeshHolder* holder = object->Attach<MeshHolder>();
+    object->Attach<MeshDrawer>()->materials = {scene.MaterialFor("voxel/alpha")};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("cell x " + std::to_string(c.cellX) + " tile " + std::to_string(c.tile));
+        std::vector<PackedVertex> quad;
+        for (int k = 0; k < 4; ++k) {
+            quad.push_back(PackedVertex::Make(c.cellX, 0, 0, k, k, c.quarter, c.tile));
+            quad.back().SetLight(FULL_LIGHT);
+        }
+        auto mesh = std::make_unique<Mesh>();
+        mesh->SetSubMeshCount(1);
+        mesh->SetQuads(quad, table,
+                       {{-0.5f, -0.5f, 0}, {0.5f + static_cast<float>(c.cellX), 0.5f, 0}});
+        mesh->SetQuadRange(0, 0, 1);
+        holder->SetMesh(std::move(mesh));
+        EXPECT_TRUE(Near(scene.RenderCentre(), c.centre));
+    }
+
+    // New light written into the vertices reaches the GPU without new geometry.
+    Mesh& mesh = *holder->GetMesh();
+    const auto geometry = mesh.GeometryVersion();
+    for (PackedVertex& v : mesh.EditQuadLight()) v.SetLight({0, 170, 0, 255});  // glow 10
+    EXPECT_EQ(mesh.GeometryVersion(), geometry);
+    scene.renderer.SetAmbientLight(0.0f);
     EXPECT_TRUE(Near(scene.RenderCentre(), Scaled(ORANGE_TEXEL, 0.38147f)));
 }
 
