@@ -85,14 +85,19 @@ double NeighbourBaseline(const bench::PaddedIds& padded) {
         [&] { benchmark::DoNotOptimize(bench::SumOfNeighbourIds(padded)); }, 1);
 }
 
-// Reports the time per chunk, the quads emitted per second and the ratio to the baseline.
+// Reports the time per chunk in the packed form chunks are drawn with, the quads emitted per
+// second, the ratio to the baseline and the vertex data per chunk, packed and in the general
+// form every face took before.
 void Run(benchmark::State& state, void (*fill)(World&), int chunkY) {
     World world;
     fill(world);
     const Chunk& chunk = *world.map->GetChunk(1, chunkY, 1);
-    ChunkMeshBuilder builder;
+    ChunkMeshBuilder general;
+    ChunkBuilder::BuildChunk(general, chunk);
+    ChunkMeshBuilder builder(FaceFormat::Packed);
     ChunkBuilder::BuildChunk(builder, chunk);
-    const double faces = static_cast<double>(builder.vertices.size() / 4);
+    const double faces =
+        static_cast<double>((builder.vertices.size() + builder.QuadVertexCount()) / 4);
     const bench::PaddedIds padded(chunk);
     const double baseline = NeighbourBaseline(padded);
     const bench::Stopwatch loop;
@@ -101,6 +106,8 @@ void Run(benchmark::State& state, void (*fill)(World&), int chunkY) {
         benchmark::DoNotOptimize(builder.vertices.data());
     }
     state.counters["faces"] = faces;
+    state.counters["vertex_bytes"] = static_cast<double>(builder.VertexBytes());
+    state.counters["general_vertex_bytes"] = static_cast<double>(general.VertexBytes());
     state.counters["faces_per_second"] = benchmark::Counter(
         faces * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     bench::Report(state, loop, 1, baseline);

@@ -160,7 +160,7 @@ void BM_StreamView(benchmark::State& state) {
         state.SetIterationTime(run.ns / 1e9);
     }
     const std::vector<const Chunk*> chunks = game.ViewChunks();
-    ChunkMeshBuilder builder;
+    ChunkMeshBuilder builder(FaceFormat::Packed);
     std::vector<double> meshing;
     for (int r = 0; r < RUNS; ++r) {
         const double start = WallNs();

@@ -36,6 +36,7 @@ MeshShape MeshBlock::ShapeOf(const engine::Mesh& model, const std::optional<Face
         hi = glm::max(hi, v);
     }
     shape.bounds = Box::CenterSize((lo + hi) * 0.5f + toCell, hi - lo);
+    MeshBuilder::Prepare(shape);
     return shape;
 }
 

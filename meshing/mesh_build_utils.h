@@ -39,6 +39,7 @@ public:
     // The two triangles of the quad about to be appended; none for material -1.
     static void AddFaceIndices(ChunkMeshBuilder& builder, int materialID);
     static constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+    static engine::Vector2 InRect(engine::Vector2 uv, engine::Rect rect);  // 0 ... 1 into rect
     // By direction (Forward, Backward, Right, Left): the corner of the picture C0 starts from
     // when the top or bottom turns with the block; C1 ... C3 take the next ones round.
     static constexpr int FIRST_CORNER[4] = {0, 2, 3, 1};
@@ -103,9 +104,11 @@ inline void MeshBuildUtils::AddTexCoord(ChunkMeshBuilder& builder, engine::Vecto
 inline void MeshBuildUtils::AddTexCoords(ChunkMeshBuilder& builder,
                                          std::span<const engine::Vector2> uvs, engine::Rect rect) {
     engine::Vector2* out = Extend(builder.texCoords, uvs.size());
-    for (engine::Vector2 uv : uvs) {
-        *out++ = {Lerp(rect.XMin(), rect.XMax(), uv.x), Lerp(rect.YMin(), rect.YMax(), uv.y)};
-    }
+    for (engine::Vector2 uv : uvs) *out++ = InRect(uv, rect);
+}
+
+inline engine::Vector2 MeshBuildUtils::InRect(engine::Vector2 uv, engine::Rect rect) {
+    return {Lerp(rect.XMin(), rect.XMax(), uv.x), Lerp(rect.YMin(), rect.YMax(), uv.y)};
 }
 
 inline void MeshBuildUtils::AddFaceTexCoords(ChunkMeshBuilder& builder, engine::Rect rect) {

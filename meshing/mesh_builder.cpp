@@ -8,13 +8,36 @@ namespace voxisle {
 void MeshBuilder::Build(ChunkMeshBuilder& builder, const MeshShape& model, DataBlock block,
                         BlockPosition pos) {
     if (model.mesh == nullptr || !model.face) return;
-    const BlockDirection dir = block.GetDirection();
+    const auto dir = static_cast<std::size_t>(block.GetDirection());
+    const std::vector<engine::Vector3>& turned = model.turnedVertices[dir];
     MeshBuildUtils::AddIndices(builder, model.indices, model.face->materialID);
-    MeshBuildUtils::AddVertices(builder, model.vertices, engine::Vector3(pos), dir);
-    MeshBuildUtils::AddNormals(builder, model.normals, dir);
-    MeshBuildUtils::AddTexCoords(builder, model.uvs, model.face->rect);
-    builder.topology.emplace_back(pos, BlockTopologyType::Model,
-                                  static_cast<int>(model.vertices.size()));
+    MeshBuildUtils::AddVertices(builder, turned, engine::Vector3(pos));
+    const std::vector<engine::Vector3>& normals = model.turnedNormals[dir];
+    builder.normals.insert(builder.normals.end(), normals.begin(), normals.end());
+    builder.texCoords.insert(builder.texCoords.end(), model.atlasUVs.begin(), model.atlasUVs.end());
+    builder.topology.emplace_back(pos, BlockTopologyType::Model, static_cast<int>(turned.size()));
+}
+
+void MeshBuilder::Prepare(MeshShape& model) {
+    for (std::size_t d = 0; d < 4; ++d) {
+        model.turnedVertices[d].clear();
+        model.turnedNormals[d].clear();
+    }
+    model.atlasUVs.clear();
+    if (!model.face) return;
+    for (std::size_t d = 0; d < 4; ++d) {
+        const auto dir = static_cast<BlockDirection>(d);
+        for (const engine::Vector3 v : model.vertices) {
+            model.turnedVertices[d].push_back(BlockDirectionUtils::TransformBlockVertex(v, dir));
+        }
+        for (const engine::Vector3 n : model.normals) {
+            model.turnedNormals[d].push_back(BlockDirectionUtils::TransformVector(n, dir));
+        }
+    }
+    const engine::Rect rect = model.face->rect;
+    for (const engine::Vector2 uv : model.uvs) {
+        model.atlasUVs.push_back(MeshBuildUtils::InRect(uv, rect));
+    }
 }
 
 ChunkMeshBuilder MeshBuilder::Build(const MeshShape& model) {

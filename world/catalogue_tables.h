@@ -29,6 +29,7 @@ struct CatalogueTables {
     static inline Flags fluid{};                         // id -> 1: a fluid kind
     static inline Flags opacity = Filled(1);             // id -> light lost entering: 1, 2, 15
     static inline Flags hiddenWhenEnclosed{};            // id -> 1: Block::IsHiddenWhenEnclosed
+    static inline Flags takesFenceBars{};                // id -> 1: Block::TakesFenceBars
     static inline std::array<KindShape, SIZE> shapes{};  // id -> Block::GetKindShape
 
     static void Reset() {  // every id empty
@@ -37,6 +38,7 @@ struct CatalogueTables {
         fluid.fill(0);
         opacity = Filled(1);
         hiddenWhenEnclosed.fill(0);
+        takesFenceBars.fill(0);
         shapes.fill({});
     }
 };

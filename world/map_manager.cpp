@@ -67,6 +67,7 @@ void MapManager::Install(const std::vector<Block*>& catalogue) {
         const Block* block = blocks[id];
         if (block == nullptr) continue;
         CatalogueTables::hiddenWhenEnclosed[id] = block->IsHiddenWhenEnclosed();
+        CatalogueTables::takesFenceBars[id] = block->TakesFenceBars();
         CatalogueTables::alpha[id] = block->IsAlpha();
         CatalogueTables::opacity[id] = static_cast<std::uint8_t>(GetOpaque(block));
         CatalogueTables::fluid[id] = block->IsFluid();

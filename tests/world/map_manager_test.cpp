@@ -54,6 +54,30 @@ TEST(MapManagerTest, InstallNumbersKindsAcrossSetsAndFillsTheTables) {
     }
 }
 
+TEST(MapManagerTest, InstallNumbersFacesByDistinctRectangleAndFillsTheFenceTable) {
+    test::TestWorld world;
+    test::TestMaterials materials;
+    CubeBlock a, b;
+    test::SetFaces(a, &materials.opaque);  // cells 0 ... 5
+    test::SetFaces(b, &materials.seeThrough);
+    b.front = test::MakeFace(&materials.opaque, 9);  // one rectangle of its own, the rest shared
+    TestKind<Block> plain("Plain", false);
+    BlockSet set("Set", {&a, &b, &plain});
+    MapManager::instance()->SetBlockSet({&set});
+
+    std::vector<engine::Rect> expected;
+    for (int cell = 0; cell < 6; ++cell) expected.push_back(test::FaceRect(cell));
+    expected.push_back(test::FaceRect(9));
+    EXPECT_EQ(MapManager::tiles, expected);
+    EXPECT_EQ(a.front->tile, 0);
+    EXPECT_EQ(a.bottom->tile, 5);
+    EXPECT_EQ(b.front->tile, 6);
+    EXPECT_EQ(b.back->tile, 1);  // the same rectangle as a's back, in another material
+    const std::vector<int> fences(CatalogueTables::takesFenceBars.begin(),
+                                  CatalogueTables::takesFenceBars.begin() + 5);
+    EXPECT_EQ(fences, (std::vector<int>{0, 1, 1, 0, 0}));
+}
+
 TEST(MapManagerTest, KindListedTwiceKeepsItsLastIdButIsFoundFirst) {
     test::TestWorld world;
     TestKind<Block> grass("Grass", false), other("Other", false);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "world/block.h"
+#include "world/catalogue_tables.h"
 #include "world/chunk.h"
 
 namespace voxisle {
@@ -35,8 +35,7 @@ constexpr std::array<Boxes, 16> BY_CONNECTIONS = [] {
 }  // namespace
 
 bool FenceShape::IsSolid(DataBlock block) {
-    const Block* kind = block.GetBlock();
-    return kind != nullptr && kind->TakesFenceBars();
+    return CatalogueTables::takesFenceBars[block.blockID] != 0;
 }
 
 void FenceShape::ComputeBoxes(const Chunk& chunk, int index, Box& post, Box& xUpper, Box& xLower,

@@ -22,7 +22,8 @@ struct FenceShape {
 
     std::optional<Face> face;  // every box
 
-    // Whether a fence connects to that neighbour: a kind that takes fence bars.
+    // Whether a fence connects to that neighbour: a kind that takes fence bars (read from the
+    // installed catalogue's table).
     static bool IsSolid(DataBlock block);
     // The post and bar boxes of the fence cell at index of chunk; hasX (hasZ) tells whether the
     // x (z) bars reach a neighbour and are to be drawn. Copies from a table of the 16 ways of

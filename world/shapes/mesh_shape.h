@@ -2,6 +2,7 @@
 // MeshShape: how a model block looks: the model, copies of its triangles moved into the cell (so
 // that meshing threads never touch the asset) and the picture they are drawn with.
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,11 @@ struct MeshShape {
     std::vector<engine::Vector2> uvs;
     std::vector<int> indices;  // every sub-mesh's triangles, in sub-mesh order
     Box bounds;                // the model's bounding box in the cell: picking and collision
+    // By cell direction (the BlockDirection numbers): the vertices and normals turned with it;
+    // and the texture coordinates inside the face's atlas cell. What a cell's build copies, the
+    // vertices moved to the cell, in one pass (MeshBuilder::Prepare fills them).
+    std::array<std::vector<engine::Vector3>, 4> turnedVertices, turnedNormals;
+    std::vector<engine::Vector2> atlasUVs;
 };
 
 }  // namespace voxisle
