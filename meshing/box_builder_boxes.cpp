@@ -15,8 +15,6 @@ constexpr std::array<int, 24> Count24() {
     for (int i = 0; i < 24; ++i) all[static_cast<std::size_t>(i)] = i;
     return all;
 }
-
-constexpr CubeSide SideOf(int boxVertex) { return static_cast<CubeSide>(boxVertex / 4); }
 }  // namespace
 
 // The face tables are constant-initialised, so they are ready before these are built.
@@ -45,10 +43,16 @@ void BoxBuilder::BuildBox(ChunkMeshBuilder& builder, const Box& box, const Face&
     const engine::Vector3 offset(pos);
     MeshBuildUtils::AddIndices(builder, boxIndices, face.materialID);
     MeshBuildUtils::AddNormals(builder, boxNormals);
-    for (int i = 0; i < 24; ++i) {
-        const engine::Vector3 p = Lerp(boxVertices[static_cast<std::size_t>(i)], box);
-        MeshBuildUtils::AddVertex(builder, p + offset);
-        MeshBuildUtils::AddTexCoord(builder, BuildUtils::ComputeTexCoord(SideOf(i), p), face.rect);
+    engine::Vector3* vertexOut = MeshBuildUtils::Extend(builder.vertices, 24);
+    engine::Vector2* uvOut = MeshBuildUtils::Extend(builder.texCoords, 24);
+    for (int side = 0; side < 6; ++side) {
+        for (int k = 0; k < 4; ++k) {
+            const engine::Vector3 p =
+                Lerp(boxVertices[static_cast<std::size_t>(4 * side + k)], box);
+            *vertexOut++ = p + offset;
+            *uvOut++ = MeshBuildUtils::InRect(
+                BuildUtils::ComputeTexCoord(static_cast<CubeSide>(side), p), face.rect);
+        }
     }
     builder.topology.emplace_back(pos, BlockTopologyType::Vertex, 24);
 }
@@ -60,9 +64,9 @@ void BoxBuilder::BuildBox(ChunkMeshBuilder& builder, const Box& box,
     MeshBuildUtils::AddIndices(builder, boxIndices, face.materialID);
     MeshBuildUtils::AddNormals(builder, boxNormals, dir);
     MeshBuildUtils::AddTexCoords(builder, boxTexCoords, face.rect);
+    engine::Vector3* out = MeshBuildUtils::Extend(builder.vertices, 24);
     for (engine::Vector3 corner : boxVertices) {
-        MeshBuildUtils::AddVertex(
-            builder, BlockDirectionUtils::TransformBlockVertex(Lerp(corner, box), dir) + offset);
+        *out++ = BlockDirectionUtils::TransformBlockVertex(Lerp(corner, box), dir) + offset;
     }
     builder.topology.emplace_back(pos, BlockTopologyType::Vertex, 24);
 }

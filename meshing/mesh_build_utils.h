@@ -44,7 +44,6 @@ public:
     // when the top or bottom turns with the block; C1 ... C3 take the next ones round.
     static constexpr int FIRST_CORNER[4] = {0, 2, 3, 1};
 
-private:
     // Room for count more elements at the end of list, to be written through the pointer: one
     // capacity test per stream and shape rather than one per element.
     template <class T>

@@ -10,6 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/render/packed_vertex.h"
 #include "meshing/chunk_mesh_builder.h"
+#include "meshing/mesh_build_utils.h"
 #include "world/block_position.h"
 #include "world/cube_side.h"
 #include "world/face.h"
@@ -50,10 +51,8 @@ inline bool PackedFaces::Add(ChunkMeshBuilder& builder, Shape shape, CubeSide si
     if (builder.format != FaceFormat::Packed || face.materialID == -1 || face.tile == -1) {
         return false;
     }
-    auto& list = builder.quads[static_cast<std::size_t>(face.materialID)];
-    const std::size_t size = list.size();
-    list.resize(size + 4);
-    engine::PackedVertex* out = list.data() + size;
+    engine::PackedVertex* out =
+        MeshBuildUtils::Extend(builder.quads[static_cast<std::size_t>(face.materialID)], 4);
     const int first = (static_cast<int>(shape) * 6 + static_cast<int>(side)) * 4;
     for (int k = 0; k < 4; ++k) {
         out[k] = engine::PackedVertex::Make(pos.x, pos.y, pos.z, first + k,

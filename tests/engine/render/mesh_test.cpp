@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -83,6 +84,40 @@ TEST(MeshTest, ReleasedGeometryKeepsItsCountsAndBounds) {
     EXPECT_THROW(mesh.SetColors32(std::vector<Color32>(4)), std::invalid_argument);
     mesh.Clear();
     EXPECT_TRUE(mesh.HasGeometry());
+}
+
+TEST(MeshTest, PackedQuadsJoinTheBoundsSurviveReleaseAndTakeNewLightAsColours) {
+    Mesh mesh = Triangle();
+    const std::vector<PackedVertex> quads(
+        8, PackedVertex::Make(31, 2, 30, 127, 3, PackedVertex::Quarter(2, 3), 895));
+    auto table = std::make_shared<QuadTable>();
+    mesh.SetQuads(quads, table, {{-1, 2, 0}, {0, 3, 4}});
+    EXPECT_EQ(mesh.GetBounds(), (Bounds{{-1, 0, 0}, {1, 3, 4}}));
+    mesh.SetVertices(std::vector<Vector3>{{5, 0, 0}});  // new vertices keep the quads' share
+    EXPECT_EQ(mesh.GetBounds(), (Bounds{{-1, 0, 0}, {5, 3, 4}}));
+
+    mesh.SetQuadRange(0, 1, 1);
+    EXPECT_EQ(mesh.FirstQuad(0), 1);
+    EXPECT_EQ(mesh.QuadCount(0), 1);
+    EXPECT_THROW(mesh.SetQuadRange(0, 1, 2), std::out_of_range);  // two quads in all
+    EXPECT_THROW(mesh.SetQuadRange(1, 0, 1), std::out_of_range);  // no sub-mesh 1
+    EXPECT_THROW(mesh.SetQuads(std::vector<PackedVertex>(6), table, {}), std::invalid_argument);
+
+    mesh.ReleaseGeometry();  // the quads hold their light: they stay
+    EXPECT_EQ(mesh.Quads().size(), 8u);
+    const auto geometry = mesh.GeometryVersion(), version = mesh.Version();
+    mesh.EditQuadLight()[3].SetLight({34, 51, 0, 255});
+    EXPECT_GT(mesh.Version(), version);
+    EXPECT_EQ(mesh.GeometryVersion(), geometry);
+    EXPECT_EQ(mesh.Quads()[3].Light(), (Color32{34, 51, 0, 255}));
+    // The light leaves every other field as it was.
+    const PackedVertex v = mesh.Quads()[3];
+    EXPECT_EQ(std::vector<int>({v.X(), v.Y(), v.Z(), v.Corner(), v.TileCorner(), v.Tile()}),
+              (std::vector<int>{31, 2, 30, 127, 3, 895}));
+    EXPECT_EQ(v.QuarterBits(), PackedVertex::Quarter(2, 3));
+    mesh.Clear();
+    EXPECT_TRUE(mesh.Quads().empty());
+    EXPECT_EQ(mesh.GetQuadTable(), nullptr);
 }
 
 }  // namespace
