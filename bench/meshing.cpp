@@ -96,8 +96,7 @@ void Run(benchmark::State& state, void (*fill)(World&), int chunkY) {
     ChunkBuilder::BuildChunk(general, chunk);
     ChunkMeshBuilder builder(FaceFormat::Packed);
     ChunkBuilder::BuildChunk(builder, chunk);
-    const double faces =
-        static_cast<double>((builder.vertices.size() + builder.QuadVertexCount()) / 4);
+    const double faces = static_cast<double>(builder.vertices.size() / 4 + builder.QuadCount());
     const bench::PaddedIds padded(chunk);
     const double baseline = NeighbourBaseline(padded);
     const bench::Stopwatch loop;

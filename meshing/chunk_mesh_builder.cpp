@@ -10,7 +10,7 @@ namespace voxisle {
 namespace {
 constexpr std::size_t INITIAL_CAPACITY = 30000;
 
-bool Used(const std::vector<int>& indices, const std::vector<engine::PackedVertex>& quads) {
+bool Used(const std::vector<int>& indices, const std::vector<engine::PackedQuad>& quads) {
     return !indices.empty() || !quads.empty();
 }
 }  // namespace
@@ -34,24 +34,23 @@ void ChunkMeshBuilder::Clear() {
     topology.clear();
 }
 
-std::size_t ChunkMeshBuilder::QuadVertexCount() const {
+std::size_t ChunkMeshBuilder::QuadCount() const {
     std::size_t count = 0;
     for (const auto& list : quads) count += list.size();
     return count;
 }
 
 std::size_t ChunkMeshBuilder::VertexBytes() const {
-    std::size_t bytes = vertices.size() * sizeof(engine::Vector3) +
-                        normals.size() * sizeof(engine::Vector3) +
-                        texCoords.size() * sizeof(engine::Vector2) +
-                        QuadVertexCount() * sizeof(engine::PackedVertex);
+    std::size_t bytes =
+        vertices.size() * sizeof(engine::Vector3) + normals.size() * sizeof(engine::Vector3) +
+        texCoords.size() * sizeof(engine::Vector2) + QuadCount() * sizeof(engine::PackedQuad);
     for (const auto& list : indices) bytes += list.size() * sizeof(int);
     return bytes;
 }
 
 std::unique_ptr<engine::Mesh> ChunkMeshBuilder::ToMesh(std::unique_ptr<engine::Mesh> mesh) const {
-    const std::size_t quadVertices = QuadVertexCount();
-    if (vertices.empty() && quadVertices == 0) return nullptr;
+    const std::size_t quadCount = QuadCount();
+    if (vertices.empty() && quadCount == 0) return nullptr;
     if (mesh == nullptr) mesh = std::make_unique<engine::Mesh>();
     mesh->Clear();
     mesh->MarkDynamic();
@@ -63,16 +62,19 @@ std::unique_ptr<engine::Mesh> ChunkMeshBuilder::ToMesh(std::unique_ptr<engine::M
         subMeshCount += Used(indices[id], quads[id]) ? 1 : 0;
     }
     mesh->SetSubMeshCount(subMeshCount);
-    if (quadVertices != 0) {
+    if (quadCount != 0) {
         const std::shared_ptr<const engine::QuadTable> table = PackedFaces::Table();
-        std::vector<engine::PackedVertex> all;
-        all.reserve(quadVertices);
+        std::vector<engine::PackedQuad> all;
+        all.reserve(quadCount);
         for (const auto& list : quads) all.insert(all.end(), list.begin(), list.end());
-        engine::Bounds bounds{table->Position(all.front()), table->Position(all.front())};
-        for (const engine::PackedVertex v : all) {
-            const engine::Vector3 p = table->Position(v);
-            bounds.min = glm::min(bounds.min, p);
-            bounds.max = glm::max(bounds.max, p);
+        const engine::Vector3 first = table->Position(all.front().Vertex(0));
+        engine::Bounds bounds{first, first};
+        for (const engine::PackedQuad& quad : all) {
+            for (int k = 0; k < 4; ++k) {
+                const engine::Vector3 p = table->Position(quad.Vertex(k));
+                bounds.min = glm::min(bounds.min, p);
+                bounds.max = glm::max(bounds.max, p);
+            }
         }
         mesh->SetQuads(all, table, bounds);
     }
@@ -80,9 +82,9 @@ std::unique_ptr<engine::Mesh> ChunkMeshBuilder::ToMesh(std::unique_ptr<engine::M
     for (std::size_t id = 0; id < indices.size(); ++id) {
         if (!Used(indices[id], quads[id])) continue;
         if (!indices[id].empty()) mesh->SetTriangles(indices[id], subMesh);
-        const int quadCount = static_cast<int>(quads[id].size() / 4);
-        if (quadCount != 0) mesh->SetQuadRange(subMesh, firstQuad, quadCount);
-        firstQuad += quadCount;
+        const int count = static_cast<int>(quads[id].size());
+        if (count != 0) mesh->SetQuadRange(subMesh, firstQuad, count);
+        firstQuad += count;
         ++subMesh;
     }
     return mesh;

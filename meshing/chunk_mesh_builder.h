@@ -34,23 +34,23 @@ public:
     // Builders keep these in step: after each shape the three vertex streams have one length,
     // every index is below it, and the topology walked in order covers the vertices exactly (a
     // face record stands for 4 vertices, a Vertex or Model record for its vertexCount). Packed
-    // quads stand apart, four vertices each, by material in the order they were written.
+    // quads stand apart, by material in the order they were written.
     const Chunk* chunk = nullptr;           // the chunk being meshed; null for a preview
     std::vector<engine::Vector3> vertices;  // chunk-local block units
     std::vector<engine::Vector3> normals;
     std::vector<engine::Vector2> texCoords;  // already inside the face's atlas rectangle
     std::array<std::vector<int>, MAX_MATERIAL_COUNT> indices;  // triangles by material id
     std::vector<BlockTopology> topology;
-    std::array<std::vector<engine::PackedVertex>, MAX_MATERIAL_COUNT> quads;  // by material id
-    FaceFormat format;                                                        // kept by Clear
+    std::array<std::vector<engine::PackedQuad>, MAX_MATERIAL_COUNT> quads;  // by material id
+    FaceFormat format;                                                      // kept by Clear
 
-    // The vertex streams and topology reserve room for 30000 entries (packing: the packed
-    // quads' vertices, and a tenth of that for the rest).
+    // The vertex streams and topology reserve room for 30000 entries (a tenth of that when
+    // packing faces).
     ChunkMeshBuilder() : ChunkMeshBuilder(FaceFormat::General) {}
     explicit ChunkMeshBuilder(FaceFormat faces);
 
-    void Clear();                         // no chunk, every list empty, capacities kept
-    std::size_t QuadVertexCount() const;  // in all quad lists
+    void Clear();                   // no chunk, every list empty, capacities kept
+    std::size_t QuadCount() const;  // in all quad lists
     // What the vertex data takes: the general streams, their indices and the packed quads.
     std::size_t VertexBytes() const;
 

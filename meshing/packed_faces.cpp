@@ -52,7 +52,7 @@ std::shared_ptr<const engine::QuadTable> PackedFaces::Table() {
     return table;
 }
 
-void PackedFaces::Light(std::span<engine::PackedVertex> quads, const Chunk& chunk) {
+void PackedFaces::Light(std::span<engine::PackedQuad> quads, const Chunk& chunk) {
     if (quads.empty()) return;
     const Map* map = chunk.map;
     const SunLightmap* sun = map ? map->Object().Find<SunLightmap>() : nullptr;
@@ -63,13 +63,13 @@ void PackedFaces::Light(std::span<engine::PackedVertex> quads, const Chunk& chun
                                std::to_string(chunk.position.z) +
                                ") lit without a map and its light maps");
     }
-    for (std::size_t q = 0; q + 3 < quads.size(); q += 4) {
-        const engine::PackedVertex first = quads[q];
+    for (engine::PackedQuad& quad : quads) {
+        const engine::PackedVertex first = quad.Vertex(0);
         const Vector3i pos = WorldPosition::ToWorldPosition(chunk.position, CellOf(first));
         engine::Color32 colors[4];
         int index = 0;
         ChunkLightBuilder::BuildFaceLight(colors, index, SideOf(first), pos, *map, *sun, *glow);
-        for (std::size_t k = 0; k < 4; ++k) quads[q + k].SetLight(colors[k]);
+        for (int k = 0; k < 4; ++k) quad.SetLight(k, colors[k]);
     }
 }
 

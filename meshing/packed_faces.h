@@ -1,7 +1,7 @@
 #pragma once
 // PackedFaces: cube-family faces (cubes, ground, fluid, cactus) as packed quads. A packed vertex
 // names its cell, its corner of the face (shape, side and corner C0 ... C3 together index
-// `corners`) and the face's tile; its normal is its side's, its light is written in place.
+// `corners`) and the face's tile; its normal is its side's, its quad's light is written in place.
 
 #include <array>
 #include <memory>
@@ -10,7 +10,6 @@
 #include "engine/core/math.h"
 #include "engine/render/packed_vertex.h"
 #include "meshing/chunk_mesh_builder.h"
-#include "meshing/mesh_build_utils.h"
 #include "world/block_position.h"
 #include "world/cube_side.h"
 #include "world/face.h"
@@ -30,7 +29,8 @@ public:
 
     // Appends the face to builder.quads[face's material] when the builder packs faces and the
     // face has a material and a tile; false (and nothing appended) otherwise. Texture corner k
-    // of the quad is (firstTileCorner + k) & 3 of the tile, or of its quarter.
+    // of the quad is (firstTileCorner + k) & 3 of the tile, or of its quarter; its light is dark
+    // until Light.
     static bool Add(ChunkMeshBuilder& builder, Shape shape, CubeSide side, const Face& face,
                     unsigned quarter, int firstTileCorner, BlockPosition pos);
 
@@ -40,9 +40,9 @@ public:
 
     // Main thread: the installed catalogue's tiles with `corners`, one table while the tiles stay.
     static std::shared_ptr<const engine::QuadTable> Table();
-    // Writes the light of every quad in place, four vertices at a time, from the light maps
-    // around the chunk, as ChunkLightBuilder lights a face record. Throws like BuildLight.
-    static void Light(std::span<engine::PackedVertex> quads, const Chunk& chunk);
+    // Writes the light of every quad in place from the light maps around the chunk, as
+    // ChunkLightBuilder lights a face record. Throws like BuildLight.
+    static void Light(std::span<engine::PackedQuad> quads, const Chunk& chunk);
 };
 
 inline bool PackedFaces::Add(ChunkMeshBuilder& builder, Shape shape, CubeSide side,
@@ -51,13 +51,9 @@ inline bool PackedFaces::Add(ChunkMeshBuilder& builder, Shape shape, CubeSide si
     if (builder.format != FaceFormat::Packed || face.materialID == -1 || face.tile == -1) {
         return false;
     }
-    engine::PackedVertex* out =
-        MeshBuildUtils::Extend(builder.quads[static_cast<std::size_t>(face.materialID)], 4);
     const int first = (static_cast<int>(shape) * 6 + static_cast<int>(side)) * 4;
-    for (int k = 0; k < 4; ++k) {
-        out[k] = engine::PackedVertex::Make(pos.x, pos.y, pos.z, first + k,
-                                            (firstTileCorner + k) & 3, quarter, face.tile);
-    }
+    builder.quads[static_cast<std::size_t>(face.materialID)].push_back(
+        engine::PackedQuad::Make(pos.x, pos.y, pos.z, first, firstTileCorner, quarter, face.tile));
     return true;
 }
 

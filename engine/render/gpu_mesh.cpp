@@ -26,6 +26,7 @@ std::vector<Vertex> stagedVertices;
 std::vector<Color32> stagedColors;
 std::vector<std::uint16_t> stagedShortIndices;
 std::vector<std::uint32_t> stagedIndices;
+std::vector<PackedVertex> stagedQuadVertices;
 
 // Fits the data into the bound buffer: in place when its storage is big enough, else storage
 // anew (same buffer object) with room for exactly this much.
@@ -148,7 +149,7 @@ void GpuMesh::Upload(const Mesh& mesh) {
         if (quadIndices == nullptr) {
             throw std::logic_error("gpu mesh: packed quads without the shared quad indices");
         }
-        quadIndices->Reserve(mesh.Quads().size() / 4);
+        quadIndices->Reserve(mesh.Quads().size());
         if (boundQuadIndices != quadIndices->Buffer()) {
             glBindVertexArray(quadArray);
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices->Buffer());
@@ -162,8 +163,14 @@ void GpuMesh::Upload(const Mesh& mesh) {
 void GpuMesh::UploadQuads(const Mesh& mesh) {
     const auto& quads = mesh.Quads();
     if (quads.empty()) return;
+    stagedQuadVertices.resize(quads.size() * 4);
+    PackedVertex* out = stagedQuadVertices.data();
+    for (const PackedQuad& quad : quads) {
+        for (int k = 0; k < 4; ++k) *out++ = quad.Vertex(k);
+    }
     glBindBuffer(GL_ARRAY_BUFFER, quadBuffer);
-    Fill(GL_ARRAY_BUFFER, quads.data(), quads.size() * sizeof(PackedVertex), quadBytes,
+    Fill(GL_ARRAY_BUFFER, stagedQuadVertices.data(),
+         stagedQuadVertices.size() * sizeof(PackedVertex), quadBytes,
          mesh.IsDynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }

@@ -2,9 +2,9 @@
 // GpuMesh: a mesh's vertices and triangles in GL buffers, one index range per sub-mesh, in a
 // compact form: positions as 16-bit integers in steps of 1/PositionScale(), texture coordinates
 // as 16-bit fractions, colours in a buffer of their own (so new light rewrites only them) and
-// 16-bit indices whenever the vertices allow. Packed quads go as they are into a vertex array of
-// their own, drawn with the shared quad indices. Uploads re-fill the same buffer objects, so a
-// rebuilt chunk keeps its vertex arrays and buffer names.
+// 16-bit indices whenever the vertices allow. Packed quads go as their four packed vertices into
+// a vertex array of their own, drawn with the shared quad indices. Uploads re-fill the same buffer
+// objects, so a rebuilt chunk keeps its vertex arrays and buffer names.
 
 #include <cstddef>
 #include <cstdint>

@@ -74,12 +74,8 @@ void Mesh::JoinBounds() {
     }
 }
 
-void Mesh::SetQuads(std::span<const PackedVertex> packed, std::shared_ptr<const QuadTable> table,
+void Mesh::SetQuads(std::span<const PackedQuad> packed, std::shared_ptr<const QuadTable> table,
                     const Bounds& pointBounds) {
-    if (packed.size() % 4 != 0) {
-        throw std::invalid_argument("mesh: " + std::to_string(packed.size()) +
-                                    " packed vertices do not make whole quads");
-    }
     quads.assign(packed.begin(), packed.end());
     quadTable = std::move(table);
     quadBounds = pointBounds;
@@ -90,7 +86,7 @@ void Mesh::SetQuads(std::span<const PackedVertex> packed, std::shared_ptr<const 
 
 void Mesh::SetQuadRange(int subMesh, int firstQuad, int quadCount) {
     CheckSubMesh(subMesh, subMeshes.size());
-    const std::size_t quadTotal = quads.size() / 4;
+    const std::size_t quadTotal = quads.size();
     if (firstQuad < 0 || quadCount < 0 ||
         static_cast<std::size_t>(firstQuad) + static_cast<std::size_t>(quadCount) > quadTotal) {
         throw std::out_of_range("mesh: quads " + std::to_string(firstQuad) + " + " +
@@ -102,7 +98,7 @@ void Mesh::SetQuadRange(int subMesh, int firstQuad, int quadCount) {
     ChangeGeometry();
 }
 
-std::span<PackedVertex> Mesh::EditQuadLight() {
+std::span<PackedQuad> Mesh::EditQuadLight() {
     ++version;
     return quads;
 }

@@ -38,15 +38,15 @@ public:
     void SetSubMeshCount(int count);                    // new sub-meshes start without triangles
     // Three indices per triangle, each below the vertex count; throws on a bad sub-mesh or index.
     void SetTriangles(std::span<const int> triangles, int subMesh);
-    // Packed quads: the vertices (four a quad, corner order C0 ... C3, drawn as C0 C1 C2 and
-    // C0 C2 C3), the table they name and the bounds of their points. Each sub-mesh then draws
-    // its range of them besides its triangles; new ranges are empty.
-    void SetQuads(std::span<const PackedVertex> packed, std::shared_ptr<const QuadTable> table,
+    // Packed quads (corner order C0 ... C3, drawn as C0 C1 C2 and C0 C2 C3), the table they
+    // name and the bounds of their points. Each sub-mesh then draws its range of them besides
+    // its triangles; new ranges are empty.
+    void SetQuads(std::span<const PackedQuad> packed, std::shared_ptr<const QuadTable> table,
                   const Bounds& quadBounds);
     void SetQuadRange(int subMesh, int firstQuad, int quadCount);  // throws past the quads
-    // For new light: the packed vertices to rewrite in place, of which only the light bytes may
-    // change. Counts as a new set of colours.
-    std::span<PackedVertex> EditQuadLight();
+    // For new light: the packed quads to rewrite in place, of which only the light may change.
+    // Counts as a new set of colours.
+    std::span<PackedQuad> EditQuadLight();
 
     int VertexCount() const { return vertexCount; }
     int SubMeshCount() const { return static_cast<int>(subMeshes.size()); }
@@ -57,7 +57,7 @@ public:
     const std::vector<Vector2>& UVs() const { return uvs; }
     const std::vector<Color32>& Colors32() const { return colors; }
     const std::vector<int>& GetTriangles(int subMesh) const;  // throws on a bad sub-mesh
-    const std::vector<PackedVertex>& Quads() const { return quads; }
+    const std::vector<PackedQuad>& Quads() const { return quads; }
     const std::shared_ptr<const QuadTable>& GetQuadTable() const { return quadTable; }
     int FirstQuad(int subMesh) const;  // of that sub-mesh's range; throws if bad
     int QuadCount(int subMesh) const;
@@ -78,7 +78,7 @@ private:
     std::vector<Vector2> uvs;
     std::vector<Color32> colors;
     std::vector<SubMesh> subMeshes;
-    std::vector<PackedVertex> quads;
+    std::vector<PackedQuad> quads;
     std::shared_ptr<const QuadTable> quadTable;
     Bounds bounds, vertexBounds, quadBounds;
     int vertexCount = 0;

@@ -6,6 +6,8 @@
 // (r: sky, g: glow; b reads 0 and a 255). QuadTable holds the corners and tiles the vertices
 // name; the lit quad shader reads the same table from a uniform block.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,12 +28,6 @@ struct PackedVertex {
     static constexpr unsigned Quarter(int column, int row) {
         return 16u | static_cast<unsigned>(column) | static_cast<unsigned>(row) << 2;
     }
-    static constexpr PackedVertex Make(int x, int y, int z, int corner, int tileCorner,
-                                       unsigned quarter, int tile) {
-        return {static_cast<std::uint32_t>(x | y << 5 | z << 10 | corner << 15 | tileCorner << 22) |
-                    quarter << 24,
-                static_cast<std::uint32_t>(tile)};
-    }
 
     constexpr int X() const { return static_cast<int>(place & 31u); }
     constexpr int Y() const { return static_cast<int>(place >> 5 & 31u); }
@@ -44,13 +40,37 @@ struct PackedVertex {
         return {static_cast<std::uint8_t>(look >> 16), static_cast<std::uint8_t>(look >> 24), 0,
                 255};
     }
-    constexpr void SetLight(Color32 light) {
-        look = (look & 0xFFFFu) | static_cast<std::uint32_t>(light.r) << 16 |
-               static_cast<std::uint32_t>(light.g) << 24;
-    }
     friend constexpr bool operator==(PackedVertex, PackedVertex) = default;
 };
 static_assert(sizeof(PackedVertex) == 8);
+
+// PackedQuad: the four packed vertices of a quad as they are kept on the CPU, 16 bytes: corner
+// C0's place, the tile and the light of each corner. Corner k takes C0's corner point + k and
+// C0's tile corner + k (round the four), the rest as C0; the light is written here in place.
+struct PackedQuad {
+    std::uint32_t place = 0;               // of C0, as PackedVertex::place
+    std::uint16_t tile = 0;                // as the low bits of PackedVertex::look
+    std::array<std::uint16_t, 4> light{};  // per corner: sky | glow << 8
+
+    // C0 of a quad at cell (x, y, z) with corner point `corner` and tile corner `tileCorner`.
+    static constexpr PackedQuad Make(int x, int y, int z, int corner, int tileCorner,
+                                     unsigned quarter, int tile) {
+        return {static_cast<std::uint32_t>(x | y << 5 | z << 10 | corner << 15 | tileCorner << 22) |
+                    quarter << 24,
+                static_cast<std::uint16_t>(tile)};
+    }
+    constexpr PackedVertex Vertex(int k) const {
+        const auto corner = ((place >> 15 & 127u) + static_cast<unsigned>(k)) & 127u;
+        const auto tileCorner = ((place >> 22) + static_cast<unsigned>(k)) & 3u;
+        return {(place & ~(127u << 15 | 3u << 22)) | corner << 15 | tileCorner << 22,
+                tile | static_cast<std::uint32_t>(light[static_cast<std::size_t>(k)]) << 16};
+    }
+    constexpr void SetLight(int k, Color32 c) {
+        light[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(c.r | c.g << 8);
+    }
+    friend constexpr bool operator==(const PackedQuad&, const PackedQuad&) = default;
+};
+static_assert(sizeof(PackedQuad) == 16);
 
 // What packed vertices name: corner points relative to their cell and texture rectangles.
 struct QuadTable {

@@ -199,7 +199,7 @@ void ExpectFreshColours(const Map& map) {
         EXPECT_EQ(mesh->Colors32(),
                   ChunkLightBuilder::BuildLight(fresh.topology, vertexCount, *chunk));
         // The packed quads' light, written in place, against a fresh build lit the same way.
-        std::vector<engine::PackedVertex> quads;
+        std::vector<engine::PackedQuad> quads;
         for (const auto& list : fresh.quads) quads.insert(quads.end(), list.begin(), list.end());
         PackedFaces::Light(quads, *chunk);
         EXPECT_EQ(mesh->Quads(), quads);

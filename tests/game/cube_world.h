@@ -68,7 +68,8 @@ struct CubeWorld : TestWorld {
     int VerticesAt(Vector3i cell) const {
         const engine::Mesh* mesh =
             RendererAt(cell).Object().template Find<engine::MeshHolder>()->GetMesh();
-        return mesh == nullptr ? 0 : mesh->VertexCount() + static_cast<int>(mesh->Quads().size());
+        return mesh == nullptr ? 0
+                               : mesh->VertexCount() + 4 * static_cast<int>(mesh->Quads().size());
     }
 };
 

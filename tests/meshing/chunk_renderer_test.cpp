@@ -50,8 +50,10 @@ TEST(ChunkRendererTest, BuildUploadsGeometryColoursAndMaterials) {
     ASSERT_NE(world.Mesh(), nullptr);
     // A lone cube shows six sides, as packed quads, and their light is in them.
     EXPECT_EQ(world.Mesh()->VertexCount(), 0);
-    ASSERT_EQ(world.Mesh()->Quads().size(), 24u);
-    for (const engine::PackedVertex v : world.Mesh()->Quads()) EXPECT_GT(v.Light().r, 0);
+    ASSERT_EQ(world.Mesh()->Quads().size(), 6u);
+    for (const engine::PackedQuad& quad : world.Mesh()->Quads()) {
+        for (int k = 0; k < 4; ++k) EXPECT_GT(quad.Vertex(k).Light().r, 0);
+    }
     EXPECT_EQ(world.Drawer()->materials, std::vector<engine::Material*>{&world.materials.opaque});
 
     // An empty build drops the mesh; recolouring then has nothing to do.
@@ -76,10 +78,12 @@ TEST(ChunkRendererTest, LateStepRebuildsOnceAndRecoloursWithoutNewGeometry) {
     world.runtime.RunFrame(0.02f);
     EXPECT_FALSE(world.renderer->lightDirty);
     EXPECT_EQ(world.Mesh(), mesh);
-    EXPECT_EQ(mesh->Quads().size(), 24u);
+    EXPECT_EQ(mesh->Quads().size(), 6u);
     EXPECT_GT(mesh->Version(), before);
     bool glows = false;
-    for (const engine::PackedVertex v : mesh->Quads()) glows = glows || v.Light().g > 0;
+    for (const engine::PackedQuad& quad : mesh->Quads()) {
+        for (int k = 0; k < 4; ++k) glows = glows || quad.Vertex(k).Light().g > 0;
+    }
     EXPECT_TRUE(glows);
 
     // Both flags: one rebuild, which recolours too and clears both.
@@ -89,7 +93,7 @@ TEST(ChunkRendererTest, LateStepRebuildsOnceAndRecoloursWithoutNewGeometry) {
     world.runtime.RunFrame(0.02f);
     EXPECT_FALSE(world.renderer->dirty);
     EXPECT_FALSE(world.renderer->lightDirty);
-    EXPECT_EQ(world.Mesh()->Quads().size(), 40u);  // two cubes side by side hide the shared sides
+    EXPECT_EQ(world.Mesh()->Quads().size(), 10u);  // two cubes side by side hide the shared sides
 }
 
 TEST(ChunkRendererTest, MaterialsFollowAscendingMaterialIds) {

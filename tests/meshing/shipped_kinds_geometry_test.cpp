@@ -117,7 +117,7 @@ protected:
     std::vector<Block*> kinds = test::ShippedKinds();
     ChunkMeshBuilder builder;
     ChunkMeshBuilder packing{FaceFormat::Packed};
-    std::size_t packedVertices = 0;  // over every packed build: the packing is not a no-op
+    std::size_t packedQuads = 0;  // over every packed build: the packing is not a no-op
 
     void SetUp() override { test::InstallShippedKinds(); }
 
@@ -165,7 +165,7 @@ protected:
         const Chunk& chunk = *world.map->GetChunk(ChunkPosition::ToIndex(1, chunkY, 1));
         ChunkBuilder::BuildChunk(builder, chunk);
         EXPECT_TRUE(test::BuffersInStep(builder, MapManager::materials.size()));
-        EXPECT_EQ(builder.QuadVertexCount(), 0u);
+        EXPECT_EQ(builder.QuadCount(), 0u);
         const std::vector<engine::Color32> colors = ChunkLightBuilder::BuildLight(
             builder.topology, static_cast<int>(builder.vertices.size()), chunk);
         return DigestOf(builder, colors);
@@ -176,7 +176,7 @@ protected:
         const Chunk& chunk = *world.map->GetChunk(ChunkPosition::ToIndex(1, chunkY, 1));
         ChunkBuilder::BuildChunk(packing, chunk);
         EXPECT_TRUE(test::BuffersInStep(packing, MapManager::materials.size()));
-        packedVertices += packing.QuadVertexCount();
+        packedQuads += packing.QuadCount();
         for (auto& quads : packing.quads) PackedFaces::Light(quads, chunk);
         std::vector<engine::Color32> colors = ChunkLightBuilder::BuildLight(
             packing.topology, static_cast<int>(packing.vertices.size()), chunk);
@@ -217,7 +217,7 @@ TEST_F(ShippedKindsGeometryTest, EveryKindInEveryNeighbourhoodBuildsWhatItBuiltB
             }
         }
     }
-    EXPECT_GT(packedVertices, 0u);
+    EXPECT_GT(packedQuads, 0u);
     if (recording) std::ofstream(RECORD) << out.str();
 }
 

@@ -14,11 +14,10 @@ ChunkMeshBuilder Unpacked(const ChunkMeshBuilder& builder, std::vector<engine::C
     general.topology = builder.topology;
     const std::shared_ptr<const engine::QuadTable> table = PackedFaces::Table();
     for (std::size_t id = 0; id < builder.quads.size(); ++id) {
-        const std::vector<engine::PackedVertex>& quads = builder.quads[id];
-        for (std::size_t q = 0; q + 3 < quads.size(); q += 4) {
+        for (const engine::PackedQuad& quad : builder.quads[id]) {
             const int first = static_cast<int>(general.vertices.size());
-            for (std::size_t k = 0; k < 4; ++k) {
-                const engine::PackedVertex v = quads[q + k];
+            for (int k = 0; k < 4; ++k) {
+                const engine::PackedVertex v = quad.Vertex(k);
                 general.vertices.push_back(table->Position(v));
                 general.normals.push_back(PackedFaces::Normal(v));
                 general.texCoords.push_back(table->UV(v));
@@ -26,8 +25,8 @@ ChunkMeshBuilder Unpacked(const ChunkMeshBuilder& builder, std::vector<engine::C
             }
             general.indices[id].insert(general.indices[id].end(),
                                        {first, first + 1, first + 2, first, first + 2, first + 3});
-            general.topology.emplace_back(PackedFaces::CellOf(quads[q]),
-                                          PackedFaces::SideOf(quads[q]));
+            general.topology.emplace_back(PackedFaces::CellOf(quad.Vertex(0)),
+                                          PackedFaces::SideOf(quad.Vertex(0)));
         }
     }
     return general;

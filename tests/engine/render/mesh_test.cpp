@@ -88,8 +88,8 @@ TEST(MeshTest, ReleasedGeometryKeepsItsCountsAndBounds) {
 
 TEST(MeshTest, PackedQuadsJoinTheBoundsSurviveReleaseAndTakeNewLightAsColours) {
     Mesh mesh = Triangle();
-    const std::vector<PackedVertex> quads(
-        8, PackedVertex::Make(31, 2, 30, 127, 3, PackedVertex::Quarter(2, 3), 895));
+    const std::vector<PackedQuad> quads(
+        2, PackedQuad::Make(31, 2, 30, 124, 3, PackedVertex::Quarter(2, 3), 895));
     auto table = std::make_shared<QuadTable>();
     mesh.SetQuads(quads, table, {{-1, 2, 0}, {0, 3, 4}});
     EXPECT_EQ(mesh.GetBounds(), (Bounds{{-1, 0, 0}, {1, 3, 4}}));
@@ -101,20 +101,21 @@ TEST(MeshTest, PackedQuadsJoinTheBoundsSurviveReleaseAndTakeNewLightAsColours) {
     EXPECT_EQ(mesh.QuadCount(0), 1);
     EXPECT_THROW(mesh.SetQuadRange(0, 1, 2), std::out_of_range);  // two quads in all
     EXPECT_THROW(mesh.SetQuadRange(1, 0, 1), std::out_of_range);  // no sub-mesh 1
-    EXPECT_THROW(mesh.SetQuads(std::vector<PackedVertex>(6), table, {}), std::invalid_argument);
 
     mesh.ReleaseGeometry();  // the quads hold their light: they stay
-    EXPECT_EQ(mesh.Quads().size(), 8u);
+    EXPECT_EQ(mesh.Quads().size(), 2u);
     const auto geometry = mesh.GeometryVersion(), version = mesh.Version();
-    mesh.EditQuadLight()[3].SetLight({34, 51, 0, 255});
+    mesh.EditQuadLight()[1].SetLight(3, {34, 51, 0, 255});
     EXPECT_GT(mesh.Version(), version);
     EXPECT_EQ(mesh.GeometryVersion(), geometry);
-    EXPECT_EQ(mesh.Quads()[3].Light(), (Color32{34, 51, 0, 255}));
-    // The light leaves every other field as it was.
-    const PackedVertex v = mesh.Quads()[3];
+    // Corner 3 of the quad: its own light, the corner point three on, the tile corner three
+    // round from C0's, the rest as C0's.
+    const PackedVertex v = mesh.Quads()[1].Vertex(3);
+    EXPECT_EQ(v.Light(), (Color32{34, 51, 0, 255}));
     EXPECT_EQ(std::vector<int>({v.X(), v.Y(), v.Z(), v.Corner(), v.TileCorner(), v.Tile()}),
-              (std::vector<int>{31, 2, 30, 127, 3, 895}));
+              (std::vector<int>{31, 2, 30, 127, 2, 895}));
     EXPECT_EQ(v.QuarterBits(), PackedVertex::Quarter(2, 3));
+    EXPECT_EQ(mesh.Quads()[1].Vertex(2).Light(), (Color32{0, 0, 0, 255}));
     mesh.Clear();
     EXPECT_TRUE(mesh.Quads().empty());
     EXPECT_EQ(mesh.GetQuadTable(), nullptr);

@@ -152,14 +152,11 @@ TEST_P(RendererTest, PackedQuadsShowTheirTileOrQuarterAtTheirCellAndTakeLightInP
     object->Attach<MeshDrawer>()->materials = {scene.MaterialFor("voxel/alpha")};
     for (const Case& c : cases) {
         SCOPED_TRACE("cell x " + std::to_string(c.cellX) + " tile " + std::to_string(c.tile));
-        std::vector<PackedVertex> quad;
-        for (int k = 0; k < 4; ++k) {
-            quad.push_back(PackedVertex::Make(c.cellX, 0, 0, k, k, c.quarter, c.tile));
-            quad.back().SetLight(FULL_LIGHT);
-        }
+        PackedQuad quad = PackedQuad::Make(c.cellX, 0, 0, 0, 0, c.quarter, c.tile);
+        for (int k = 0; k < 4; ++k) quad.SetLight(k, FULL_LIGHT);
         auto mesh = std::make_unique<Mesh>();
         mesh->SetSubMeshCount(1);
-        mesh->SetQuads(quad, table,
+        mesh->SetQuads(std::span(&quad, 1), table,
                        {{-0.5f, -0.5f, 0}, {0.5f + static_cast<float>(c.cellX), 0.5f, 0}});
         mesh->SetQuadRange(0, 0, 1);
         holder->SetMesh(std::move(mesh));
@@ -169,7 +166,9 @@ TEST_P(RendererTest, PackedQuadsShowTheirTileOrQuarterAtTheirCellAndTakeLightInP
     // New light written into the vertices reaches the GPU without new geometry.
     Mesh& mesh = *holder->GetMesh();
     const auto geometry = mesh.GeometryVersion();
-    for (PackedVertex& v : mesh.EditQuadLight()) v.SetLight({0, 170, 0, 255});  // glow 10
+    for (PackedQuad& quad : mesh.EditQuadLight()) {
+        for (int k = 0; k < 4; ++k) quad.SetLight(k, {0, 170, 0, 255});  // glow 10
+    }
     EXPECT_EQ(mesh.GeometryVersion(), geometry);
     scene.renderer.SetAmbientLight(0.0f);
     EXPECT_TRUE(Near(scene.RenderCentre(), Scaled(ORANGE_TEXEL, 0.38147f)));
