@@ -1,11 +1,21 @@
 #include "lighting/direct_sun_computer.h"
 
+#include <bit>
+#include <cstddef>
+
 #include "world/block_index.h"
 #include "world/block_position.h"
 #include "world/chunk_grid.h"
 #include "world/chunk_index.h"
 
 namespace voxisle {
+
+namespace {
+
+// The height in its chunk of the highest set bit; the mask is not 0.
+int Highest(std::uint32_t mask) { return Chunk::Y_MAX - std::countl_zero(mask); }
+
+}  // namespace
 
 // The column is contiguous in the cell array, y lowest, so the walk steps the index down by one.
 SunRay DirectSunComputer::ComputeSunRay(SunRay ray, int wY, const Chunk& chunk, int index) {
@@ -24,27 +34,59 @@ SunRay DirectSunComputer::ComputeSunRay(SunRay ray, int wY, const Chunk& chunk, 
     return ray;
 }
 
-void DirectSunComputer::ComputeDirectSun(DirectSunLightmap::ChunkRays& rays, const Chunk& chunk) {
-    const int wY = chunk.position.y * Chunk::Y_SIZE;
-    for (int i = 0; i < DirectSunLightmap::CHUNK_ARRAY_SIZE; ++i) {
-        SunRay& ray = rays[i];
-        if (ray.rayInFluid == 0)
-            ray = ComputeSunRay(ray, wY, chunk, BlockIndex::ToXYZ(i, Chunk::Y_MAX));
+// The highest stopping cell ends the sky; under a fluid surface, the highest cell below it that
+// is no fluid ends the way through.
+SunRay DirectSunComputer::ComputeSunRay(SunRay ray, int wY, std::uint32_t stops,
+                                        std::uint32_t fluid) {
+    std::uint32_t below = ~0u;  // the cells the walk through fluid may still end at
+    if (ray.ray == 0) {
+        if (stops == 0) return ray;
+        const int y = Highest(stops);
+        ray.ray = static_cast<std::uint16_t>(wY + y + 1);
+        if ((fluid >> y & 1) == 0) {
+            ray.rayInFluid = ray.ray;
+            return ray;
+        }
+        below = (1u << y) - 1;
     }
+    const std::uint32_t ends = ~fluid & below;
+    if (ends != 0) ray.rayInFluid = static_cast<std::uint16_t>(wY + Highest(ends) + 1);
+    return ray;
+}
+
+void DirectSunComputer::ComputeDirectSun(DirectSunLightmap::ChunkRays& rays, const Chunk& chunk) {
+    ChunkLightMasks masks;
+    masks.Build(chunk, ChunkLightMasks::ReadKindBits());
+    ComputeDirectSun(rays, masks, chunk.position.y * Chunk::Y_SIZE);
+}
+
+int DirectSunComputer::ComputeDirectSun(DirectSunLightmap::ChunkRays& rays,
+                                        const ChunkLightMasks& masks, int wY) {
+    int unfinished = 0;
+    for (std::size_t i = 0; i < rays.size(); ++i) {
+        SunRay& ray = rays[i];
+        if (ray.rayInFluid != 0) continue;
+        ray = ComputeSunRay(ray, wY, masks.stops[i], masks.fluid[i]);
+        unfinished += ray.rayInFluid == 0;
+    }
+    return unfinished;
 }
 
 void DirectSunComputer::ComputeDirectSun(const Map& map, DirectSunLightmap& lightmap) {
+    LightMaskCache masks;
+    masks.Begin(map);
     for (int column = 0; column < DirectSunLightmap::GRID_ARRAY_SIZE; ++column) {
-        ComputeDirectSun(map, lightmap, column);
+        ComputeDirectSun(masks, lightmap, column);
     }
 }
 
-void DirectSunComputer::ComputeDirectSun(const Map& map, DirectSunLightmap& lightmap,
+void DirectSunComputer::ComputeDirectSun(LightMaskCache& masks, DirectSunLightmap& lightmap,
                                          int chunkColumn) {
     DirectSunLightmap::ChunkRays& rays = lightmap.GetChunk(chunkColumn);
     for (int y = ChunkGrid::Y_MAX; y >= 0; --y) {
-        const Chunk* chunk = map.GetChunk(ChunkIndex::ToXYZ(chunkColumn, y));
-        if (chunk != nullptr) ComputeDirectSun(rays, *chunk);
+        const int chunkIndex = ChunkIndex::ToXYZ(chunkColumn, y);
+        if (masks.map().GetChunk(chunkIndex) == nullptr) continue;
+        if (ComputeDirectSun(rays, masks.Get(chunkIndex), y * Chunk::Y_SIZE) == 0) return;
     }
 }
 

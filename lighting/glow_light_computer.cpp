@@ -1,12 +1,14 @@
 #include "lighting/glow_light_computer.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 
 #include "lighting/light_computer_utils.h"
+#include "world/block_index.h"
+#include "world/catalogue_tables.h"
 #include "world/chunk_grid.h"
-#include "world/map_manager.h"
 #include "world/map_utils.h"
 
 namespace voxisle {
@@ -40,23 +42,29 @@ private:
 void GlowLightComputer::ComputeMapLight(const Map& map, GlowLightmap& lightmap) {
     lightmap.SetMarking(false);
     lightList.Clear();
-    // The kinds' glow by id, so the scan over every cell reads one small table.
-    std::array<std::uint8_t, 256> glowById{};
-    for (const Block* kind : MapManager::blocks) {
-        if (kind != nullptr)
-            glowById[static_cast<std::size_t>(kind->blockID)] =
-                static_cast<std::uint8_t>(kind->glow);
-    }
     for (int c = 0; c < ChunkGrid::ARRAY_SIZE; ++c) {
-        const Chunk* chunk = map.GetChunk(c);
-        if (chunk == nullptr) continue;
-        for (int b = 0; b < Chunk::ARRAY_SIZE; ++b) {
-            const int glow = glowById[chunk->GetBlock(b).blockID];
-            if (glow == 0) continue;
-            const ChunkBlockIndex index(c, b);
-            lightmap.SetLight(index, static_cast<std::uint8_t>(glow));
-            if (glow >= 2) LightComputerUtils::AddAllSides(lightList, index, glow);
+        Chunk* chunk = map.GetChunk(c);
+        // The chunk's count and columns tell without a read of its other cells where it glows.
+        if (chunk == nullptr || chunk->GlowingCells() == 0) continue;
+        Chunk::GlowColumns without{};
+        const Chunk::GlowColumns& columns = chunk->GetGlowColumns();
+        for (std::size_t w = 0; w < columns.size(); ++w) {
+            for (std::uint32_t bits = columns[w]; bits != 0; bits &= bits - 1) {
+                const int column = static_cast<int>(w) << 5 | std::countr_zero(bits);
+                bool found = false;
+                for (int b = BlockIndex::ToXYZ(column);
+                     b <= BlockIndex::ToXYZ(column, Chunk::Y_MAX); ++b) {
+                    const int glow = CatalogueTables::glow[chunk->GetBlock(b).blockID];
+                    if (glow == 0) continue;
+                    found = true;
+                    const ChunkBlockIndex index(c, b);
+                    lightmap.SetLight(index, static_cast<std::uint8_t>(glow));
+                    if (glow >= 2) LightComputerUtils::AddAllSides(lightList, index, glow);
+                }
+                if (!found) without[w] |= bits & -bits;
+            }
         }
+        chunk->ForgetGlowColumns(without);
     }
     LightComputerUtils::SpreadLight(lightmap, lightList);
     lightmap.SetMarking(true);

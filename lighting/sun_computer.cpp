@@ -33,6 +33,7 @@ void SunComputer::ComputeMapLight(Map& map, DirectSunLightmap& directSunLightmap
                                   SunLightmap& sunLightmap) {
     sunLightmap.SetMarking(false);
     lightList.Clear();
+    masks.Begin(map);
     bool filled[CHUNK_COLUMNS][CHUNK_COLUMNS];
     for (int cz = 0; cz < CHUNK_COLUMNS; ++cz) {
         for (int cx = 0; cx < CHUNK_COLUMNS; ++cx) filled[cz][cx] = HasChunks(map, cx, cz);
@@ -46,7 +47,7 @@ void SunComputer::ComputeMapLight(Map& map, DirectSunLightmap& directSunLightmap
         for (int cx = 0; cx < CHUNK_COLUMNS; ++cx) {
             if (filledAt(cx, cz) || filledAt(cx - 1, cz) || filledAt(cx + 1, cz) ||
                 filledAt(cx, cz - 1) || filledAt(cx, cz + 1)) {
-                GatherDirectLight(map, directSunLightmap, cx, cz);
+                GatherDirectLight(masks, directSunLightmap, cx, cz);
                 LightComputerUtils::SpreadLight(sunLightmap, lightList);
             }
         }
@@ -54,7 +55,7 @@ void SunComputer::ComputeMapLight(Map& map, DirectSunLightmap& directSunLightmap
     for (int cz = 0; cz < CHUNK_COLUMNS; ++cz) {
         for (int cx = 0; cx < CHUNK_COLUMNS; ++cx) {
             if (filled[cz][cx]) {
-                DirectSunComputer::ComputeDirectSun(map, directSunLightmap,
+                DirectSunComputer::ComputeDirectSun(masks, directSunLightmap,
                                                     DirectSunLightmap::ToChunkIndex(cx, cz));
             }
         }
@@ -64,8 +65,8 @@ void SunComputer::ComputeMapLight(Map& map, DirectSunLightmap& directSunLightmap
     sunLightmap.SetMarking(true);
 }
 
-void SunComputer::GatherDirectLight(const Map& map, const DirectSunLightmap& directSunLightmap,
-                                    int cx, int cz) {
+void SunComputer::GatherDirectLight(LightMaskCache& masks,
+                                    const DirectSunLightmap& directSunLightmap, int cx, int cz) {
     constexpr int LAST = Map::X_SIZE - 1;
     for (int bz = 0; bz < Chunk::Z_SIZE; ++bz) {
         for (int bx = 0; bx < Chunk::X_SIZE; ++bx) {
@@ -90,9 +91,15 @@ void SunComputer::GatherDirectLight(const Map& map, const DirectSunLightmap& dir
             // side, so only the lowest cell of a fluid run, over what is not fluid, can seed.
             if (sidesAlike && lowest != ray.rayInFluid) continue;
             if (sidesAlike) highest = std::min(highest, lowest + 1);
+            // The four sides, then the column itself for the cells below.
+            LightMaskCache::Column cells[5] = {{masks, onMap[0] ? x - 1 : x, z},
+                                               {masks, onMap[1] ? x + 1 : x, z},
+                                               {masks, x, onMap[2] ? z - 1 : z},
+                                               {masks, x, onMap[3] ? z + 1 : z},
+                                               {masks, x, z}};
             for (int y = lowest; y < highest; ++y) {
                 const int light = DirectSunLightmap::ComputeLight(ray, y);
-                if (light >= 2 && CanLightNeighbour(map, x, y, z, light, ray, sides, onMap)) {
+                if (light >= 2 && CanLightNeighbour(cells, y, light, ray, sides, onMap)) {
                     LightComputerUtils::AddLightPoint(lightList, x, y, z, CubeSide::Bottom, light);
                 }
             }
@@ -100,22 +107,22 @@ void SunComputer::GatherDirectLight(const Map& map, const DirectSunLightmap& dir
     }
 }
 
-bool SunComputer::CanLightNeighbour(const Map& map, int x, int y, int z, int light, SunRay ray,
-                                    const SunRay (&sides)[4], const bool (&onMap)[4]) {
-    static constexpr int DX[4] = {-1, 1, 0, 0}, DZ[4] = {0, 0, -1, 1};
-    // A neighbour takes what its opacity (at least 1) leaves when that beats its direct level.
-    const auto takes = [&](int direct, int nx, int ny, int nz) {
-        return direct < light - 1 && light - map.GetBlock(nx, ny, nz).GetOpaque() > direct;
+bool SunComputer::CanLightNeighbour(LightMaskCache::Column (&cells)[5], int y, int light,
+                                    SunRay ray, const SunRay (&sides)[4], const bool (&onMap)[4]) {
+    // A neighbour takes what its opacity (at least 1) leaves when that beats its direct level;
+    // only then is its opacity looked up.
+    const auto takes = [&](int direct, LightMaskCache::Column& cell, int cy) {
+        return direct < light - 1 && light - cell.Opacity(cy) > direct;
     };
     for (int i = 0; i < 4; ++i) {
-        if (onMap[i] &&
-            takes(DirectSunLightmap::ComputeLight(sides[i], y), x + DX[i], y, z + DZ[i])) {
+        if (onMap[i] && takes(DirectSunLightmap::ComputeLight(sides[i], y), cells[i], y)) {
             return true;
         }
     }
     // Within the column's run of fluid the cell below is fluid, 2 dimmer and costing 2: full.
     const bool fluidBelow = y - 1 >= ray.rayInFluid && y - 1 < ray.ray;
-    return y > 0 && !fluidBelow && takes(DirectSunLightmap::ComputeLight(ray, y - 1), x, y - 1, z);
+    return y > 0 && !fluidBelow &&
+           takes(DirectSunLightmap::ComputeLight(ray, y - 1), cells[4], y - 1);
 }
 
 void SunComputer::Recompute(Map& map, DirectSunLightmap& directSunLightmap,

@@ -4,6 +4,7 @@
 // that it does not, losing the opacity of each cell it enters. Main thread only.
 
 #include "lighting/direct_sun_lightmap.h"
+#include "lighting/light_mask_cache.h"
 #include "lighting/light_queue.h"
 #include "lighting/sun_lightmap.h"
 #include "lighting/sun_ray.h"
@@ -20,6 +21,7 @@ public:
     // The queues of every light flood, sky and glow alike: one flood at a time.
     static inline LightQueue lightList{800000};  // cells to spread from
     static inline LightQueue removeList;         // cells whose light is being removed
+    static inline LightMaskCache masks;          // the cells of the whole-map pass, as bits
 
     // Direct sun of every column, then indirect sun flooded from its seeds. The light maps
     // must be fresh.
@@ -30,7 +32,8 @@ public:
     // sun reaches in part (13, 11, ... 3), each spreading every way but up. A cell is queued
     // once, and only when one of those neighbours can take light from it: what the neighbour's
     // opacity leaves of the cell's level beats the neighbour's direct sun.
-    static void GatherDirectLight(const Map& map, const DirectSunLightmap& directSunLightmap,
+    // The cells' opacities come from the masks of a pass begun on the map.
+    static void GatherDirectLight(LightMaskCache& masks, const DirectSunLightmap& directSunLightmap,
                                   int cx, int cz);
 
     // After the cell at pos was written: the column's ray is walked again, and the cells whose
@@ -39,9 +42,10 @@ public:
                           Vector3i pos);
 
 private:
-    // Whether the cell (x, y, z) at direct level `light` can light one of the neighbours it
-    // spreads to: a side column (its ray in `sides`) or the cell below.
-    static bool CanLightNeighbour(const Map& map, int x, int y, int z, int light, SunRay ray,
+    // Whether the cell at height y of a column, at direct level `light`, can light one of the
+    // neighbours it spreads to: a side column (its ray in `sides`, its cells in cells[0 ... 3])
+    // or the cell below (cells[4], the column itself).
+    static bool CanLightNeighbour(LightMaskCache::Column (&cells)[5], int y, int light, SunRay ray,
                                   const SunRay (&sides)[4], const bool (&onMap)[4]);
     // The column kept its ray: only the cell's opacity changed.
     static void RecomputeCell(const Map& map, const DirectSunLightmap& directSunLightmap,

@@ -31,6 +31,10 @@ struct CatalogueTables {
     static inline Flags hiddenWhenEnclosed{};            // id -> 1: Block::IsHiddenWhenEnclosed
     static inline Flags takesFenceBars{};                // id -> 1: Block::TakesFenceBars
     static inline std::array<KindShape, SIZE> shapes{};  // id -> Block::GetKindShape
+    static inline Flags glow{};                          // id -> the level the kind emits
+    // Bumped by every reset, so what was worked out from the tables before (a chunk's count of
+    // glowing cells) can tell that it is out of date.
+    static inline std::uint32_t serial = 0;
 
     static void Reset() {  // every id empty
         kinds.fill(nullptr);
@@ -40,6 +44,8 @@ struct CatalogueTables {
         hiddenWhenEnclosed.fill(0);
         takesFenceBars.fill(0);
         shapes.fill({});
+        glow.fill(0);
+        ++serial;
     }
 };
 

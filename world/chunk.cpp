@@ -62,8 +62,24 @@ void Chunk::operator delete(void* storage, std::size_t size) {
 }
 
 Chunk::Chunk(ChunkPosition pos, const Map* owner)
-    : position(pos), index(pos.ToIndex()), map(owner) {
+    : position(pos), index(pos.ToIndex()), map(owner), glowSerial(CatalogueTables::serial) {
     std::memset(blocks, 0, sizeof(blocks));
+}
+
+void Chunk::CountGlowingCells() const {
+    glowingCells = 0;
+    glowColumns.fill(0);
+    for (int i = 0; i < ARRAY_SIZE; ++i) {
+        if (CatalogueTables::glow[GetBlock(i).blockID] != 0) {
+            ++glowingCells;
+            glowColumns[static_cast<std::size_t>(i >> 10)] |= 1u << ((i >> 5) & 31);
+        }
+    }
+    glowSerial = CatalogueTables::serial;
+}
+
+void Chunk::ForgetGlowColumns(const GlowColumns& without) {
+    for (std::size_t w = 0; w < glowColumns.size(); ++w) glowColumns[w] &= ~without[w];
 }
 
 DataBlock Chunk::NeighborInOtherChunk(ChunkBlockIndex n) const {

@@ -72,6 +72,7 @@ void MapManager::Install(const std::vector<Block*>& catalogue) {
         CatalogueTables::opacity[id] = static_cast<std::uint8_t>(GetOpaque(block));
         CatalogueTables::fluid[id] = block->IsFluid();
         CatalogueTables::shapes[id] = block->GetKindShape();
+        CatalogueTables::glow[id] = static_cast<std::uint8_t>(block->glow);
     }
 }
 

@@ -176,7 +176,9 @@ TEST(SunComputerTest, SeedsAreTheOpenCellsBesideAColumnWhoseSkyEndsHigher) {
     }
     direct.SetRay(1000, 1000, SunRay(10, 10));
     SunComputer::lightList.Clear();
-    SunComputer::GatherDirectLight(*world.map, direct, 31, 31);
+    LightMaskCache masks;
+    masks.Begin(*world.map);
+    SunComputer::GatherDirectLight(masks, direct, 31, 31);
     std::set<std::tuple<int, int, int>> seeds;
     while (!SunComputer::lightList.Empty()) {
         const LightPoint p = SunComputer::lightList.Pop();
