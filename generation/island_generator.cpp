@@ -96,6 +96,15 @@ void IslandGenerator::GenerateStep(Map& map, int step) {
     }
 }
 
+std::span<const DataBlock> IslandGenerator::LandRun(const ColumnLayers& layers, int from, int to) {
+    return {layers.land.data() + from, static_cast<std::size_t>(std::max(to - from, 0))};
+}
+
+std::span<const DataBlock> IslandGenerator::SeaRun(const ColumnLayers& layers, int height) {
+    const int from = std::min(height, SEA_TOP);
+    return {layers.sea.data() + from, static_cast<std::size_t>(SEA_TOP - from)};
+}
+
 const Block* IslandGenerator::GetBlock(int y) const {
     const auto level = static_cast<float>(y);
     if (level < SAND_LEVEL * TERRAIN_HEIGHT) return sand;
@@ -114,6 +123,10 @@ IslandGenerator::ColumnLayers IslandGenerator::Layers() const {
         for (int y = 0; y < height; ++y) top = layers.land[y].IsEmpty() ? top : y;
         for (int y = height; y < SEA_TOP; ++y) top = layers.sea[y].IsEmpty() ? top : y;
         layers.top[height] = top;
+        const auto h = static_cast<std::size_t>(height);
+        layers.lowLand[h] = Chunk::LightOf(LandRun(layers, 0, std::min(height, Chunk::Y_SIZE)));
+        layers.highLand[h] = Chunk::LightOf(LandRun(layers, Chunk::Y_SIZE, height));
+        layers.seaLight[h] = Chunk::LightOf(SeaRun(layers, height));
     }
     return layers;
 }
@@ -129,13 +142,13 @@ void IslandGenerator::WriteColumn(Map& map, const ColumnLayers& layers, int x, i
     const ChunkBlockIndex base = WorldPosition::ToChunkAndBlockIndex(x, 0, z);
     Chunk& lower = *map.GetChunkInstance(base.chunk);
     const int lowTop = std::min(height, Chunk::Y_SIZE);
-    for (int y = 0; y < lowTop; ++y) lower.SetBlock(base.block + y, layers.land[y]);
-    for (int y = height; y < SEA_TOP; ++y) lower.SetBlock(base.block + y, layers.sea[y]);
+    const auto h = static_cast<std::size_t>(height);
+    lower.SetRun(base.block, LandRun(layers, 0, lowTop), layers.lowLand[h]);
+    if (height < SEA_TOP)
+        lower.SetRun(base.block + height, SeaRun(layers, height), layers.seaLight[h]);
     if (height > Chunk::Y_SIZE) {
         Chunk& upper = *map.GetChunkInstance(base.chunk + ChunkIndex::DY);
-        for (int y = Chunk::Y_SIZE; y < height; ++y) {
-            upper.SetBlock(base.block + y - Chunk::Y_SIZE, layers.land[y]);
-        }
+        upper.SetRun(base.block, LandRun(layers, Chunk::Y_SIZE, height), layers.highLand[h]);
     }
 }
 

@@ -4,6 +4,7 @@
 // scattered trees, then grass and plants wherever the sky light reaches.
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -79,8 +80,15 @@ private:
         std::array<DataBlock, TERRAIN_HEIGHT> land;  // below the column's height; 0 is bedrock
         std::array<DataBlock, SEA_TOP> sea;          // from the height up to 24; 0 is bedrock
         std::array<int, TERRAIN_HEIGHT + 1> top;     // the top non-empty cell by height, or -1
+        // By height, the light of the runs a column of that height writes (Chunk::LightOf): its
+        // land in the lowest chunk, its land above that, its sea.
+        std::array<Chunk::RunLight, TERRAIN_HEIGHT + 1> lowLand, highLand, seaLight;
     };
     ColumnLayers Layers() const;
+    // The land cells from ... to - 1 of a column (none when to is not above from), and the sea
+    // cells of a column of the height.
+    static std::span<const DataBlock> LandRun(const ColumnLayers& layers, int from, int to);
+    static std::span<const DataBlock> SeaRun(const ColumnLayers& layers, int height);
     static void WriteColumn(Map& map, const ColumnLayers& layers, int x, int z, int height);
     TerrainGenerator& Terrain() const;
     double generationStart = 0;  // the one on this object; std::logic_error without one

@@ -55,38 +55,34 @@ SunRay DirectSunComputer::ComputeSunRay(SunRay ray, int wY, std::uint32_t stops,
 }
 
 void DirectSunComputer::ComputeDirectSun(DirectSunLightmap::ChunkRays& rays, const Chunk& chunk) {
-    ChunkLightMasks masks;
-    masks.Build(chunk, ChunkLightMasks::ReadKindBits());
-    ComputeDirectSun(rays, masks, chunk.position.y * Chunk::Y_SIZE);
+    ComputeDirectSun(rays, chunk.GetLightMasks(), chunk.position.y * Chunk::Y_SIZE);
 }
 
 int DirectSunComputer::ComputeDirectSun(DirectSunLightmap::ChunkRays& rays,
-                                        const ChunkLightMasks& masks, int wY) {
+                                        const Chunk::LightMasks& masks, int wY) {
     int unfinished = 0;
     for (std::size_t i = 0; i < rays.size(); ++i) {
         SunRay& ray = rays[i];
         if (ray.rayInFluid != 0) continue;
-        ray = ComputeSunRay(ray, wY, masks.stops[i], masks.fluid[i]);
+        ray = ComputeSunRay(ray, wY, masks[i].stops, masks[i].fluid);
         unfinished += ray.rayInFluid == 0;
     }
     return unfinished;
 }
 
 void DirectSunComputer::ComputeDirectSun(const Map& map, DirectSunLightmap& lightmap) {
-    LightMaskCache masks;
-    masks.Begin(map);
     for (int column = 0; column < DirectSunLightmap::GRID_ARRAY_SIZE; ++column) {
-        ComputeDirectSun(masks, lightmap, column);
+        ComputeDirectSun(map, lightmap, column);
     }
 }
 
-void DirectSunComputer::ComputeDirectSun(LightMaskCache& masks, DirectSunLightmap& lightmap,
+void DirectSunComputer::ComputeDirectSun(const Map& map, DirectSunLightmap& lightmap,
                                          int chunkColumn) {
     DirectSunLightmap::ChunkRays& rays = lightmap.GetChunk(chunkColumn);
     for (int y = ChunkGrid::Y_MAX; y >= 0; --y) {
-        const int chunkIndex = ChunkIndex::ToXYZ(chunkColumn, y);
-        if (masks.map().GetChunk(chunkIndex) == nullptr) continue;
-        if (ComputeDirectSun(rays, masks.Get(chunkIndex), y * Chunk::Y_SIZE) == 0) return;
+        const Chunk* chunk = map.GetChunk(ChunkIndex::ToXYZ(chunkColumn, y));
+        if (chunk == nullptr) continue;
+        if (ComputeDirectSun(rays, chunk->GetLightMasks(), y * Chunk::Y_SIZE) == 0) return;
     }
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // DirectSunComputer: the direct sun of world columns, found by walking each column down from the
 // top of the world to the first cell that stops the sky, and through a fluid below it to the
-// fluid's end. A whole chunk's columns walk its light masks; a single column walks its cells.
+// fluid's end. A whole chunk's columns walk the light masks it keeps; a single column walks its
+// cells.
 
 #include <cstdint>
 
-#include "lighting/chunk_light_masks.h"
 #include "lighting/direct_sun_lightmap.h"
-#include "lighting/light_mask_cache.h"
+#include "lighting/map_light_masks.h"
 #include "lighting/sun_ray.h"
 #include "world/chunk.h"
 #include "world/map.h"
@@ -22,19 +22,18 @@ public:
     // and index the block index of the column's top cell in it. The result is unfinished
     // (rayInFluid 0) when the walk reaches the chunk's bottom.
     static SunRay ComputeSunRay(SunRay ray, int wY, const Chunk& chunk, int index);
-    // The same walk over a column's masks (ChunkLightMasks::stops and fluid).
+    // The same walk over a column's light masks (ColumnLight::stops and fluid).
     static SunRay ComputeSunRay(SunRay ray, int wY, std::uint32_t stops, std::uint32_t fluid);
     // Continues the unfinished walks of the 1024 columns of a chunk; finished ones stay.
     static void ComputeDirectSun(DirectSunLightmap::ChunkRays& rays, const Chunk& chunk);
     // The same over the chunk's masks, wY its lowest world y; returns how many are unfinished.
-    static int ComputeDirectSun(DirectSunLightmap::ChunkRays& rays, const ChunkLightMasks& masks,
+    static int ComputeDirectSun(DirectSunLightmap::ChunkRays& rays, const Chunk::LightMasks& masks,
                                 int wY);
     // Every column of the map, top chunk first; missing chunks are air. The rays must be fresh.
     static void ComputeDirectSun(const Map& map, DirectSunLightmap& lightmap);
-    // The columns of one chunk column (DirectSunLightmap::ToChunkIndex), whose rays must be fresh,
-    // over the masks of a pass on their map; chunks under finished columns are not asked for.
-    static void ComputeDirectSun(LightMaskCache& masks, DirectSunLightmap& lightmap,
-                                 int chunkColumn);
+    // The columns of one chunk column (DirectSunLightmap::ToChunkIndex), whose rays must be fresh;
+    // the walk ends at the chunk where the last of them finishes.
+    static void ComputeDirectSun(const Map& map, DirectSunLightmap& lightmap, int chunkColumn);
     // Walks column (x, z) again from the top, stores its ray and returns it.
     static SunRay RecomputeDirectSun(const Map& map, DirectSunLightmap& lightmap, int x, int z);
 };

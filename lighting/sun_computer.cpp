@@ -33,7 +33,7 @@ void SunComputer::ComputeMapLight(Map& map, DirectSunLightmap& directSunLightmap
                                   SunLightmap& sunLightmap) {
     sunLightmap.SetMarking(false);
     lightList.Clear();
-    masks.Begin(map);
+    const MapLightMasks masks(map);
     bool filled[CHUNK_COLUMNS][CHUNK_COLUMNS];
     for (int cz = 0; cz < CHUNK_COLUMNS; ++cz) {
         for (int cx = 0; cx < CHUNK_COLUMNS; ++cx) filled[cz][cx] = HasChunks(map, cx, cz);
@@ -55,7 +55,7 @@ void SunComputer::ComputeMapLight(Map& map, DirectSunLightmap& directSunLightmap
     for (int cz = 0; cz < CHUNK_COLUMNS; ++cz) {
         for (int cx = 0; cx < CHUNK_COLUMNS; ++cx) {
             if (filled[cz][cx]) {
-                DirectSunComputer::ComputeDirectSun(masks, directSunLightmap,
+                DirectSunComputer::ComputeDirectSun(map, directSunLightmap,
                                                     DirectSunLightmap::ToChunkIndex(cx, cz));
             }
         }
@@ -65,7 +65,7 @@ void SunComputer::ComputeMapLight(Map& map, DirectSunLightmap& directSunLightmap
     sunLightmap.SetMarking(true);
 }
 
-void SunComputer::GatherDirectLight(LightMaskCache& masks,
+void SunComputer::GatherDirectLight(const MapLightMasks& masks,
                                     const DirectSunLightmap& directSunLightmap, int cx, int cz) {
     constexpr int LAST = Map::X_SIZE - 1;
     for (int bz = 0; bz < Chunk::Z_SIZE; ++bz) {
@@ -92,11 +92,11 @@ void SunComputer::GatherDirectLight(LightMaskCache& masks,
             if (sidesAlike && lowest != ray.rayInFluid) continue;
             if (sidesAlike) highest = std::min(highest, lowest + 1);
             // The four sides, then the column itself for the cells below.
-            LightMaskCache::Column cells[5] = {{masks, onMap[0] ? x - 1 : x, z},
-                                               {masks, onMap[1] ? x + 1 : x, z},
-                                               {masks, x, onMap[2] ? z - 1 : z},
-                                               {masks, x, onMap[3] ? z + 1 : z},
-                                               {masks, x, z}};
+            MapLightMasks::Column cells[5] = {{masks, onMap[0] ? x - 1 : x, z},
+                                              {masks, onMap[1] ? x + 1 : x, z},
+                                              {masks, x, onMap[2] ? z - 1 : z},
+                                              {masks, x, onMap[3] ? z + 1 : z},
+                                              {masks, x, z}};
             for (int y = lowest; y < highest; ++y) {
                 const int light = DirectSunLightmap::ComputeLight(ray, y);
                 if (light >= 2 && CanLightNeighbour(cells, y, light, ray, sides, onMap)) {
@@ -107,11 +107,11 @@ void SunComputer::GatherDirectLight(LightMaskCache& masks,
     }
 }
 
-bool SunComputer::CanLightNeighbour(LightMaskCache::Column (&cells)[5], int y, int light,
-                                    SunRay ray, const SunRay (&sides)[4], const bool (&onMap)[4]) {
+bool SunComputer::CanLightNeighbour(MapLightMasks::Column (&cells)[5], int y, int light, SunRay ray,
+                                    const SunRay (&sides)[4], const bool (&onMap)[4]) {
     // A neighbour takes what its opacity (at least 1) leaves when that beats its direct level;
     // only then is its opacity looked up.
-    const auto takes = [&](int direct, LightMaskCache::Column& cell, int cy) {
+    const auto takes = [&](int direct, MapLightMasks::Column& cell, int cy) {
         return direct < light - 1 && light - cell.Opacity(cy) > direct;
     };
     for (int i = 0; i < 4; ++i) {

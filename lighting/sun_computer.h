@@ -4,8 +4,8 @@
 // that it does not, losing the opacity of each cell it enters. Main thread only.
 
 #include "lighting/direct_sun_lightmap.h"
-#include "lighting/light_mask_cache.h"
 #include "lighting/light_queue.h"
+#include "lighting/map_light_masks.h"
 #include "lighting/sun_lightmap.h"
 #include "lighting/sun_ray.h"
 #include "world/chunk_block_index.h"
@@ -21,7 +21,6 @@ public:
     // The queues of every light flood, sky and glow alike: one flood at a time.
     static inline LightQueue lightList{800000};  // cells to spread from
     static inline LightQueue removeList;         // cells whose light is being removed
-    static inline LightMaskCache masks;          // the cells of the whole-map pass, as bits
 
     // Direct sun of every column, then indirect sun flooded from its seeds. The light maps
     // must be fresh.
@@ -32,9 +31,9 @@ public:
     // sun reaches in part (13, 11, ... 3), each spreading every way but up. A cell is queued
     // once, and only when one of those neighbours can take light from it: what the neighbour's
     // opacity leaves of the cell's level beats the neighbour's direct sun.
-    // The cells' opacities come from the masks of a pass begun on the map.
-    static void GatherDirectLight(LightMaskCache& masks, const DirectSunLightmap& directSunLightmap,
-                                  int cx, int cz);
+    // The cells' opacities come from the chunks' light masks.
+    static void GatherDirectLight(const MapLightMasks& masks,
+                                  const DirectSunLightmap& directSunLightmap, int cx, int cz);
 
     // After the cell at pos was written: the column's ray is walked again, and the cells whose
     // direct level or opacity changed take their new light, and so do the cells lit from them.
@@ -45,7 +44,7 @@ private:
     // Whether the cell at height y of a column, at direct level `light`, can light one of the
     // neighbours it spreads to: a side column (its ray in `sides`, its cells in cells[0 ... 3])
     // or the cell below (cells[4], the column itself).
-    static bool CanLightNeighbour(LightMaskCache::Column (&cells)[5], int y, int light, SunRay ray,
+    static bool CanLightNeighbour(MapLightMasks::Column (&cells)[5], int y, int light, SunRay ray,
                                   const SunRay (&sides)[4], const bool (&onMap)[4]);
     // The column kept its ray: only the cell's opacity changed.
     static void RecomputeCell(const Map& map, const DirectSunLightmap& directSunLightmap,

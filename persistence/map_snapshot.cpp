@@ -1,5 +1,7 @@
 #include "persistence/map_snapshot.h"
 
+#include <array>
+
 #include "engine/core/tasks.h"
 #include "world/chunk.h"
 #include "world/chunk_grid.h"
@@ -85,8 +87,15 @@ MapSnapshot MapSnapshot::Take(const Map& map) {
 void MapSnapshot::ApplyTo(Map& map) const {
     for (const ChunkCells& cells : chunks) {
         Chunk* chunk = map.GetChunkInstance(cells.position);
-        for (int i = 0; i < Chunk::ARRAY_SIZE; ++i) {
-            chunk->SetBlock(i, DataBlock(cells.ids[i], cells.HasData() ? cells.data[i] : 0));
+        // Column by column, so the chunk keeps each column's light masks once.
+        std::array<DataBlock, Chunk::Y_SIZE> column;
+        for (int base = 0; base < Chunk::ARRAY_SIZE; base += Chunk::Y_SIZE) {
+            for (int y = 0; y < Chunk::Y_SIZE; ++y) {
+                const int i = base + y;
+                column[static_cast<std::size_t>(y)] =
+                    DataBlock(cells.ids[i], cells.HasData() ? cells.data[i] : 0);
+            }
+            chunk->SetRun(base, column);
         }
     }
 }

@@ -32,9 +32,20 @@ struct CatalogueTables {
     static inline Flags takesFenceBars{};                // id -> 1: Block::TakesFenceBars
     static inline std::array<KindShape, SIZE> shapes{};  // id -> Block::GetKindShape
     static inline Flags glow{};                          // id -> the level the kind emits
-    // Bumped by every reset, so what was worked out from the tables before (a chunk's count of
-    // glowing cells) can tell that it is out of date.
+    // id -> what a chunk keeps of the kind on every write, as these bits: it stops the sky
+    // (opacity above 1), it is a fluid, it costs 2 to enter, it glows.
+    static constexpr std::uint8_t LIGHT_STOPS = 1, LIGHT_FLUID = 2, LIGHT_DIM = 4, LIGHT_GLOWS = 8;
+    static inline Flags light{};
+    // Bumped by every reset, so what was worked out from the tables before (what a chunk keeps)
+    // can tell that it is out of date.
     static inline std::uint32_t serial = 0;
+
+    // The light bits of a kind with these entries.
+    static constexpr std::uint8_t LightBits(int opacity, bool isFluid, int glowLevel) {
+        return static_cast<std::uint8_t>(
+            (opacity != 1 ? LIGHT_STOPS : 0) | (isFluid ? LIGHT_FLUID : 0) |
+            (opacity == 2 ? LIGHT_DIM : 0) | (glowLevel != 0 ? LIGHT_GLOWS : 0));
+    }
 
     static void Reset() {  // every id empty
         kinds.fill(nullptr);
@@ -45,6 +56,7 @@ struct CatalogueTables {
         takesFenceBars.fill(0);
         shapes.fill({});
         glow.fill(0);
+        light.fill(0);
         ++serial;
     }
 };

@@ -62,20 +62,69 @@ void Chunk::operator delete(void* storage, std::size_t size) {
 }
 
 Chunk::Chunk(ChunkPosition pos, const Map* owner)
-    : position(pos), index(pos.ToIndex()), map(owner), glowSerial(CatalogueTables::serial) {
+    : position(pos), index(pos.ToIndex()), map(owner), tablesSerial(CatalogueTables::serial) {
     std::memset(blocks, 0, sizeof(blocks));
+    lightMasks.fill({});
 }
 
-void Chunk::CountGlowingCells() const {
+Chunk::RunLight Chunk::LightOf(std::span<const DataBlock> cells) {
+    RunLight light;
+    for (std::size_t k = 0; k < cells.size() && k < Y_SIZE; ++k) {
+        const std::uint8_t bits = CatalogueTables::light[cells[k].blockID];
+        light.masks.Flip(1u << k, bits);
+        light.glows = light.glows || (bits & CatalogueTables::LIGHT_GLOWS) != 0;
+    }
+    return light;
+}
+
+// With no glowing cell in the column before or in the run, the run's masks replace the column's
+// bits over the run as a whole; otherwise each cell is written and counted as SetBlock does.
+void Chunk::SetRun(int blockIndex, std::span<const DataBlock> cells, const RunLight& light) {
+    const auto column = static_cast<std::size_t>(blockIndex >> Y_BITS);
+    const bool columnGlows = (glowColumns[column >> 5] >> (column & 31) & 1) != 0;
+    if (columnGlows || light.glows) {
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            SetBlock(blockIndex + static_cast<int>(k), cells[k]);
+        }
+        return;
+    }
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        engine::StoreRelaxed(blocks[blockIndex + static_cast<int>(k)], cells[k].Pack());
+    }
+    const int y0 = blockIndex & Y_MASK;
+    const std::uint32_t run = static_cast<std::uint32_t>((std::uint64_t{1} << cells.size()) - 1)
+                              << y0;
+    ColumnLight& masks = lightMasks[column];
+    masks.stops = (masks.stops & ~run) | light.masks.stops << y0;
+    masks.fluid = (masks.fluid & ~run) | light.masks.fluid << y0;
+    masks.dim = (masks.dim & ~run) | light.masks.dim << y0;
+}
+
+void Chunk::CountGlow(int blockIndex) {
+    const bool glows = CatalogueTables::glow[GetBlock(blockIndex).blockID] != 0;
+    glowingCells += glows ? 1 : -1;
+    if (glows)
+        glowColumns[static_cast<std::size_t>(blockIndex >> 10)] |= 1u << ((blockIndex >> 5) & 31);
+}
+
+// A column's 32 cells are contiguous, y lowest, so each mask fills from one run of the array.
+void Chunk::Recount() const {
     glowingCells = 0;
     glowColumns.fill(0);
-    for (int i = 0; i < ARRAY_SIZE; ++i) {
-        if (CatalogueTables::glow[GetBlock(i).blockID] != 0) {
-            ++glowingCells;
-            glowColumns[static_cast<std::size_t>(i >> 10)] |= 1u << ((i >> 5) & 31);
+    for (std::size_t column = 0; column < lightMasks.size(); ++column) {
+        ColumnLight masks;
+        const int base = static_cast<int>(column) << Y_BITS;
+        for (int y = 0; y < Y_SIZE; ++y) {
+            const std::uint8_t bits = CatalogueTables::light[GetBlock(base + y).blockID];
+            masks.Flip(1u << y, bits);
+            if ((bits & CatalogueTables::LIGHT_GLOWS) != 0) {
+                ++glowingCells;
+                glowColumns[column >> 5] |= 1u << (column & 31);
+            }
         }
+        lightMasks[column] = masks;
     }
-    glowSerial = CatalogueTables::serial;
+    tablesSerial = CatalogueTables::serial;
 }
 
 void Chunk::ForgetGlowColumns(const GlowColumns& without) {

@@ -2,19 +2,22 @@
 // Chunk: 32 x 32 x 32 cells of the world with their place in the chunk grid and their renderer.
 // Cells are read by mesh workers while the main thread writes them, so each cell is accessed as
 // one relaxed 16-bit atomic: a reader sees the old or the new cell, never a mix. Every write also
-// keeps the count of the chunk's glowing cells and marks the columns they are in, so that the
-// glow pass reads only those columns. A deleted chunk's storage is kept for the next chunk made, so
-// a new world reuses the last one's memory.
+// keeps what the whole-map light needs of the cells: each column's light masks, the count of
+// glowing cells and the columns they are in, so that the light reads bits instead of cells and
+// the glow pass reads only those columns. A deleted chunk's storage is kept for the next chunk
+// made, so a new world reuses the last one's memory.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "engine/core/platform.h"
 #include "world/block_position.h"
 #include "world/catalogue_tables.h"
 #include "world/chunk_block_index.h"
 #include "world/chunk_position.h"
+#include "world/column_light.h"
 #include "world/data_block.h"
 #include "world/vector3i.h"
 
@@ -55,35 +58,50 @@ public:
         return GetBlock(BlockPosition::ToIndex(x, y, z));
     }
 
-    // Stores the cell and nothing else but the glow count: no hooks, light or dirty marks. Main
-    // thread only (the count is plain); mesh workers may read the cells meanwhile. A write that
-    // neither puts nor takes a glowing kind, nearly every write, costs one table test more.
+    // Stores the cell and keeps the chunk's light masks and glow count: no hooks, light or dirty
+    // marks. Main thread only (what the chunk keeps is plain); mesh workers may read the cells
+    // meanwhile. A write that keeps the kind's light bits, as most writes do, costs one table
+    // test more.
     void SetBlock(int blockIndex, DataBlock block) {
-        const std::uint8_t before =
-            DataBlock::Unpack(engine::LoadRelaxed(blocks[blockIndex])).blockID;
-        engine::StoreRelaxed(blocks[blockIndex], block.Pack());
-        const int gone = CatalogueTables::glow[before] != 0,
-                  added = CatalogueTables::glow[block.blockID] != 0;
-        if ((gone | added) != 0) CountGlow(blockIndex, added - gone);
+        const std::uint8_t flips = Store(blockIndex, block);
+        if (flips != 0) Flip(blockIndex, flips);
     }
     void SetBlock(BlockPosition pos, DataBlock block) { SetBlock(pos.ToIndex(), block); }
     void SetBlock(int x, int y, int z, DataBlock block) {
         SetBlock(BlockPosition::ToIndex(x, y, z), block);
     }
+    // The light masks of a run of cells (bit k for cells[k]; at most 32) and whether one glows.
+    struct RunLight {
+        ColumnLight masks;
+        bool glows = false;
+    };
+    static RunLight LightOf(std::span<const DataBlock> cells);
+    // Stores cells[k] at blockIndex + k, a run up one column (it must not leave the column), as
+    // SetBlock each does, with the column's masks changed once; `light` is LightOf(cells), which
+    // a caller writing the same runs again and again works out once.
+    void SetRun(int blockIndex, std::span<const DataBlock> cells, const RunLight& light);
+    void SetRun(int blockIndex, std::span<const DataBlock> cells) {
+        SetRun(blockIndex, cells, LightOf(cells));
+    }
 
-    // How many cells hold a kind that glows, by the installed catalogue. Main thread only;
-    // counted again from the cells after the catalogue changed.
+    // The light masks of every column (by BlockIndex::ToXZ), by the installed catalogue. Main
+    // thread only; worked out again from the cells after the catalogue changed.
+    using LightMasks = std::array<ColumnLight, X_SIZE * Z_SIZE>;
+    const LightMasks& GetLightMasks() const {
+        Refresh();
+        return lightMasks;
+    }
+    // How many cells hold a kind that glows, as the masks.
     int GlowingCells() const {
-        if (glowSerial != CatalogueTables::serial) CountGlowingCells();
+        Refresh();
         return glowingCells;
     }
     // Bit (column & 31) of word (column >> 5) set for each column (BlockIndex::ToXZ) that may hold
     // a glowing cell: every column that does, and maybe columns that did since they were last
-    // found without any (by a count after the catalogue changed, or ForgetGlowColumns). Main
-    // thread only.
+    // found without any (when the catalogue changed, or by ForgetGlowColumns). Main thread only.
     using GlowColumns = std::array<std::uint32_t, 32>;
     const GlowColumns& GetGlowColumns() const {
-        GlowingCells();
+        Refresh();
         return glowColumns;
     }
     void ForgetGlowColumns(const GlowColumns& without);  // clears the columns found without any
@@ -120,15 +138,31 @@ private:
     // Only ever read and written as relaxed atomics (engine::LoadRelaxed, StoreRelaxed), but
     // for the memset of a chunk no other thread can reach.
     mutable std::uint16_t blocks[ARRAY_SIZE];
-    void CountGlow(int blockIndex, int delta) {
-        glowingCells += delta;
-        glowColumns[static_cast<std::size_t>(blockIndex >> 10)] |= 1u << ((blockIndex >> 5) & 31);
+    // Stores the cell; returns the light bits (CatalogueTables::light) that differ between the
+    // cell's kind before and after.
+    std::uint8_t Store(int blockIndex, DataBlock block) {
+        const std::uint8_t before =
+            DataBlock::Unpack(engine::LoadRelaxed(blocks[blockIndex])).blockID;
+        engine::StoreRelaxed(blocks[blockIndex], block.Pack());
+        return CatalogueTables::light[before] ^ CatalogueTables::light[block.blockID];
     }
-    void CountGlowingCells() const;
+    void Flip(int blockIndex, std::uint8_t flips) {
+        lightMasks[static_cast<std::size_t>(blockIndex >> Y_BITS)].Flip(1u << (blockIndex & Y_MASK),
+                                                                        flips);
+        if ((flips & CatalogueTables::LIGHT_GLOWS) != 0) CountGlow(blockIndex);
+    }
+    // The cell at blockIndex began or stopped glowing.
+    void CountGlow(int blockIndex);
+    void Refresh() const {
+        if (tablesSerial != CatalogueTables::serial) Recount();
+    }
+    void Recount() const;  // everything kept, from the cells
 
+    // Kept for the catalogue of serial tablesSerial; mutable, as a reader brings them up to date.
+    mutable LightMasks lightMasks;
     mutable int glowingCells = 0;
     mutable GlowColumns glowColumns{};
-    mutable std::uint32_t glowSerial;  // the catalogue's serial glowingCells was counted under
+    mutable std::uint32_t tablesSerial;
 };
 
 }  // namespace voxisle

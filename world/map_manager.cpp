@@ -73,6 +73,8 @@ void MapManager::Install(const std::vector<Block*>& catalogue) {
         CatalogueTables::fluid[id] = block->IsFluid();
         CatalogueTables::shapes[id] = block->GetKindShape();
         CatalogueTables::glow[id] = static_cast<std::uint8_t>(block->glow);
+        CatalogueTables::light[id] = CatalogueTables::LightBits(
+            CatalogueTables::opacity[id], CatalogueTables::fluid[id] != 0, block->glow);
     }
 }
 

@@ -176,9 +176,7 @@ TEST(SunComputerTest, SeedsAreTheOpenCellsBesideAColumnWhoseSkyEndsHigher) {
     }
     direct.SetRay(1000, 1000, SunRay(10, 10));
     SunComputer::lightList.Clear();
-    LightMaskCache masks;
-    masks.Begin(*world.map);
-    SunComputer::GatherDirectLight(masks, direct, 31, 31);
+    SunComputer::GatherDirectLight(MapLightMasks(*world.map), direct, 31, 31);
     std::set<std::tuple<int, int, int>> seeds;
     while (!SunComputer::lightList.Empty()) {
         const LightPoint p = SunComputer::lightList.Pop();
