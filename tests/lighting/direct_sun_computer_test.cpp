@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "support/test_world.h"
@@ -74,6 +75,34 @@ TEST(DirectSunComputerTest, AWalkGoesOnInTheChunkBelowOnlyWhileUnfinished) {
     rays[0] = SunRay(90, 80);
     DirectSunComputer::ComputeDirectSun(rays, lower);
     EXPECT_EQ(rays[0], SunRay(90, 80));
+}
+
+// Columns of random runs of empty, stone, glass and water cells, each walked from the top of the
+// chunk both ways, from an open sky and from under a fluid surface above the chunk.
+TEST(DirectSunComputerTest, TheWalkOverMasksEndsWhereTheWalkOverCellsDoes) {
+    test::TestWorld world;
+    Chunk& chunk = *world.map->GetChunkInstance(2, 3, 1);
+    const DataBlock kinds[] = {DataBlock(), DataBlock(&world.stone), DataBlock(&world.glass),
+                               DataBlock(&world.water)};
+    std::mt19937 rng(5);
+    for (int column = 0; column < 1024; ++column) {
+        DataBlock kind;
+        for (int y = Chunk::Y_MAX; y >= 0; --y) {
+            if (rng() % 6 == 0) kind = kinds[rng() % 4];
+            chunk.SetBlock(BlockIndex::ToXYZ(column, y), kind);
+        }
+    }
+    const int wY = 3 * Chunk::Y_SIZE;
+    const Chunk::LightMasks& masks = chunk.GetLightMasks();
+    for (const SunRay above : {SunRay(), SunRay(wY + 40, 0)}) {
+        for (int column = 0; column < 1024; ++column) {
+            const ColumnLight& m = masks[static_cast<std::size_t>(column)];
+            ASSERT_EQ(DirectSunComputer::ComputeSunRay(above, wY, m.stops, m.fluid),
+                      DirectSunComputer::ComputeSunRay(above, wY, chunk,
+                                                       BlockIndex::ToXYZ(column, Chunk::Y_MAX)))
+                << "column " << column << " under ray " << above.ray;
+        }
+    }
 }
 
 }  // namespace
