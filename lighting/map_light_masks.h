@@ -38,12 +38,13 @@ public:
               chunkColumn(x >> Chunk::X_BITS | (z >> Chunk::Z_BITS) << ChunkGrid::X_BITS),
               column(static_cast<std::size_t>((x & Chunk::X_MASK) | (z & Chunk::Z_MASK)
                                                                         << Chunk::X_BITS)) {}
-        int Opacity(int y) {  // y on the map
-            if (y >> Chunk::Y_BITS != layer) {
-                layer = y >> Chunk::Y_BITS;
+        int Opacity(int y) { return Masks(y >> Chunk::Y_BITS).Opacity(y & Chunk::Y_MASK); }
+        const ColumnLight& Masks(int chunkLayer) {  // the column's masks in that chunk layer
+            if (chunkLayer != layer) {
+                layer = chunkLayer;
                 chunk = &map->Get(ChunkIndex::ToXYZ(chunkColumn, layer))[column];
             }
-            return chunk->Opacity(y & Chunk::Y_MASK);
+            return *chunk;
         }
 
     private:

@@ -1,6 +1,8 @@
 #include "lighting/sun_computer.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "lighting/direct_sun_computer.h"
 #include "lighting/light_computer_utils.h"
@@ -97,12 +99,59 @@ void SunComputer::GatherDirectLight(const MapLightMasks& masks,
                                               {masks, x, onMap[2] ? z - 1 : z},
                                               {masks, x, onMap[3] ? z + 1 : z},
                                               {masks, x, z}};
-            for (int y = lowest; y < highest; ++y) {
+            // Under the column's own sky: the few partly lit cells of its fluid, one by one.
+            const int fullFrom = std::max<int>(lowest, ray.ray);
+            for (int y = lowest; y < std::min(fullFrom, highest); ++y) {
                 const int light = DirectSunLightmap::ComputeLight(ray, y);
                 if (light >= 2 && CanLightNeighbour(cells, y, light, ray, sides, onMap)) {
                     LightComputerUtils::AddLightPoint(lightList, x, y, z, CubeSide::Bottom, light);
                 }
             }
+            if (fullFrom < highest)
+                GatherFullLight(cells, x, z, fullFrom, highest, ray, sides, onMap);
+        }
+    }
+}
+
+namespace {
+
+// The bits of heights from ... to - 1 among the 32 from `base`.
+std::uint32_t Heights(int from, int to, int base) {
+    const int lo = std::clamp(from - base, 0, Chunk::Y_SIZE);
+    const int hi = std::clamp(to - base, 0, Chunk::Y_SIZE);
+    if (hi <= lo) return 0;
+    return static_cast<std::uint32_t>((std::uint64_t{1} << hi) - (std::uint64_t{1} << lo));
+}
+
+}  // namespace
+
+// A fully lit cell (level 15) at height y lights a side cell that its opacity, 1, leaves less
+// than 14 exactly where the side's own sky ends higher (y < the side's ray); a side cell costing
+// 2 needs its direct level below 13, tested cell by cell, as such cells are few; a side cell
+// costing 15 takes nothing. Below it only the first cell of the column's sky can light anything,
+// the cell that stops the sky, when that is no fluid and lets light in. So per chunk layer the
+// seeds are an or of the sides' open masks over their ranges.
+void SunComputer::GatherFullLight(MapLightMasks::Column (&cells)[5], int x, int z, int from, int to,
+                                  SunRay ray, const SunRay (&sides)[4], const bool (&onMap)[4]) {
+    const bool belowTakes = from == ray.ray && ray.rayInFluid == ray.ray && from > 0 &&
+                            SunLightmap::MAX_LIGHT - cells[4].Opacity(from - 1) > 0;
+    for (int base = from & ~Chunk::Y_MASK; base < to; base += Chunk::Y_SIZE) {
+        std::uint32_t seeds = belowTakes ? Heights(from, from + 1, base) : 0;
+        for (int i = 0; i < 4; ++i) {
+            if (!onMap[i]) continue;
+            const ColumnLight& side = cells[i].Masks(base >> Chunk::Y_BITS);
+            const std::uint32_t reached = Heights(from, sides[i].ray, base);
+            seeds |= reached & ~side.stops;
+            for (std::uint32_t dim = reached & side.dim; dim != 0; dim &= dim - 1) {
+                const int y = base + std::countr_zero(dim);
+                if (DirectSunLightmap::ComputeLight(sides[i], y) < SunLightmap::MAX_LIGHT - 2) {
+                    seeds |= 1u << (y - base);
+                }
+            }
+        }
+        for (seeds &= Heights(from, to, base); seeds != 0; seeds &= seeds - 1) {
+            LightComputerUtils::AddLightPoint(lightList, x, base + std::countr_zero(seeds), z,
+                                              CubeSide::Bottom, SunLightmap::MAX_LIGHT);
         }
     }
 }

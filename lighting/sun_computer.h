@@ -46,6 +46,10 @@ private:
     // or the cell below (cells[4], the column itself).
     static bool CanLightNeighbour(MapLightMasks::Column (&cells)[5], int y, int light, SunRay ray,
                                   const SunRay (&sides)[4], const bool (&onMap)[4]);
+    // The seeds among the fully lit cells from ... to - 1 of column (x, z), which sees as
+    // CanLightNeighbour does.
+    static void GatherFullLight(MapLightMasks::Column (&cells)[5], int x, int z, int from, int to,
+                                SunRay ray, const SunRay (&sides)[4], const bool (&onMap)[4]);
     // The column kept its ray: only the cell's opacity changed.
     static void RecomputeCell(const Map& map, const DirectSunLightmap& directSunLightmap,
                               SunLightmap& sunLightmap, Vector3i pos);
