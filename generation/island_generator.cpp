@@ -1,8 +1,6 @@
 #include "generation/island_generator.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -17,9 +15,7 @@
 #include "generation/terrain_generator.h"
 #include "generation/tree_pass.h"
 #include "lighting/sun_lightmap.h"
-#include "world/block_index.h"
 #include "world/blocks.h"
-#include "world/catalogue_tables.h"
 #include "world/chunk_index.h"
 #include "world/map.h"
 #include "world/map_manager.h"
@@ -195,31 +191,18 @@ void IslandGenerator::GeneratePlants(Map& map, HeightMap* heights) {
     const int maxX = std::min(sizeX, Map::X_SIZE), maxZ = std::min(sizeZ, Map::Z_SIZE);
     if (dirt == nullptr) return;
     const DataBlock dirtCell(dirt);
-    const bool dirtStops =
-        (CatalogueTables::light[dirtCell.blockID] & CatalogueTables::LIGHT_STOPS) != 0;
     for (int x = 0; x < maxX; ++x) {
         for (int z = 0; z < maxZ; ++z) {
             const int top =
                 heights != nullptr ? heights->Top(map, x, z) : MapUtils::GetMaxY(map, x, z);
             const ChunkBlockIndex base = WorldPosition::ToChunkAndBlockIndex(x, 0, z);
-            const auto column = static_cast<std::size_t>(BlockIndex::ToXZ(base.block));
-            // Walk the column chunk by chunk, bottom to top. Dirt stops the sky and empty cells
-            // do not, so only a cell that stops it under one that does not can be exposed dirt:
-            // the chunk's light masks name those, and only they are read. The cell above may lie
-            // in the next chunk up.
+            // Walk the column chunk by chunk, bottom to top; only an exposed dirt cell costs
+            // more than one load. The cell above may lie in the next chunk up.
             for (int y0 = 0, c = base.chunk; y0 <= top; y0 += Chunk::Y_SIZE, c += ChunkIndex::DY) {
                 const Chunk* chunk = map.GetChunk(c);
                 if (chunk == nullptr) continue;
                 const int last = std::min(top - y0, Chunk::Y_MAX);
-                const Chunk* next =
-                    y0 + Chunk::Y_SIZE < Map::Y_SIZE ? map.GetChunk(c + ChunkIndex::DY) : nullptr;
-                const std::uint32_t stops = chunk->GetLightMasks()[column].stops;
-                const std::uint32_t stopsAbove =
-                    stops >> 1 | (next != nullptr ? next->GetLightMasks()[column].stops << 31 : 0);
-                std::uint32_t candidates = dirtStops ? stops & ~stopsAbove : ~0u;
-                candidates &= static_cast<std::uint32_t>((std::uint64_t{2} << last) - 1);
-                for (; candidates != 0; candidates &= candidates - 1) {
-                    const int by = std::countr_zero(candidates);
+                for (int by = 0; by <= last; ++by) {
                     if (chunk->GetBlock(base.block + by).blockID != dirtCell.blockID) continue;
                     const int y = y0 + by;
                     const DataBlock above = by < Chunk::Y_MAX ? chunk->GetBlock(base.block + by + 1)
