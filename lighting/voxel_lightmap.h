@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lighting/light_chunk.h"
+#include "world/block_index.h"
 #include "world/chunk_block_index.h"
 #include "world/map.h"
 #include "world/map_utils.h"
@@ -75,7 +76,15 @@ inline LightChunk& VoxelLightmap::GetChunkInstance(int index) {
 }
 
 inline bool VoxelLightmap::SetMaxLight(ChunkBlockIndex index, std::uint8_t& light, int floor) {
-    const int left = light - map->GetBlock(index).GetOpaque();
+    // The opacity comes from the chunk's light masks, denser than its cells and most often just
+    // read by the same pass.
+    const Chunk* chunk = map->GetChunk(index.chunk);
+    const int opacity =
+        chunk == nullptr
+            ? 1
+            : chunk->GetLightMasks()[static_cast<std::size_t>(BlockIndex::ToXZ(index.block))]
+                  .Opacity(BlockIndex::GetY(index.block));
+    const int left = light - opacity;
     if (left < 1) return false;
     light = static_cast<std::uint8_t>(left);
     if (left <= floor) return false;

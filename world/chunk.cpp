@@ -77,27 +77,10 @@ Chunk::RunLight Chunk::LightOf(std::span<const DataBlock> cells) {
     return light;
 }
 
-// With no glowing cell in the column before or in the run, the run's masks replace the column's
-// bits over the run as a whole; otherwise each cell is written and counted as SetBlock does.
-void Chunk::SetRun(int blockIndex, std::span<const DataBlock> cells, const RunLight& light) {
-    const auto column = static_cast<std::size_t>(blockIndex >> Y_BITS);
-    const bool columnGlows = (glowColumns[column >> 5] >> (column & 31) & 1) != 0;
-    if (columnGlows || light.glows) {
-        for (std::size_t k = 0; k < cells.size(); ++k) {
-            SetBlock(blockIndex + static_cast<int>(k), cells[k]);
-        }
-        return;
-    }
+void Chunk::SetCells(int blockIndex, std::span<const DataBlock> cells) {
     for (std::size_t k = 0; k < cells.size(); ++k) {
-        engine::StoreRelaxed(blocks[blockIndex + static_cast<int>(k)], cells[k].Pack());
+        SetBlock(blockIndex + static_cast<int>(k), cells[k]);
     }
-    const int y0 = blockIndex & Y_MASK;
-    const std::uint32_t run = static_cast<std::uint32_t>((std::uint64_t{1} << cells.size()) - 1)
-                              << y0;
-    ColumnLight& masks = lightMasks[column];
-    masks.stops = (masks.stops & ~run) | light.masks.stops << y0;
-    masks.fluid = (masks.fluid & ~run) | light.masks.fluid << y0;
-    masks.dim = (masks.dim & ~run) | light.masks.dim << y0;
 }
 
 void Chunk::CountGlow(int blockIndex) {

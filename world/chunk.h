@@ -79,7 +79,24 @@ public:
     // Stores cells[k] at blockIndex + k, a run up one column (it must not leave the column), as
     // SetBlock each does, with the column's masks changed once; `light` is LightOf(cells), which
     // a caller writing the same runs again and again works out once.
-    void SetRun(int blockIndex, std::span<const DataBlock> cells, const RunLight& light);
+    void SetRun(int blockIndex, std::span<const DataBlock> cells, const RunLight& light) {
+        const auto column = static_cast<std::size_t>(blockIndex >> Y_BITS);
+        if ((glowColumns[column >> 5] >> (column & 31) & 1) != 0 || light.glows) {
+            SetCells(blockIndex, cells);
+            return;
+        }
+        // No glowing cell in the column before or in the run: the run's masks replace the
+        // column's bits over the run as a whole.
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            engine::StoreRelaxed(blocks[blockIndex + static_cast<int>(k)], cells[k].Pack());
+        }
+        const int y0 = blockIndex & Y_MASK;
+        const auto run = static_cast<std::uint32_t>((std::uint64_t{1} << cells.size()) - 1) << y0;
+        ColumnLight& masks = lightMasks[column];
+        masks.stops = (masks.stops & ~run) | light.masks.stops << y0;
+        masks.fluid = (masks.fluid & ~run) | light.masks.fluid << y0;
+        masks.dim = (masks.dim & ~run) | light.masks.dim << y0;
+    }
     void SetRun(int blockIndex, std::span<const DataBlock> cells) {
         SetRun(blockIndex, cells, LightOf(cells));
     }
@@ -151,6 +168,7 @@ private:
                                                                         flips);
         if ((flips & CatalogueTables::LIGHT_GLOWS) != 0) CountGlow(blockIndex);
     }
+    void SetCells(int blockIndex, std::span<const DataBlock> cells);  // SetBlock each
     // The cell at blockIndex began or stopped glowing.
     void CountGlow(int blockIndex);
     void Refresh() const {
