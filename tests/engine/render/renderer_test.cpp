@@ -233,6 +233,34 @@ TEST_P(RendererTest, TheWaterSurfaceMovesWithTimeInItsOwnColourOnly) {
     EXPECT_GE(moved, 6);  // of 11
 }
 
+TEST_P(RendererTest, PackedWaterQuadsRippleWithTimeAsTheGeneralOnesDo) {
+    // Sea faces are packed quads: the layered pass must draw them with the water's own program.
+    auto table = std::make_shared<QuadTable>();
+    table->corners = {{-4, -4, 0}, {-4, 4, 0}, {4, 4, 0}, {4, -4, 0}};
+    table->tiles = {{0.25f, 0.0f, 0.25f, 0.5f}};  // HALF_BLUE's cell
+    PackedQuad quad = PackedQuad::Make(0, 0, 0, 0, 0, PackedVertex::WHOLE_TILE, 0);
+    for (int k = 0; k < 4; ++k) quad.SetLight(k, {191, 0, 0, 255});
+    auto mesh = std::make_unique<Mesh>();
+    mesh->SetSubMeshCount(1);
+    mesh->SetQuads(std::span(&quad, 1), table, {{-4, -4, 0}, {4, 4, 0}});
+    mesh->SetQuadRange(0, 0, 1);
+    SceneObject* water = SceneObject::Create("packed water");
+    water->GetTransform().SetLocalPosition({0, 0, 6});
+    water->Attach<MeshHolder>()->SetMesh(std::move(mesh));
+    water->Attach<MeshDrawer>()->materials = {scene.MaterialFor("voxel/water_alpha")};
+    scene.AddQuad({0, 0, 10}, 20.0f, ORANGE, FULL_LIGHT);
+    const std::vector<Color32> before = scene.Render();
+    for (int frame = 0; frame < 300; ++frame) scene.runtime.RunFrame(1.0f / 30.0f);  // 10 s
+    const std::vector<Color32> after = scene.Render();
+    int moved = 0;
+    for (int x = 30; x <= 130; x += 10) {
+        const Color32 a = before[60 * 160 + x], b = after[60 * 160 + x];
+        EXPECT_EQ(a.r, b.r) << x;  // what shows through stays put
+        moved += std::abs(a.b - b.b) > 2 ? 1 : 0;
+    }
+    EXPECT_GE(moved, 6);  // of 11
+}
+
 TEST_P(RendererTest, TheSkyRunsFromTheHorizonColourUpAndTheTintColoursEverything) {
     scene.camera->skyColor = {0.0f, 0.0f, 1.0f, 1.0f};
     scene.camera->GetTransform().SetLocalRotation(
