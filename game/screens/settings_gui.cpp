@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/prefs.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/gui_scopes.h"
 #include "engine/input/input.h"
@@ -13,6 +14,7 @@
 #include "game/screens/menu_layout.h"
 #include "game/screens/pause_gui.h"
 #include "game/view_distance.h"
+#include "persistence/save_utils.h"
 
 namespace voxisle {
 
@@ -121,6 +123,14 @@ void SettingsGUI::OnFrame() {
     }
 }
 
+std::string SettingsGUI::ArchiverText() {
+    if (!SaveUtils::ExternalArchiverAvailable()) {
+        return std::string("External archiver: ") + SaveUtils::EXTERNAL_ARCHIVER_UNAVAILABLE;
+    }
+    const std::string program = engine::Prefs::GetString(SaveUtils::ARCHIVER_KEY);
+    return "Archiver: " + (program.empty() ? std::string("built-in") : program);
+}
+
 void SettingsGUI::OnGuiPass() {
     using engine::Gui;
     MenuLayout layout;
@@ -141,7 +151,8 @@ void SettingsGUI::OnGuiPass() {
     const float line = theme.slider.minHeight + 2 * theme.panel.padY;
     const float rowHeight = stacked ? line + theme.caption.minHeight + theme.spacing : line;
     const float room = area.height - theme.button.minHeight - theme.spacing;
-    const float all = static_cast<float>(Rows().size()) * (rowHeight + theme.spacing);
+    // The rows and the archiver's line.
+    const float all = static_cast<float>(Rows().size() + 1) * (rowHeight + theme.spacing);
     {
         engine::ScrollView list(
             scroll, engine::Sizing::Fixed(width, std::max(std::min(room, all), rowHeight)));
@@ -160,6 +171,8 @@ void SettingsGUI::OnGuiPass() {
             }
             if (chosen != value) Settings::Change(row.field, chosen);
         }
+        engine::HorizontalLayout box(theme.panel, engine::Sizing::Stretch(true, false));
+        Gui::Caption(ArchiverText(), engine::Sizing::Natural());
     }
     if (Gui::PushButton("Back", engine::Sizing::Wide(width))) Back();
 }

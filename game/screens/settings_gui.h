@@ -28,6 +28,10 @@ public:
     static std::string ValueText(Settings::Field field, int value);
     // The step of `steps` nearest to `value`.
     static int NearestStep(const std::vector<int>& steps, int value);
+    // The line under the rows that tells which archiver packs the saves ("--archiver" chooses
+    // it): "Archiver: built-in", "Archiver: /usr/bin/7z", or in the browser, where no program
+    // can be started, "External archiver: Not available in the browser".
+    static std::string ArchiverText();
 
     engine::Vector2 scroll{0.0f};
 

@@ -12,8 +12,10 @@
 #include "engine/core/app_paths.h"
 #include "engine/core/prefs.h"
 #include "engine/render/camera.h"
+#include "game/screens/settings_gui.h"
 #include "game/view_atmosphere.h"
 #include "game/view_distance.h"
+#include "persistence/save_utils.h"
 #include "player/mouse_look.h"
 #include "player/player_rig.h"
 
@@ -143,6 +145,12 @@ TEST_F(SettingsTest, TheLookTheFieldOfViewAndTheViewDistanceFollowAChangeInTheGa
     Settings::Change(Settings::VIEW, 11);
     rig.Frame();
     EXPECT_EQ(atmosphere->viewColumns, 11);
+}
+
+TEST_F(SettingsTest, TheArchiverLineTellsWhichProgramPacksTheSaves) {
+    EXPECT_EQ(SettingsGUI::ArchiverText(), "Archiver: built-in");
+    engine::Prefs::SetString(SaveUtils::ARCHIVER_KEY, "/usr/bin/7z");
+    EXPECT_EQ(SettingsGUI::ArchiverText(), "Archiver: /usr/bin/7z");
 }
 
 TEST(LookResponseTest, EachDeviceTurnsByItsOwnSensitivity) {
