@@ -41,10 +41,10 @@ struct CatalogueTables {
     static inline std::uint32_t serial = 0;
 
     // The light bits of a kind with these entries.
-    static constexpr std::uint8_t LightBits(int opacity, bool isFluid, int glowLevel) {
-        return static_cast<std::uint8_t>(
-            (opacity != 1 ? LIGHT_STOPS : 0) | (isFluid ? LIGHT_FLUID : 0) |
-            (opacity == 2 ? LIGHT_DIM : 0) | (glowLevel != 0 ? LIGHT_GLOWS : 0));
+    static constexpr std::uint8_t LightBits(int cost, bool isFluid, int glowLevel) {
+        return static_cast<std::uint8_t>((cost != 1 ? LIGHT_STOPS : 0) |
+                                         (isFluid ? LIGHT_FLUID : 0) | (cost == 2 ? LIGHT_DIM : 0) |
+                                         (glowLevel != 0 ? LIGHT_GLOWS : 0));
     }
 
     static void Reset() {  // every id empty
