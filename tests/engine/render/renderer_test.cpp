@@ -217,20 +217,26 @@ TEST_P(RendererTest, WaterShowsOnlyItsNearestSurfaceBlendedOnce) {
     EXPECT_EQ(frame[60 * 160 + 80].a, 255);
 }
 
-TEST_P(RendererTest, TheWaterSurfaceMovesWithTimeInItsOwnColourOnly) {
-    // In half light, so that its brightest ripples stay short of full blue.
-    scene.AddQuad({0, 0, 6}, 8.0f, HALF_BLUE, {191, 0, 0, 255}, "voxel/water_alpha");
-    scene.AddQuad({0, 0, 10}, 20.0f, ORANGE, FULL_LIGHT);
+// Ten seconds on, the blue of a water surface over an orange wall has moved along the middle
+// row while the wall's red that shows through it stays put.
+void ExpectTheWaterToMoveWithTime(OffscreenScene& scene) {
     const std::vector<Color32> before = scene.Render();
-    for (int frame = 0; frame < 300; ++frame) scene.runtime.RunFrame(1.0f / 30.0f);  // 10 s
+    for (int frame = 0; frame < 300; ++frame) scene.runtime.RunFrame(1.0f / 30.0f);
     const std::vector<Color32> after = scene.Render();
     int moved = 0;
     for (int x = 30; x <= 130; x += 10) {
         const Color32 a = before[60 * 160 + x], b = after[60 * 160 + x];
-        EXPECT_EQ(a.r, b.r) << x;  // what shows through stays put
+        EXPECT_EQ(a.r, b.r) << x;
         moved += std::abs(a.b - b.b) > 2 ? 1 : 0;
     }
     EXPECT_GE(moved, 6);  // of 11
+}
+
+TEST_P(RendererTest, TheWaterSurfaceMovesWithTimeInItsOwnColourOnly) {
+    // In half light, so that its brightest ripples stay short of full blue.
+    scene.AddQuad({0, 0, 6}, 8.0f, HALF_BLUE, {191, 0, 0, 255}, "voxel/water_alpha");
+    scene.AddQuad({0, 0, 10}, 20.0f, ORANGE, FULL_LIGHT);
+    ExpectTheWaterToMoveWithTime(scene);
 }
 
 TEST_P(RendererTest, PackedWaterQuadsRippleWithTimeAsTheGeneralOnesDo) {
@@ -249,16 +255,7 @@ TEST_P(RendererTest, PackedWaterQuadsRippleWithTimeAsTheGeneralOnesDo) {
     water->Attach<MeshHolder>()->SetMesh(std::move(mesh));
     water->Attach<MeshDrawer>()->materials = {scene.MaterialFor("voxel/water_alpha")};
     scene.AddQuad({0, 0, 10}, 20.0f, ORANGE, FULL_LIGHT);
-    const std::vector<Color32> before = scene.Render();
-    for (int frame = 0; frame < 300; ++frame) scene.runtime.RunFrame(1.0f / 30.0f);  // 10 s
-    const std::vector<Color32> after = scene.Render();
-    int moved = 0;
-    for (int x = 30; x <= 130; x += 10) {
-        const Color32 a = before[60 * 160 + x], b = after[60 * 160 + x];
-        EXPECT_EQ(a.r, b.r) << x;  // what shows through stays put
-        moved += std::abs(a.b - b.b) > 2 ? 1 : 0;
-    }
-    EXPECT_GE(moved, 6);  // of 11
+    ExpectTheWaterToMoveWithTime(scene);
 }
 
 TEST_P(RendererTest, TheSkyRunsFromTheHorizonColourUpAndTheTintColoursEverything) {
