@@ -6,19 +6,7 @@ file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(autosave "${WORK_DIR}/data/Saves/Autosave.7z")
 
-function(run_voxisle what)
-    execute_process(
-        COMMAND "${VOXISLE}" --headless --data-dir "${WORK_DIR}/data" ${ARGN}
-        WORKING_DIRECTORY "${WORK_DIR}"
-        RESULT_VARIABLE result
-        OUTPUT_VARIABLE output
-        ERROR_VARIABLE output
-        TIMEOUT 240)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "${what}: voxisle ended with ${result}:\n${output}")
-    endif()
-    set(output "${output}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/run_voxisle.cmake)
 
 run_voxisle("the closed window" --map arena --script "${CMAKE_CURRENT_LIST_DIR}/autosave_close.txt")
 if(NOT output MATCHES "Autosave: the window closes" OR NOT output MATCHES "Saved [^\n]*Autosave.7z")

@@ -8,18 +8,7 @@ file(MAKE_DIRECTORY "${WORK_DIR}")
 set(saves "${WORK_DIR}/data/Saves")
 file(MAKE_DIRECTORY "${saves}")
 
-function(run_voxisle what)
-    execute_process(
-        COMMAND "${VOXISLE}" --headless --data-dir "${WORK_DIR}/data" ${ARGN}
-        RESULT_VARIABLE result
-        OUTPUT_VARIABLE output
-        ERROR_VARIABLE output
-        TIMEOUT 240)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "${what}: voxisle ended with ${result}:\n${output}")
-    endif()
-    set(output "${output}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/run_voxisle.cmake)
 
 run_voxisle("the save" --seed 42 --world-size 0 --frames 3 --save-on-exit "${saves}/1.7z")
 if(NOT EXISTS "${saves}/1.7z")
