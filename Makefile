@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := map_file block_set_file save_archive
 
-.PHONY: web-deps web-libs web-test web deps build run test check-layers check-format test-plain test-clang test-asan test-tsan test-fuzz fuzz fuzz-build bench soak clean
+.PHONY: web-deps web-libs web-test web serve-web test-web deps build run test check-layers check-format test-plain test-clang test-asan test-tsan test-fuzz fuzz fuzz-build bench soak clean
 
 deps:
 	@scripts/install-deps
@@ -18,7 +18,7 @@ build: deps
 run: build
 	$(BUILD)/voxisle $(ARGS)
 
-test: deps check-layers check-format test-plain test-clang test-asan test-tsan test-fuzz
+test: deps check-layers check-format test-plain test-clang test-asan test-tsan test-fuzz test-web
 
 check-layers:
 	scripts/check-layers
@@ -90,6 +90,19 @@ web-test: web-libs
 web: web-libs
 	$(call web_configure,build-web,-DVOXISLE_TESTS=OFF)
 	cmake --build build-web -j $(JOBS) --target voxisle
+
+# Serves build-web/ as a web host must (scripts/serve-web): make serve-web WEB_HOST=0.0.0.0 WEB_PORT=9000
+WEB_HOST ?= 127.0.0.1
+WEB_PORT ?= 8080
+serve-web: web
+	scripts/serve-web --root build-web --host $(WEB_HOST) --port $(WEB_PORT)
+
+# The web side as make test runs it: the unit suites under node, the game linked to wasm, then the
+# server's tests and the tours in headless chromium (tests/web, playwright-core from its lock file;
+# CHROMIUM names another browser than the one on PATH).
+test-web: web-test web
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	node --test --test-concurrency=1 tests/web/
 
 bench: build
 	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
