@@ -65,11 +65,8 @@ export function decodePng(buffer) {
 // The colour statistics of a rectangle (in the picture's pixels, clamped to it): the mean colour,
 // the spread (the root mean square distance from that mean) and the number of distinct colours
 // once each channel is rounded to 16 levels.
-export function regionStats(image, { x = 0, y = 0, width = image.width, height = image.height } = {}) {
-  const x0 = Math.max(0, Math.floor(x));
-  const y0 = Math.max(0, Math.floor(y));
-  const x1 = Math.min(image.width, Math.floor(x + width));
-  const y1 = Math.min(image.height, Math.floor(y + height));
+export function regionStats(image, rect) {
+  const { x0, y0, x1, y1 } = bounds(image, rect);
   const sum = [0, 0, 0];
   const squares = [0, 0, 0];
   const colours = new Set();
@@ -92,12 +89,31 @@ export function regionStats(image, { x = 0, y = 0, width = image.width, height =
   return { mean, spread: Math.sqrt(Math.max(0, variance)), colours: colours.size };
 }
 
-// The mean absolute difference per channel between two pictures of the same size, 0 to 255.
-export function difference(a, b) {
+// The clamped bounds of a rectangle in a picture.
+function bounds(image, { x = 0, y = 0, width = image.width, height = image.height } = {}) {
+  return {
+    x0: Math.max(0, Math.floor(x)),
+    y0: Math.max(0, Math.floor(y)),
+    x1: Math.min(image.width, Math.floor(x + width)),
+    y1: Math.min(image.height, Math.floor(y + height)),
+  };
+}
+
+// The mean absolute difference per colour channel between two pictures of the same size, 0 to
+// 255, over the rectangle (the whole picture by default).
+export function difference(a, b, rect) {
   if (a.width !== b.width || a.height !== b.height || a.channels !== b.channels) {
     throw new Error('pictures of different sizes');
   }
+  const { x0, y0, x1, y1 } = bounds(a, rect);
+  const channels = Math.min(3, a.channels);
   let total = 0;
-  for (let i = 0; i < a.data.length; i++) total += Math.abs(a.data[i] - b.data[i]);
-  return total / a.data.length;
+  for (let row = y0; row < y1; row++) {
+    for (let column = x0; column < x1; column++) {
+      const at = (row * a.width + column) * a.channels;
+      for (let c = 0; c < channels; c++) total += Math.abs(a.data[at + c] - b.data[at + c]);
+    }
+  }
+  const count = (x1 - x0) * (y1 - y0) * channels;
+  return count > 0 ? total / count : 0;
 }

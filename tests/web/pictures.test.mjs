@@ -84,4 +84,8 @@ test('measures a region and the difference of two pictures', () => {
   assert.equal(difference(image, image), 0);
   const inverted = decodePng(encodePng(rows.map((row) => row.map((v) => 255 - v)), 3, 0));
   assert.equal(difference(image, inverted), 255);
+  const rightHalfBlack = decodePng(encodePng([0, 1].map(() => Array(12).fill(0)), 3, 0));
+  assert.equal(difference(image, rightHalfBlack), 127.5);
+  assert.equal(difference(image, rightHalfBlack, { x: 0, y: 0, width: 2, height: 2 }), 0);
+  assert.equal(difference(image, rightHalfBlack, { x: 2, y: 1, width: 1, height: 1 }), 255);
 });

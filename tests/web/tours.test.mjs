@@ -1,0 +1,263 @@
+// The game played in headless chromium from the project's own server: a desktop tour with mouse
+// and keyboard that saves, reloads the page and loads the save back, and a phone tour with
+// fingers. Screenshots land in build-web/browser-test/; the figures the run measured are printed
+// as "figure NAME: VALUE" lines and written to figures.json beside them.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { after, before, test } from 'node:test';
+import { assertDrawn, launchBrowser, Session } from './browser.mjs';
+import { difference, regionStats } from './pictures.mjs';
+import { startServer } from './server.mjs';
+
+const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const site = process.env.VOXISLE_WEB_BUILD || path.join(repo, 'build-web');
+const shots = path.join(site, 'browser-test');
+
+const VIEW_COMPLETE = /view (\d+) complete after ([\d.]+) s/;
+const SAVED = /Saved as (Map \d+)/;
+
+let server;
+let browser;
+const figures = {};
+
+function figure(name, value) {
+  figures[name] = value;
+  console.log(`figure ${name}: ${value}`);
+}
+
+before(async () => {
+  assert.ok(fs.existsSync(path.join(site, 'voxisle.html')), `no ${site}/voxisle.html: run make web`);
+  fs.rmSync(shots, { recursive: true, force: true });
+  fs.mkdirSync(shots, { recursive: true });
+  server = await startServer(site);
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.stop();
+  fs.writeFileSync(path.join(shots, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
+});
+
+function assertNoErrors(session) {
+  assert.deepEqual(session.errors, [], `${session.name}: the page logged errors`);
+}
+
+// Where the controls are, in CSS pixels, on each tour's screen; the GUI scale follows the
+// screen's density, so on the phone a GUI unit is a CSS pixel too.
+const DESKTOP = {
+  viewport: { width: 1280, height: 720 },
+  menuGenerator: [432, 512],
+  menuLoad: [432, 568],
+  preview: [640, 342],
+  generate: [764, 639],
+  pauseSave: [208, 512],
+  pauseMenu: [208, 568],
+  firstSave: [256, 563],
+};
+
+test('desktop tour: generate, play, save, reload and load the save back', async () => {
+  const session = await Session.open(browser, {
+    url: server.url,
+    shots,
+    name: 'desktop',
+    context: { viewport: DESKTOP.viewport, deviceScaleFactor: 1 },
+  });
+  const { page } = session;
+  const view = { x: 0, y: 0, ...DESKTOP.viewport };
+
+  figure('desktop_load_to_menu_ms', await session.load());
+  const menu = await session.shot('01-menu');
+  assertDrawn(menu, 'the menu');
+  // The menu's buttons: dark boxes with text, unlike the plain sky behind them.
+  assertDrawn(menu, 'the Map Generator button', { x: 140, y: 495, width: 580, height: 34 });
+
+  await session.click(...DESKTOP.menuGenerator);
+  await session.waitState('generator');
+  await session.frames(10);
+  const preview = await session.shot('02-generator');
+  assertDrawn(preview, 'the island preview', { x: 440, y: 142, width: 400, height: 400 });
+  // Drag the preview with the right button, then zoom in with the wheel: the picture moves.
+  const [px, py] = DESKTOP.preview;
+  await page.mouse.move(px, py);
+  await page.mouse.down({ button: 'right' });
+  for (let i = 1; i <= 10; i++) await page.mouse.move(px + i * 8, py + i * 5);
+  await page.mouse.up({ button: 'right' });
+  await session.frames(5);
+  const dragged = await session.shot('03-generator-dragged');
+  assert.ok(difference(preview, dragged) > 2, 'the drag did not move the preview');
+  await page.mouse.wheel(0, -300);
+  await session.frames(10);
+  const zoomed = await session.shot('04-generator-zoomed');
+  assert.ok(difference(dragged, zoomed) > 2, 'the wheel did not zoom the preview');
+
+  const beforeGenerate = session.lines.length;
+  const generateAt = Date.now();
+  await session.click(...DESKTOP.generate);
+  await session.waitState('game', 120000);
+  const [, viewSize, viewSeconds] = await session.waitLine(VIEW_COMPLETE, { from: beforeGenerate, timeout: 120000 });
+  figure('desktop_generate_to_playable_ms', Date.now() - generateAt);
+  figure(`desktop_view_${viewSize}_complete_s`, Number(viewSeconds));
+  const generation = session.lines.slice(beforeGenerate).find((line) => /Generation time/.test(line));
+  if (generation) figure('desktop_generation_s', Number(/([\d.]+)/.exec(generation)[1]));
+
+  await session.frames(30);
+  const arrived = await session.shot('05-game');
+  assertDrawn(arrived, 'the world', view);
+
+  // A click on the canvas takes the pointer for mouse look; walk, turn, jump.
+  await session.click(640, 360);
+  await session.hold('w', 60);
+  await session.press('Space');
+  for (let i = 0; i < 20; i++) await page.mouse.move(640 + i * 10, 360);
+  await session.frames(20);
+  const walked = await session.shot('06-walked');
+  assertDrawn(walked, 'the world after the walk', view);
+  assert.ok(difference(arrived, walked) > 3, 'walking and turning did not change the view');
+
+  // Dig the aimed block, then place one: each changes what the cross-hair looks at.
+  const centre = { x: 540, y: 260, width: 200, height: 200 };
+  await session.click(640, 360, 'left');
+  await session.frames(10);
+  const dug = await session.shot('07-dug');
+  await session.click(640, 360, 'right');
+  await session.frames(10);
+  const placed = await session.shot('08-placed');
+  assert.ok(difference(walked, dug, centre) > 1, 'digging changed nothing under the cross-hair');
+  assert.ok(difference(dug, placed, centre) > 1, 'placing changed nothing under the cross-hair');
+
+  await session.press('e');
+  await session.frames(10);
+  const inventory = await session.shot('09-inventory');
+  assertDrawn(inventory, 'the inventory grid', { x: 80, y: 215, width: 650, height: 320 });
+  await session.press('e');
+  await session.frames(10);
+
+  // Escape: the browser lets go of the pointer and the game pauses.
+  await session.press('Escape');
+  await session.frames(10);
+  const paused = await session.shot('10-paused');
+  assertDrawn(paused, 'the pause screen', { x: 128, y: 432, width: 160, height: 216 });
+  const beforeSave = session.lines.length;
+  await session.click(...DESKTOP.pauseSave);
+  const [, saveName] = await session.waitLine(SAVED, { from: beforeSave, timeout: 60000 });
+  await session.frames(10);
+  await session.shot('11-saved');
+
+  // The save loaded in this page and again after a reload must show the same world.
+  const loadSave = async (label) => {
+    await session.click(...DESKTOP.menuLoad);
+    await session.frames(10);
+    await session.shot(`${label}-load-screen`);
+    const from = session.lines.length;
+    await session.click(...DESKTOP.firstSave);
+    await session.waitState('game', 60000);
+    await session.waitLine(VIEW_COMPLETE, { from, timeout: 60000 });
+    await session.frames(60);
+    return session.shot(`${label}-loaded`);
+  };
+  await session.click(...DESKTOP.pauseMenu);
+  await session.waitState('menu');
+  const loadedBefore = await loadSave('12');
+  assertDrawn(loadedBefore, `${saveName} loaded`, view);
+
+  figure('desktop_reload_to_menu_ms', await session.load({ reload: true }));
+  const loadedAfter = await loadSave('13');
+  assertDrawn(loadedAfter, `${saveName} loaded after the reload`, view);
+  // The frame counter's corner aside, the two are the same picture up to animated water and
+  // plants.
+  const world = { x: 0, y: 70, width: 1280, height: 650 };
+  const change = difference(loadedBefore, loadedAfter, world);
+  figure('desktop_reload_difference', change.toFixed(2));
+  assert.ok(change < 4, `the save loaded after the reload shows another world (difference ${change})`);
+
+  const memory = await page.evaluate(() => ({
+    heap: performance.memory ? performance.memory.usedJSHeapSize : 0,
+    wasm: typeof HEAP8 !== 'undefined' ? HEAP8.length : window.Module?.HEAP8?.length ?? 0,
+  }));
+  figure('desktop_wasm_memory_mb', (memory.wasm / 2 ** 20).toFixed(0));
+  assertNoErrors(session);
+  await session.close();
+});
+
+// The phone: a portrait viewport at a phone's density, driven by fingers only.
+const PHONE = {
+  viewport: { width: 412, height: 915 },
+  menuGenerator: [202, 687],
+  preview: [193, 495],
+  generate: [323, 724],
+  pause: [374, 259],
+  inventory: [374, 327],
+  pauseSave: [94, 0],
+};
+
+test('phone tour: fingers on the stick, the look, the squares and the buttons', async () => {
+  const session = await Session.open(browser, {
+    url: server.url,
+    shots,
+    name: 'phone',
+    context: { viewport: PHONE.viewport, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
+  });
+  const view = { x: 0, y: 0, width: PHONE.viewport.width * 2.625, height: PHONE.viewport.height * 2.625 };
+
+  figure('phone_load_to_menu_ms', await session.load());
+  assertDrawn(await session.shot('01-menu'), 'the menu');
+  await session.tap(...PHONE.menuGenerator);
+  await session.waitState('generator');
+  await session.frames(10);
+  const preview = await session.shot('02-generator');
+  await session.pinch(PHONE.preview, 60, 2);
+  await session.swipe(PHONE.preview, [PHONE.preview[0] + 60, PHONE.preview[1] + 40]);
+  await session.frames(5);
+  const moved = await session.shot('03-generator-pinched');
+  assert.ok(difference(preview, moved) > 2, 'the pinch and the drag did not move the preview');
+
+  const from = session.lines.length;
+  await session.tap(...PHONE.generate);
+  await session.waitState('game', 120000);
+  await session.waitLine(VIEW_COMPLETE, { from, timeout: 120000 });
+  await session.frames(30);
+  // The first touch takes the pointer; then the squares are drawn.
+  await session.tap(300, 450);
+  await session.frames(10);
+  const arrived = await session.shot('04-game');
+  assertDrawn(arrived, 'the world', view);
+
+  // The stick: a finger landing on the left half and pushed up walks forward.
+  await session.swipe([100, 700], [100, 600], { steps: 5, holdFrames: 60 });
+  // The look: a finger dragging on the right half turns.
+  await session.swipe([300, 450], [360, 430], { steps: 15 });
+  await session.frames(10);
+  const walked = await session.shot('05-walked');
+  assert.ok(difference(arrived, walked) > 3, 'the stick and the look did not change the view');
+  const squares = regionStats(walked, { x: 0, y: 0, width: view.width, height: view.height });
+  assert.ok(squares.colours > 24, 'the game view is blank');
+
+  // Jump, dig and place through their squares; each tap must leave the game running.
+  const errorsBefore = session.errors.length;
+  for (const label of ['jump', 'dig', 'place']) {
+    await session.tap(...PHONE[label] ?? [300, 450]);
+    await session.frames(10);
+    await session.shot(`06-${label}`);
+  }
+  assert.equal(session.errors.length, errorsBefore);
+
+  await session.tap(...PHONE.inventory);
+  await session.frames(10);
+  assertDrawn(await session.shot('07-inventory'), 'the inventory');
+  await session.tap(...PHONE.inventory);
+  await session.frames(10);
+
+  await session.tap(...PHONE.pause);
+  await session.frames(10);
+  assertDrawn(await session.shot('08-paused'), 'the pause screen');
+  const beforeSave = session.lines.length;
+  await session.tap(...PHONE.pauseSave);
+  await session.waitLine(SAVED, { from: beforeSave, timeout: 60000 });
+  await session.frames(10);
+  await session.shot('09-saved');
+  assertNoErrors(session);
+  await session.close();
+});
