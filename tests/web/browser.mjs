@@ -49,6 +49,7 @@ export class Session {
     this.lines = []; // every console line, in order
     this.errors = []; // page errors and console errors
     this.cdp = null;
+    this.mouse = [0, 0];
     page.on('console', (message) => {
       const text = message.text();
       this.lines.push(text);
@@ -58,11 +59,24 @@ export class Session {
     page.on('crash', () => this.errors.push('page: crashed'));
   }
 
+  // A page in a context of its own (its own storage). The page's clock stands still at
+  // options.clockTime: the game seeds its islands from it, so every run plays the same island.
   static async open(browser, options) {
     const context = await browser.newContext(options.context);
-    const session = new Session(await context.newPage(), options);
+    const page = await context.newPage();
+    if (options.clockTime) await page.clock.setFixedTime(options.clockTime);
+    const session = new Session(page, options);
     session.context = context;
     return session;
+  }
+
+  // The mouse moved by (dx, dy) from where it is, in steps of at most 10 pixels.
+  async moveBy(dx, dy) {
+    const steps = Math.max(1, Math.ceil(Math.max(Math.abs(dx), Math.abs(dy)) / 10));
+    const [x, y] = this.mouse;
+    for (let i = 1; i <= steps; i++) await this.page.mouse.move(x + (dx * i) / steps, y + (dy * i) / steps);
+    this.mouse = [x + dx, y + dy];
+    await this.frames(2);
   }
 
   // Loads (or reloads) the page; the milliseconds until the menu is up.
@@ -160,8 +174,9 @@ export class Session {
     await this.frames(3);
   }
 
-  async click(x, y, button = 'left') {
+  async click(x = this.mouse[0], y = this.mouse[1], button = 'left') {
     await this.page.mouse.move(x, y);
+    this.mouse = [x, y];
     await this.page.mouse.down({ button });
     await this.frames(3);
     await this.page.mouse.up({ button });

@@ -16,7 +16,10 @@ const site = process.env.VOXISLE_WEB_BUILD || path.join(repo, 'build-web');
 const shots = path.join(site, 'browser-test');
 
 const VIEW_COMPLETE = /view (\d+) complete after ([\d.]+) s/;
-const SAVED = /Saved as (Map \d+)/;
+// The save's log line: the archive written into the browser's storage.
+const SAVED = /^Saved (\S+\.7z)$/;
+// The moment the pages' clocks stand at, which picks the island (one with its start on land).
+const CLOCK_TIME = new Date('2027-01-01T00:00:00Z');
 
 let server;
 let browser;
@@ -64,6 +67,7 @@ test('desktop tour: generate, play, save, reload and load the save back', async 
     shots,
     name: 'desktop',
     context: { viewport: DESKTOP.viewport, deviceScaleFactor: 1 },
+    clockTime: CLOCK_TIME,
   });
   const { page } = session;
   const view = { x: 0, y: 0, ...DESKTOP.viewport };
@@ -80,10 +84,10 @@ test('desktop tour: generate, play, save, reload and load the save back', async 
   const preview = await session.shot('02-generator');
   assertDrawn(preview, 'the island preview', { x: 440, y: 142, width: 400, height: 400 });
   // Drag the preview with the right button, then zoom in with the wheel: the picture moves.
-  const [px, py] = DESKTOP.preview;
-  await page.mouse.move(px, py);
+  await page.mouse.move(...DESKTOP.preview);
+  session.mouse = DESKTOP.preview;
   await page.mouse.down({ button: 'right' });
-  for (let i = 1; i <= 10; i++) await page.mouse.move(px + i * 8, py + i * 5);
+  await session.moveBy(80, 50);
   await page.mouse.up({ button: 'right' });
   await session.frames(5);
   const dragged = await session.shot('03-generator-dragged');
@@ -107,30 +111,35 @@ test('desktop tour: generate, play, save, reload and load the save back', async 
   const arrived = await session.shot('05-game');
   assertDrawn(arrived, 'the world', view);
 
-  // A click on the canvas takes the pointer for mouse look; walk, turn, jump.
-  await session.click(640, 360);
+  // A click takes the pointer for mouse look (clicked where the mouse already is: the game
+  // holds the cursor from its start, so any move turns the view). Walk, jump, turn.
+  await session.click();
   await session.hold('w', 60);
   await session.press('Space');
-  for (let i = 0; i < 20; i++) await page.mouse.move(640 + i * 10, 360);
+  await session.moveBy(-150, 0);
   await session.frames(20);
   const walked = await session.shot('06-walked');
   assertDrawn(walked, 'the world after the walk', view);
   assert.ok(difference(arrived, walked) > 3, 'walking and turning did not change the view');
 
-  // Dig the aimed block, then place one: each changes what the cross-hair looks at.
+  // Look down at the ground ahead, dig the aimed block, then place one in its hole: each
+  // changes what the cross-hair looks at.
+  await session.moveBy(0, 40);
+  await session.frames(10);
+  const aimed = await session.shot('07-aimed');
   const centre = { x: 540, y: 260, width: 200, height: 200 };
-  await session.click(640, 360, 'left');
+  await session.click(undefined, undefined, 'left');
   await session.frames(10);
-  const dug = await session.shot('07-dug');
-  await session.click(640, 360, 'right');
+  const dug = await session.shot('08-dug');
+  await session.click(undefined, undefined, 'right');
   await session.frames(10);
-  const placed = await session.shot('08-placed');
-  assert.ok(difference(walked, dug, centre) > 1, 'digging changed nothing under the cross-hair');
+  const placed = await session.shot('09-placed');
+  assert.ok(difference(aimed, dug, centre) > 1, 'digging changed nothing under the cross-hair');
   assert.ok(difference(dug, placed, centre) > 1, 'placing changed nothing under the cross-hair');
 
   await session.press('e');
   await session.frames(10);
-  const inventory = await session.shot('09-inventory');
+  const inventory = await session.shot('10-inventory');
   assertDrawn(inventory, 'the inventory grid', { x: 80, y: 215, width: 650, height: 320 });
   await session.press('e');
   await session.frames(10);
@@ -138,13 +147,13 @@ test('desktop tour: generate, play, save, reload and load the save back', async 
   // Escape: the browser lets go of the pointer and the game pauses.
   await session.press('Escape');
   await session.frames(10);
-  const paused = await session.shot('10-paused');
+  const paused = await session.shot('11-paused');
   assertDrawn(paused, 'the pause screen', { x: 128, y: 432, width: 160, height: 216 });
   const beforeSave = session.lines.length;
   await session.click(...DESKTOP.pauseSave);
   const [, saveName] = await session.waitLine(SAVED, { from: beforeSave, timeout: 60000 });
   await session.frames(10);
-  await session.shot('11-saved');
+  await session.shot('12-saved');
 
   // The save loaded in this page and again after a reload must show the same world.
   const loadSave = async (label) => {
@@ -160,11 +169,11 @@ test('desktop tour: generate, play, save, reload and load the save back', async 
   };
   await session.click(...DESKTOP.pauseMenu);
   await session.waitState('menu');
-  const loadedBefore = await loadSave('12');
+  const loadedBefore = await loadSave('13');
   assertDrawn(loadedBefore, `${saveName} loaded`, view);
 
   figure('desktop_reload_to_menu_ms', await session.load({ reload: true }));
-  const loadedAfter = await loadSave('13');
+  const loadedAfter = await loadSave('14');
   assertDrawn(loadedAfter, `${saveName} loaded after the reload`, view);
   // The frame counter's corner aside, the two are the same picture up to animated water and
   // plants.
@@ -199,6 +208,7 @@ test('phone tour: fingers on the stick, the look, the squares and the buttons', 
     shots,
     name: 'phone',
     context: { viewport: PHONE.viewport, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
+    clockTime: CLOCK_TIME,
   });
   const view = { x: 0, y: 0, width: PHONE.viewport.width * 2.625, height: PHONE.viewport.height * 2.625 };
 
