@@ -58,7 +58,11 @@ const DESKTOP = {
   generate: [764, 639],
   pauseSave: [208, 512],
   pauseMenu: [208, 568],
-  firstSave: [256, 563],
+  // The load screen with one save; a second stacks above it.
+  firstSave: [252, 563],
+  download: [464, 563],
+  fromDevice: [452, 624],
+  secondSave: [252, 563],
 };
 
 test('desktop tour: generate, play, save, reload and load the save back', async () => {
@@ -156,12 +160,14 @@ test('desktop tour: generate, play, save, reload and load the save back', async 
   await session.shot('12-saved');
 
   // The save loaded in this page and again after a reload must show the same world.
-  const loadSave = async (label) => {
-    await session.click(...DESKTOP.menuLoad);
-    await session.frames(10);
-    await session.shot(`${label}-load-screen`);
+  const loadSave = async (label, button = DESKTOP.firstSave) => {
+    if (button === DESKTOP.firstSave) {
+      await session.click(...DESKTOP.menuLoad);
+      await session.frames(10);
+      await session.shot(`${label}-load-screen`);
+    }
     const from = session.lines.length;
-    await session.click(...DESKTOP.firstSave);
+    await session.click(...button);
     await session.waitState('game', 60000);
     await session.waitLine(VIEW_COMPLETE, { from, timeout: 60000 });
     await session.frames(60);
@@ -181,6 +187,48 @@ test('desktop tour: generate, play, save, reload and load the save back', async 
   const change = difference(loadedBefore, loadedAfter, world);
   figure('desktop_reload_difference', change.toFixed(2));
   assert.ok(change < 4, `the save loaded after the reload shows another world (difference ${change})`);
+
+  // Out to the device and back in: the downloaded archive imported is the same world again, and
+  // what is not a save is refused with the saves left as they were.
+  await session.press('Escape');
+  await session.frames(10);
+  await session.click(...DESKTOP.pauseMenu);
+  await session.waitState('menu');
+  await session.click(...DESKTOP.menuLoad);
+  await session.frames(10);
+  const loadScreen = await session.shot('15-load-screen');
+  const [download] = await Promise.all([page.waitForEvent('download'), session.click(...DESKTOP.download)]);
+  const archive = fs.readFileSync(await download.path());
+  assert.equal(archive.subarray(0, 6).toString('hex'), '377abcaf271c', 'the download is no 7z archive');
+  figure('desktop_save_kb', (archive.length / 1024).toFixed(0));
+  const pick = async (name, buffer) => {
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), session.click(...DESKTOP.fromDevice)]);
+    await chooser.setFiles({ name, mimeType: 'application/x-7z-compressed', buffer });
+    await session.frames(30);
+  };
+  const FIRST_SAVE_BUTTON = { x: 128, y: 540, width: 248, height: 47 };
+  const errorsBefore = session.errors.length;
+  const refused = [
+    ['empty.7z', Buffer.alloc(0)],
+    ['notes.7z', Buffer.from('these are not the blocks you are looking for\n')],
+    ['damaged.7z', archive.subarray(0, Math.floor(archive.length / 2))],
+  ];
+  for (const [name, buffer] of refused) {
+    await pick(name, buffer);
+    const after = await session.shot(`16-refused-${path.basename(name, '.7z')}`);
+    // The message takes the room above the list; the list itself still ends with Map 1.
+    assert.ok(difference(loadScreen, after, { x: 128, y: 380, width: 600, height: 150 }) > 2, `${name}: no message`);
+    assert.ok(difference(loadScreen, after, FIRST_SAVE_BUTTON) < 1, `${name}: the list changed`);
+  }
+  session.errors.splice(errorsBefore);
+  await pick('island.7z', archive);
+  const imported = await session.shot('17-imported');
+  // Map 1 moves up a row for Map 2.
+  const rowAbove = { ...FIRST_SAVE_BUTTON, y: FIRST_SAVE_BUTTON.y - 56 };
+  assert.ok(difference(loadScreen, imported, rowAbove) > 10, 'the import added no save');
+  const fromDevice = await loadSave('18', DESKTOP.secondSave);
+  const sameAgain = difference(loadedAfter, fromDevice, world);
+  assert.ok(sameAgain < 4, `the imported save shows another world (difference ${sameAgain})`);
 
   const memory = await page.evaluate(() => ({
     heap: performance.memory ? performance.memory.usedJSHeapSize : 0,
