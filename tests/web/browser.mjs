@@ -120,7 +120,9 @@ export class Session {
   // A screenshot into the build tree, read back as a picture.
   async shot(label) {
     const file = path.join(this.shots, `${this.name}-${label}.png`);
-    const buffer = await this.page.screenshot({ path: file });
+    // SwiftShader draws a phone's screen slowly on a loaded machine: wait well past playwright's
+    // 30 s.
+    const buffer = await this.page.screenshot({ path: file, timeout: 180000 });
     return decodePng(buffer);
   }
 

@@ -243,7 +243,7 @@ test('desktop tour: generate, play, save, reload and load the save back', async 
 const PHONE = {
   viewport: { width: 412, height: 915 },
   menuGenerator: [202, 687],
-  preview: [193, 495],
+  preview: [194, 492],
   generate: [323, 724],
   pause: [374, 259],
   inventory: [374, 327],
