@@ -119,6 +119,8 @@ export class Session {
 
   // A screenshot into the build tree, read back as a picture.
   async shot(label) {
+    const state = await this.page.evaluate(() => window.voxisle && window.voxisle.state);
+    assert.notEqual(state, 'error', `${this.name}: the page shows a failure before "${label}"\n${this.errors.join('\n')}`);
     const file = path.join(this.shots, `${this.name}-${label}.png`);
     // SwiftShader draws a phone's screen slowly on a loaded machine: wait well past playwright's
     // 30 s.

@@ -245,8 +245,12 @@ const PHONE = {
   menuGenerator: [202, 687],
   preview: [194, 492],
   generate: [323, 724],
-  pause: [374, 259],
-  inventory: [374, 327],
+  // The game's buttons and touch squares.
+  pause: [372, 260],
+  inventory: [372, 331],
+  jump: [274, 778],
+  dig: [45, 778],
+  place: [274, 549],
   pauseSave: [94, 0],
 };
 
@@ -278,15 +282,15 @@ test('phone tour: fingers on the stick, the look, the squares and the buttons', 
   await session.waitLine(VIEW_COMPLETE, { from, timeout: 120000 });
   await session.frames(30);
   // The first touch takes the pointer; then the squares are drawn.
-  await session.tap(300, 450);
+  await session.tap(300, 380);
   await session.frames(10);
   const arrived = await session.shot('04-game');
   assertDrawn(arrived, 'the world', view);
 
   // The stick: a finger landing on the left half and pushed up walks forward.
-  await session.swipe([100, 700], [100, 600], { steps: 5, holdFrames: 60 });
+  await session.swipe([100, 500], [100, 420], { steps: 5, holdFrames: 60 });
   // The look: a finger dragging on the right half turns.
-  await session.swipe([300, 450], [360, 430], { steps: 15 });
+  await session.swipe([300, 380], [360, 370], { steps: 15 });
   await session.frames(10);
   const walked = await session.shot('05-walked');
   assert.ok(difference(arrived, walked) > 3, 'the stick and the look did not change the view');
@@ -296,7 +300,7 @@ test('phone tour: fingers on the stick, the look, the squares and the buttons', 
   // Jump, dig and place through their squares; each tap must leave the game running.
   const errorsBefore = session.errors.length;
   for (const label of ['jump', 'dig', 'place']) {
-    await session.tap(...PHONE[label] ?? [300, 450]);
+    await session.tap(...PHONE[label]);
     await session.frames(10);
     await session.shot(`06-${label}`);
   }
