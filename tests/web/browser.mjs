@@ -65,6 +65,21 @@ export class Session {
     const context = await browser.newContext(options.context);
     const page = await context.newPage();
     if (options.clockTime) await page.clock.setFixedTime(options.clockTime);
+    // The page passes the game no command line; a test hands one to emscripten's start through
+    // Module.arguments, set on the page's Module as it is made.
+    if (options.arguments) {
+      await page.addInitScript((args) => {
+        let made;
+        Object.defineProperty(window, 'Module', {
+          configurable: true,
+          get: () => made,
+          set: (module) => {
+            if (module && !module.arguments) module.arguments = args;
+            made = module;
+          },
+        });
+      }, options.arguments);
+    }
     const session = new Session(page, options);
     session.context = context;
     return session;

@@ -230,11 +230,38 @@ test('desktop tour: generate, play, save, reload and load the save back', async 
   const sameAgain = difference(loadedAfter, fromDevice, world);
   assert.ok(sameAgain < 4, `the imported save shows another world (difference ${sameAgain})`);
 
-  const memory = await page.evaluate(() => ({
-    heap: performance.memory ? performance.memory.usedJSHeapSize : 0,
-    wasm: typeof HEAP8 !== 'undefined' ? HEAP8.length : window.Module?.HEAP8?.length ?? 0,
+  figure('desktop_wasm_heap_mb', (await page.evaluate(() => HEAP8.buffer.byteLength / 2 ** 20)).toFixed(0));
+  assertNoErrors(session);
+  await session.close();
+});
+
+// What the issue asks to be measured: the page's start to a playable 512 island of a given seed
+// (the desktop's figure comes from `voxisle --headless --gles --seed 42 --world-size 0`), and
+// the memory the wasm heap holds after a straight flight of 20 s (200 blocks) from the middle
+// out to the rim.
+test('figures: the start to a playable island, and the memory after a flight', async () => {
+  const session = await Session.open(browser, {
+    url: server.url,
+    shots,
+    name: 'figures',
+    context: { viewport: DESKTOP.viewport, deviceScaleFactor: 1 },
+    arguments: ['--seed', '42', '--world-size', '0', '--fly'],
+  });
+  const start = Date.now();
+  await session.page.goto(server.url);
+  await session.waitState('game', 120000);
+  await session.waitLine(VIEW_COMPLETE, { timeout: 120000 });
+  figure('page_load_to_playable_512_ms', Date.now() - start);
+  await session.click(640, 360);
+  await session.hold('w', 20 * 60);
+  await session.frames(30);
+  assertDrawn(await session.shot('after-flight'), 'the island after the flight');
+  const memory = await session.page.evaluate(() => ({
+    wasm: HEAP8.buffer.byteLength,
+    js: performance.memory ? performance.memory.usedJSHeapSize : 0,
   }));
-  figure('desktop_wasm_memory_mb', (memory.wasm / 2 ** 20).toFixed(0));
+  figure('wasm_heap_after_flight_mb', (memory.wasm / 2 ** 20).toFixed(0));
+  figure('js_heap_after_flight_mb', (memory.js / 2 ** 20).toFixed(0));
   assertNoErrors(session);
   await session.close();
 });
@@ -251,7 +278,7 @@ const PHONE = {
   jump: [274, 778],
   dig: [45, 778],
   place: [274, 549],
-  pauseSave: [94, 0],
+  pauseSave: [186, 681],
 };
 
 test('phone tour: fingers on the stick, the look, the squares and the buttons', async () => {
