@@ -252,6 +252,7 @@ test('figures: the start to a playable island, and the memory after a flight', a
   await session.waitState('game', 120000);
   await session.waitLine(VIEW_COMPLETE, { timeout: 120000 });
   figure('page_load_to_playable_512_ms', Date.now() - start);
+  // Level, from the start's height: through hills and out over the rim.
   await session.click(640, 360);
   await session.hold('w', 20 * 60);
   await session.frames(30);
