@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := map_file block_set_file save_archive
 
-.PHONY: web-deps web-libs web-test web serve-web test-web deps build run test check-layers check-format test-plain test-clang test-asan test-tsan test-fuzz fuzz fuzz-build bench soak clean
+.PHONY: web-deps web-libs web-test web serve-web test-web test-browser deps build run test check-layers check-format test-plain test-clang test-asan test-tsan test-fuzz fuzz fuzz-build bench soak clean
 
 deps:
 	@scripts/install-deps
@@ -100,7 +100,12 @@ serve-web: web
 # The web side as make test runs it: the unit suites under node, the game linked to wasm, then the
 # server's tests and the tours in headless chromium (tests/web, playwright-core from its lock file;
 # CHROMIUM names another browser than the one on PATH).
+# The web build's unit suites under node, the game linked for the browser, and the tests of the
+# server and the picture reader; `make test-browser` then plays the tours in headless chromium.
 test-web: web-test web
+	node --test --test-concurrency=1 tests/web/serve_web.test.mjs tests/web/pictures.test.mjs
+
+test-browser: web
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	node --test --test-concurrency=1 tests/web/
 

@@ -263,9 +263,9 @@ void OpenWindow(Run& run) {
     if (!options.frames && options.headless && !options.script) options.frames = 3;
 }
 
+// The wall clock's, which in the browser is the page's Date (a test can hold it still).
 std::uint32_t ClockSeed() {
-    return static_cast<std::uint32_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 // The preferences the command line sets for this run and later ones, and the world's seed.

@@ -19,6 +19,11 @@ set(ENV{PKG_CONFIG_PATH} "")
 add_compile_options(-pthread -fexceptions)
 add_link_options(-pthread -fexceptions -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=4GB
     -Wno-pthreads-mem-growth)
+# SDL built from its own sources (not emscripten's port) leaves out the port's link setting: its
+# audio resumes the browser's sound on the first gesture through two library functions, named in
+# a file since their names begin with a dollar sign.
+add_link_options(
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/web_library_functions.json)
 # libc++ 13 has coroutines only as the Coroutines TS, which clang 14 marks as going away.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 

@@ -2,6 +2,7 @@
 // errors, screenshots judged as pictures, and the mouse, keyboard and fingers of a player.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
 import { decodePng, regionStats } from './pictures.mjs';
@@ -65,6 +66,11 @@ export class Session {
     const context = await browser.newContext(options.context);
     const page = await context.newPage();
     if (options.clockTime) await page.clock.setFixedTime(options.clockTime);
+    // As many of the game's threads as this run has cores (a CI machine's two, a taskset's), not
+    // one for every core of the machine: a pool of fifteen on two cores crawls.
+    await page.addInitScript((cores) => {
+      Object.defineProperty(Navigator.prototype, 'hardwareConcurrency', { get: () => cores });
+    }, os.availableParallelism());
     // The page passes the game no command line; a test hands one to emscripten's start through
     // Module.arguments, set on the page's Module as it is made.
     if (options.arguments) {

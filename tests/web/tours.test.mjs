@@ -53,16 +53,17 @@ function assertNoErrors(session) {
 const DESKTOP = {
   viewport: { width: 1280, height: 720 },
   menuGenerator: [432, 512],
-  menuLoad: [432, 568],
+  menuLoad: [212, 568],
   preview: [640, 342],
   generate: [764, 639],
   pauseSave: [208, 512],
   pauseMenu: [208, 568],
-  // The load screen with one save; a second stacks above it.
-  firstSave: [252, 563],
-  download: [464, 563],
-  fromDevice: [452, 624],
-  secondSave: [252, 563],
+  // The load screen with the autosave above the one save; a second save stacks below them, the
+  // rows above moving up.
+  firstSave: [292, 551],
+  download: [546, 551],
+  fromDevice: [557, 624],
+  secondSave: [292, 551],
 };
 
 test('desktop tour: generate, play, save, reload and load the save back', async () => {
@@ -118,28 +119,30 @@ test('desktop tour: generate, play, save, reload and load the save back', async 
   // A click takes the pointer for mouse look (clicked where the mouse already is: the game
   // holds the cursor from its start, so any move turns the view). Walk, jump, turn.
   await session.click();
+  // Look down at the ground where the island's start stands the player, dig the aimed block,
+  // then place one in its hole: each changes what the cross-hair looks at.
+  await session.moveBy(0, 70);
+  await session.frames(10);
+  const aimed = await session.shot('06-aimed');
+  const centre = { x: 540, y: 260, width: 200, height: 200 };
+  await session.click(undefined, undefined, 'left');
+  await session.frames(10);
+  const dug = await session.shot('07-dug');
+  await session.click(undefined, undefined, 'right');
+  await session.frames(10);
+  const placed = await session.shot('08-placed');
+  assert.ok(difference(aimed, dug, centre) > 1, 'digging changed nothing under the cross-hair');
+  assert.ok(difference(dug, placed, centre) > 1, 'placing changed nothing under the cross-hair');
+
+  // Up again, walk, jump and turn.
+  await session.moveBy(0, -70);
   await session.hold('w', 60);
   await session.press('Space');
   await session.moveBy(-150, 0);
   await session.frames(20);
-  const walked = await session.shot('06-walked');
+  const walked = await session.shot('09-walked');
   assertDrawn(walked, 'the world after the walk', view);
-  assert.ok(difference(arrived, walked) > 3, 'walking and turning did not change the view');
-
-  // Look down at the ground ahead, dig the aimed block, then place one in its hole: each
-  // changes what the cross-hair looks at.
-  await session.moveBy(0, 40);
-  await session.frames(10);
-  const aimed = await session.shot('07-aimed');
-  const centre = { x: 540, y: 260, width: 200, height: 200 };
-  await session.click(undefined, undefined, 'left');
-  await session.frames(10);
-  const dug = await session.shot('08-dug');
-  await session.click(undefined, undefined, 'right');
-  await session.frames(10);
-  const placed = await session.shot('09-placed');
-  assert.ok(difference(aimed, dug, centre) > 1, 'digging changed nothing under the cross-hair');
-  assert.ok(difference(dug, placed, centre) > 1, 'placing changed nothing under the cross-hair');
+  assert.ok(difference(placed, walked) > 3, 'walking and turning did not change the view');
 
   await session.press('e');
   await session.frames(10);
@@ -206,7 +209,8 @@ test('desktop tour: generate, play, save, reload and load the save back', async 
     await chooser.setFiles({ name, mimeType: 'application/x-7z-compressed', buffer });
     await session.frames(30);
   };
-  const FIRST_SAVE_BUTTON = { x: 128, y: 540, width: 248, height: 47 };
+  // Map 1's thumbnail, which the pointer's hover over its row leaves alone.
+  const FIRST_SAVE_BUTTON = { x: 138, y: 525, width: 52, height: 52 };
   const errorsBefore = session.errors.length;
   const refused = [
     ['empty.7z', Buffer.alloc(0)],
@@ -224,7 +228,7 @@ test('desktop tour: generate, play, save, reload and load the save back', async 
   await pick('island.7z', archive);
   const imported = await session.shot('17-imported');
   // Map 1 moves up a row for Map 2.
-  const rowAbove = { ...FIRST_SAVE_BUTTON, y: FIRST_SAVE_BUTTON.y - 56 };
+  const rowAbove = { ...FIRST_SAVE_BUTTON, y: FIRST_SAVE_BUTTON.y - 80 };
   assert.ok(difference(loadScreen, imported, rowAbove) > 10, 'the import added no save');
   const fromDevice = await loadSave('18', DESKTOP.secondSave);
   const sameAgain = difference(loadedAfter, fromDevice, world);
