@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "lighting/light_computer_utils.h"
+#include "lighting/map_flood.h"
 #include "world/block_index.h"
 #include "world/catalogue_tables.h"
 #include "world/chunk_grid.h"
@@ -41,7 +42,7 @@ private:
 
 void GlowLightComputer::ComputeMapLight(const Map& map, GlowLightmap& lightmap) {
     lightmap.SetMarking(false);
-    lightList.Clear();
+    MapFlood::queue.Clear();
     for (int c = 0; c < ChunkGrid::ARRAY_SIZE; ++c) {
         Chunk* chunk = map.GetChunk(c);
         // The chunk's count and columns tell without a read of its other cells where it glows.
@@ -59,14 +60,17 @@ void GlowLightComputer::ComputeMapLight(const Map& map, GlowLightmap& lightmap) 
                     found = true;
                     const ChunkBlockIndex index(c, b);
                     lightmap.SetLight(index, static_cast<std::uint8_t>(glow));
-                    if (glow >= 2) LightComputerUtils::AddAllSides(lightList, index, glow);
+                    if (glow < 2) continue;
+                    // Top and Bottom: between them they step to all six neighbours.
+                    MapFlood::Push(index, CubeSide::Top);
+                    MapFlood::Push(index, CubeSide::Bottom);
                 }
                 if (!found) without[w] |= bits & -bits;
             }
         }
         chunk->ForgetGlowColumns(without);
     }
-    LightComputerUtils::SpreadLight(lightmap, lightList);
+    MapFlood(map, lightmap.Levels(), nullptr).Run();
     lightmap.SetMarking(true);
 }
 

@@ -32,6 +32,7 @@ public:
     int GetLight(Vector3i pos) const { return voxelLightmap->GetLight(pos); }
     int GetLight(int x, int y, int z) const { return voxelLightmap->GetLight(x, y, z); }
     int GetLight(ChunkBlockIndex index) const override { return voxelLightmap->GetLight(index); }
+    VoxelLightmap& Levels() { return *voxelLightmap; }  // for a pass that floods it itself
     int Clear(Vector3i pos) { return voxelLightmap->Clear(pos.x, pos.y, pos.z); }
     int Clear(int x, int y, int z) { return voxelLightmap->Clear(x, y, z); }
     bool SetMaxLight(ChunkBlockIndex index, std::uint8_t& light) override {

@@ -6,6 +6,7 @@
 
 #include "lighting/direct_sun_computer.h"
 #include "lighting/light_computer_utils.h"
+#include "lighting/map_flood.h"
 #include "world/chunk_grid.h"
 #include "world/chunk_index.h"
 #include "world/map_utils.h"
@@ -34,8 +35,9 @@ bool HasChunks(const Map& map, int cx, int cz) {
 void SunComputer::ComputeMapLight(Map& map, DirectSunLightmap& directSunLightmap,
                                   SunLightmap& sunLightmap) {
     sunLightmap.SetMarking(false);
-    lightList.Clear();
+    MapFlood::queue.Clear();
     const MapLightMasks masks(map);
+    MapFlood flood(map, sunLightmap.Indirect(), &directSunLightmap);
     bool filled[CHUNK_COLUMNS][CHUNK_COLUMNS];
     for (int cz = 0; cz < CHUNK_COLUMNS; ++cz) {
         for (int cx = 0; cx < CHUNK_COLUMNS; ++cx) filled[cz][cx] = HasChunks(map, cx, cz);
@@ -50,7 +52,7 @@ void SunComputer::ComputeMapLight(Map& map, DirectSunLightmap& directSunLightmap
             if (filledAt(cx, cz) || filledAt(cx - 1, cz) || filledAt(cx + 1, cz) ||
                 filledAt(cx, cz - 1) || filledAt(cx, cz + 1)) {
                 GatherDirectLight(masks, directSunLightmap, cx, cz);
-                LightComputerUtils::SpreadLight(sunLightmap, lightList);
+                flood.Run();
             }
         }
     };
@@ -104,7 +106,7 @@ void SunComputer::GatherDirectLight(const MapLightMasks& masks,
             for (int y = lowest; y < std::min(fullFrom, highest); ++y) {
                 const int light = DirectSunLightmap::ComputeLight(ray, y);
                 if (light >= 2 && CanLightNeighbour(cells, y, light, ray, sides, onMap)) {
-                    LightComputerUtils::AddLightPoint(lightList, x, y, z, CubeSide::Bottom, light);
+                    MapFlood::Push(WorldPosition::ToChunkAndBlockIndex(x, y, z), CubeSide::Bottom);
                 }
             }
             if (fullFrom < highest)
@@ -150,8 +152,9 @@ void SunComputer::GatherFullLight(MapLightMasks::Column (&cells)[5], int x, int 
             }
         }
         for (seeds &= Heights(from, to, base); seeds != 0; seeds &= seeds - 1) {
-            LightComputerUtils::AddLightPoint(lightList, x, base + std::countr_zero(seeds), z,
-                                              CubeSide::Bottom, SunLightmap::MAX_LIGHT);
+            MapFlood::Push(
+                WorldPosition::ToChunkAndBlockIndex(x, base + std::countr_zero(seeds), z),
+                CubeSide::Bottom);
         }
     }
 }

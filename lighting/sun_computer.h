@@ -26,7 +26,7 @@ public:
     // must be fresh.
     static void ComputeMapLight(Map& map, DirectSunLightmap& directSunLightmap,
                                 SunLightmap& sunLightmap);
-    // Queues on lightList the seeds of chunk column (cx, cz): the fully lit cells beside a
+    // Queues on MapFlood::queue the seeds of chunk column (cx, cz): the fully lit cells beside a
     // neighbouring column whose sky ends higher, and the cells under fluid surfaces that direct
     // sun reaches in part (13, 11, ... 3), each spreading every way but up. A cell is queued
     // once, and only when one of those neighbours can take light from it: what the neighbour's

@@ -32,6 +32,7 @@ public:
     int GetLight(Vector3i pos) const { return GetLight(pos.x, pos.y, pos.z); }
     int GetIndirectLight(int x, int y, int z) const { return voxelLightmap->GetLight(x, y, z); }
     int GetIndirectLight(Vector3i pos) const { return voxelLightmap->GetLight(pos); }
+    VoxelLightmap& Indirect() { return *voxelLightmap; }  // for a pass that floods it itself
     int Clear(int x, int y, int z) { return voxelLightmap->Clear(x, y, z); }  // indirect only
     int Clear(Vector3i pos) { return Clear(pos.x, pos.y, pos.z); }
 

@@ -21,7 +21,8 @@ public:
     explicit VoxelLightmap(Map& cells);  // every light chunk missing; `cells` gives opacity
 
     const LightChunk* GetChunk(int index) const;  // the light chunk of a map slot, or null
-    LightChunk& GetChunkInstance(int index);      // the same, created when missing
+    LightChunk* GetChunk(int index) { return chunks[index].get(); }
+    LightChunk& GetChunkInstance(int index);  // the same, created when missing
 
     // Light of level `light` offered by a neighbour: the cell's opacity is taken off `light`;
     // when something is left and it exceeds both the stored level and `floor` (a level the

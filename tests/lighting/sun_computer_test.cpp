@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <tuple>
 
 #include "lighting/light_computer_utils.h"
+#include "lighting/map_flood.h"
 #include "support/test_world.h"
 
 namespace voxisle {
@@ -175,14 +177,15 @@ TEST(SunComputerTest, SeedsAreTheOpenCellsBesideAColumnWhoseSkyEndsHigher) {
         for (int z = 992; z < 1024; ++z) direct.SetRay(x, z, SunRay(14, 14));
     }
     direct.SetRay(1000, 1000, SunRay(10, 10));
-    SunComputer::lightList.Clear();
+    MapFlood::queue.Clear();
     SunComputer::GatherDirectLight(MapLightMasks(*world.map), direct, 31, 31);
     std::set<std::tuple<int, int, int>> seeds;
-    while (!SunComputer::lightList.Empty()) {
-        const LightPoint p = SunComputer::lightList.Pop();
-        EXPECT_EQ(p.light, 15);
-        EXPECT_EQ(p.dir, CubeSide::Bottom);
-        seeds.insert({p.index.chunk, p.index.block, p.index.GetWorldY()});
+    while (!MapFlood::queue.Empty()) {
+        const std::uint32_t entry = MapFlood::queue.Pop();
+        const ChunkBlockIndex cell = MapFlood::CellOf(entry);
+        EXPECT_EQ(direct.GetLight(cell), 15);
+        EXPECT_EQ(MapFlood::StepOf(entry), CubeSide::Bottom);
+        seeds.insert({cell.chunk, cell.block, cell.GetWorldY()});
     }
     std::set<std::tuple<int, int, int>> expected;
     for (int y = 10; y < 14; ++y) {

@@ -1,0 +1,77 @@
+#include "lighting/map_flood.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "lighting/i_lightmap.h"
+#include "world/block_index.h"
+#include "world/chunk_index.h"
+
+namespace voxisle {
+
+MapFlood::ChunkView MapFlood::View(int chunk) const {
+    ChunkView view;
+    view.chunk = chunk;
+    if (const Chunk* cells = map.GetChunk(chunk); cells != nullptr) {
+        view.masks = cells->GetLightMasks().data();
+    }
+    if (direct != nullptr) view.rays = direct->GetChunk(ChunkIndex::ToXZ(chunk)).data();
+    view.lights = levels.GetChunk(chunk);
+    return view;
+}
+
+int MapFlood::Level(const ChunkView& view, int block) {
+    int level = 0;
+    if (view.rays != nullptr) {
+        level = DirectSunLightmap::ComputeLight(view.rays[BlockIndex::ToXZ(block)],
+                                                ChunkBlockIndex::GetWorldY(view.chunk, block));
+        if (level == ILightmap::MAX_LIGHT) return level;
+    }
+    return view.lights != nullptr ? std::max<int>(level, view.lights->lights[block]) : level;
+}
+
+void MapFlood::Offer(ChunkView& view, int block, int level, CubeSide dir) {
+    const std::size_t column = static_cast<std::size_t>(BlockIndex::ToXZ(block));
+    const int opacity =
+        view.masks != nullptr ? view.masks[column].Opacity(BlockIndex::GetY(block)) : 1;
+    const int left = level - opacity;
+    // Direct sun the cell shows anyway: nothing at or under it is stored.
+    const int floor = view.rays != nullptr
+                          ? DirectSunLightmap::ComputeLight(
+                                view.rays[column], ChunkBlockIndex::GetWorldY(view.chunk, block))
+                          : 0;
+    if (left <= floor) return;
+    if (view.lights == nullptr) view.lights = &levels.GetChunkInstance(view.chunk);
+    std::uint8_t& stored = view.lights->lights[block];
+    if (left <= stored) return;
+    stored = static_cast<std::uint8_t>(left);
+    if (left >= 2) Push({view.chunk, block}, dir);
+}
+
+// Each of the five steps away from where the cell's light came from, in the order the general
+// flood takes; a neighbour in the same chunk reuses the cell's view.
+void MapFlood::Run() {
+    while (!queue.Empty()) {
+        const std::uint32_t entry = queue.Pop();
+        const auto [chunk, block] = CellOf(entry);
+        const CubeSide dir = StepOf(entry);
+        ChunkView view = View(chunk);
+        const int level = Level(view, block);
+        const auto step = [&](ChunkBlockIndex cell, CubeSide to) {
+            if (cell.chunk == chunk) {
+                Offer(view, cell.block, level, to);
+            } else if (cell.Check()) {
+                ChunkView other = View(cell.chunk);
+                Offer(other, cell.block, level, to);
+            }
+        };
+        if (dir != CubeSide::Left) step(ChunkBlockIndex::AddX(chunk, block), CubeSide::Right);
+        if (dir != CubeSide::Right) step(ChunkBlockIndex::SubX(chunk, block), CubeSide::Left);
+        if (dir != CubeSide::Back) step(ChunkBlockIndex::AddZ(chunk, block), CubeSide::Front);
+        if (dir != CubeSide::Front) step(ChunkBlockIndex::SubZ(chunk, block), CubeSide::Back);
+        if (dir != CubeSide::Bottom) step(ChunkBlockIndex::AddY(chunk, block), CubeSide::Top);
+        if (dir != CubeSide::Top) step(ChunkBlockIndex::SubY(chunk, block), CubeSide::Bottom);
+    }
+}
+
+}  // namespace voxisle
