@@ -30,16 +30,20 @@ int MapFlood::Level(const ChunkView& view, int block) {
     return view.lights != nullptr ? std::max<int>(level, view.lights->lights[block]) : level;
 }
 
-void MapFlood::Offer(ChunkView& view, int block, int level, CubeSide dir) {
+// Most offers find the cell as bright already: what the cheapest cell (opacity 1) would keep is
+// tested against its stored level and its direct sun before its opacity is looked up.
+inline void MapFlood::Offer(ChunkView& view, int block, int level, CubeSide dir) {
+    const int most = level - 1;
+    if (view.lights != nullptr && most <= view.lights->lights[block]) return;
     const std::size_t column = static_cast<std::size_t>(BlockIndex::ToXZ(block));
-    const int opacity =
-        view.masks != nullptr ? view.masks[column].Opacity(BlockIndex::GetY(block)) : 1;
-    const int left = level - opacity;
     // Direct sun the cell shows anyway: nothing at or under it is stored.
     const int floor = view.rays != nullptr
                           ? DirectSunLightmap::ComputeLight(
                                 view.rays[column], ChunkBlockIndex::GetWorldY(view.chunk, block))
                           : 0;
+    if (most <= floor) return;
+    const int left =
+        view.masks != nullptr ? level - view.masks[column].Opacity(BlockIndex::GetY(block)) : most;
     if (left <= floor) return;
     if (view.lights == nullptr) view.lights = &levels.GetChunkInstance(view.chunk);
     std::uint8_t& stored = view.lights->lights[block];

@@ -54,7 +54,7 @@ private:
     static int Level(const ChunkView& view, int block);
     // Offers `level` to the cell: what its opacity leaves is stored where it beats both its
     // direct sun and its stored level, and the cell queued when it can light another.
-    void Offer(ChunkView& view, int block, int level, CubeSide dir);
+    inline void Offer(ChunkView& view, int block, int level, CubeSide dir);
 
     const Map& map;
     VoxelLightmap& levels;
