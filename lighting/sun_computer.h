@@ -18,7 +18,8 @@ class SunComputer {
 public:
     SunComputer() = delete;
 
-    // The queues of every light flood, sky and glow alike: one flood at a time.
+    // The queues of the floods around an edit, sky and glow alike: one flood at a time. The
+    // whole-map passes flood through MapFlood::queue.
     static inline LightQueue lightList{800000};  // cells to spread from
     static inline LightQueue removeList;         // cells whose light is being removed
 
