@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "support/test_world.h"
@@ -61,6 +62,34 @@ TEST(GlowLightComputerTest, GlowFallsByOnePerCellOfAirAndTwoPerCellOfWater) {
             const int distance = Taxicab(d);
             const int expected = distance == 0 ? 15 : std::max(15 - c.cost * distance, 0);
             EXPECT_EQ(w.glow.GetLight(LAMP + d), expected);
+        }
+    }
+}
+
+// The pass queues cells by their packed map index: a lamp in each far corner of the map lights
+// the cells around it inside the map as one in the middle does.
+TEST(GlowLightComputerTest, LampsInTheMapsCornersLightAsAnywhereElse) {
+    struct Case {
+        Vector3i lamp;
+        Vector3i inward;  // +1 or -1 per axis, towards the inside of the map
+    };
+    const Case cases[] = {{{0, 0, 0}, {1, 1, 1}},
+                          {{1023, 255, 1023}, {-1, -1, -1}},
+                          {{1023, 0, 0}, {-1, 1, 1}},
+                          {{0, 255, 1023}, {1, -1, -1}},
+                          {{1023, 128, 512}, {-1, 1, 1}}};
+    const Vector3i steps[] = {{0, 0, 0}, {1, 0, 0},  {0, 1, 0},  {0, 0, 1},
+                              {3, 4, 5}, {13, 0, 1}, {0, 14, 0}, {7, 7, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lamp.ToString());
+        GlowWorld w;
+        w.map.SetBlock(c.lamp, &w.world.lamp);
+        w.Lit();
+        for (Vector3i d : steps) {
+            const Vector3i p(c.lamp.x + c.inward.x * d.x, c.lamp.y + c.inward.y * d.y,
+                             c.lamp.z + c.inward.z * d.z);
+            SCOPED_TRACE(p.ToString());
+            EXPECT_EQ(w.glow.GetLight(p), std::max(15 - Taxicab(d), 0));
         }
     }
 }
