@@ -8,18 +8,16 @@
 #include "edit/map_setup.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
-#include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "generation/plant_pass.h"
 #include "generation/required_kind.h"
 #include "generation/terrain_generator.h"
 #include "generation/tree_pass.h"
-#include "lighting/sun_lightmap.h"
 #include "world/blocks.h"
 #include "world/chunk_index.h"
 #include "world/map.h"
 #include "world/map_manager.h"
-#include "world/map_utils.h"
 #include "world/world_position.h"
 
 namespace voxisle {
@@ -182,42 +180,10 @@ void IslandGenerator::GenerateTrees(Map& map, HeightMap* heights) {
     TreePass::Run(map, sizeX, sizeZ, dirt, trees, heights);
 }
 
-const Block* IslandGenerator::GetRandomPlant() const {
-    return RandomBlock::Pick(flora, engine::Random::Range(0.0f, 100.0f));
-}
-
 void IslandGenerator::GeneratePlants(Map& map, HeightMap* heights) {
-    const SunLightmap& sun = *SunLightmap::instance();
-    const int maxX = std::min(sizeX, Map::X_SIZE), maxZ = std::min(sizeZ, Map::Z_SIZE);
     if (dirt == nullptr) return;
-    const DataBlock dirtCell(dirt);
-    for (int x = 0; x < maxX; ++x) {
-        for (int z = 0; z < maxZ; ++z) {
-            const int top =
-                heights != nullptr ? heights->Top(map, x, z) : MapUtils::GetMaxY(map, x, z);
-            const ChunkBlockIndex base = WorldPosition::ToChunkAndBlockIndex(x, 0, z);
-            // Walk the column chunk by chunk, bottom to top; only an exposed dirt cell costs
-            // more than one load. The cell above may lie in the next chunk up.
-            for (int y0 = 0, c = base.chunk; y0 <= top; y0 += Chunk::Y_SIZE, c += ChunkIndex::DY) {
-                const Chunk* chunk = map.GetChunk(c);
-                if (chunk == nullptr) continue;
-                const int last = std::min(top - y0, Chunk::Y_MAX);
-                for (int by = 0; by <= last; ++by) {
-                    if (chunk->GetBlock(base.block + by).blockID != dirtCell.blockID) continue;
-                    const int y = y0 + by;
-                    const DataBlock above = by < Chunk::Y_MAX ? chunk->GetBlock(base.block + by + 1)
-                                                              : map.GetBlock(x, y + 1, z);
-                    if (!above.IsEmpty() || sun.GetLight(x, y + 1, z) < GRASS_LIGHT) continue;
-                    map.SetBlock(x, y, z, grass);
-                    if (const Block* plant = GetRandomPlant()) {
-                        map.SetBlock(x, y + 1, z, plant);
-                        if (heights != nullptr)
-                            heights->Wrote(x, y + 1, z, DataBlock(plant).IsEmpty());
-                    }
-                }
-            }
-        }
-    }
+    PlantPass::Run(map, std::min(sizeX, Map::X_SIZE), std::min(sizeZ, Map::Z_SIZE),
+                   {DataBlock(dirt), DataBlock(grass), GRASS_LIGHT}, flora, heights);
 }
 
 }  // namespace voxisle

@@ -67,8 +67,7 @@ public:
     // One column of the given height: bedrock at 0, the layers below the height, water up to the
     // sea surface. Columns off the map are skipped.
     void GenerateColumn(Map& map, int x, int z, int height) const;
-    const Block* GetBlock(int y) const;   // sand, dirt, rock by layer; null from 45 up
-    const Block* GetRandomPlant() const;  // a draw from flora, or null for none
+    const Block* GetBlock(int y) const;  // sand, dirt, rock by layer; null from 45 up
 
 protected:
     void OnStart() override;  // Prepare, then the size from the "WSize" preference

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "edit/map_setup.h"
@@ -116,6 +118,38 @@ TEST(IslandGeneratorTest, OnlyExposedDirtGrowsGrassAndPlants) {
     EXPECT_EQ(w.map().GetBlock(2, 30, 2).GetBlock(), GeneratorWorld::Kind(Blocks::flower));
     EXPECT_EQ(w.map().GetBlock(2, 28, 2).GetBlock(), w.island->dirt);
     EXPECT_TRUE(w.map().GetBlock(4, 21, 4).IsEmpty());
+}
+
+// The plants are drawn x outer, z inner, upwards, whatever order the pass walks the map in:
+// cells in one chunk, in chunks side by side in x and in z, two in one column (in one chunk and
+// on either side of a chunk layer's top), and one at a chunk's top under a missing chunk.
+TEST(IslandGeneratorTest, PlantsAreDrawnColumnByColumnXOuter) {
+    GeneratorWorld w;
+    w.island->flora = {{GeneratorWorld::Kind(Blocks::flower), 30.0f},
+                       {GeneratorWorld::Kind(Blocks::fungus), 30.0f}};
+    w.SetArea(64);
+    std::vector<Vector3i> exposed = {{5, 30, 40},  {6, 30, 3},   {5, 30, 3},   {31, 30, 10},
+                                     {32, 30, 2},  {20, 10, 20}, {20, 20, 20}, {40, 31, 33},
+                                     {40, 33, 33}, {45, 31, 10}, {63, 29, 63}, {0, 29, 0}};
+    for (int i = 0; i < 16; ++i) exposed.push_back({(i * 37 + 3) % 64, 26 + i % 5, i * 23 % 64});
+    for (const Vector3i& cell : exposed) w.map().SetBlock(cell, w.island->dirt);
+    MapSetup::ComputeLight();
+    ASSERT_EQ(w.map().GetChunk(ChunkPosition::ToIndex(45 / 32, 1, 10 / 32)), nullptr);
+    engine::Random::InitState(11);
+    w.island->GeneratePlants(w.map());
+
+    std::sort(exposed.begin(), exposed.end(), [](Vector3i a, Vector3i b) {
+        return std::tie(a.x, a.z, a.y) < std::tie(b.x, b.z, b.y);
+    });
+    engine::Random::InitState(11);
+    for (const Vector3i& cell : exposed) {
+        const Block* plant =
+            RandomBlock::Pick(w.island->flora, engine::Random::Range(0.0f, 100.0f));
+        EXPECT_EQ(w.map().GetBlock(cell).GetBlock(), w.island->grass)
+            << cell.x << " " << cell.y << " " << cell.z;
+        EXPECT_EQ(w.map().GetBlock(cell + Vector3i::up), DataBlock(plant))
+            << cell.x << " " << cell.y << " " << cell.z;
+    }
 }
 
 TEST(IslandGeneratorTest, GrassGrowsUnderACanopyOfLeaves) {
