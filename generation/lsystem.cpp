@@ -101,22 +101,27 @@ void LSystem::GenerateWood(Map& map, const Trans& t) const {
     const Vector3i p = Vector3i::Round(t.pos);
     for (Vector3i d :
          {Vector3i::zero, Vector3i::right, Vector3i::left, Vector3i::forward, Vector3i::back}) {
-        Stamp(map, p + d, wood);
+        Stamp(map, p + d, woodCell);
     }
 }
 
 void LSystem::GenerateLeaf(Map& map, const Trans& t) const {
+    // Each of the six directions with each of the four horizontal sides reaches one of these 17
+    // cells: the centre (a side and its opposite), a side twice, two sides across, up or down
+    // and a side. Each is stamped once: the stamps are alike, so their order leaves the same
+    // cells.
+    static constexpr Vector3i BALL[] = {
+        {0, 0, 0},  {2, 0, 0},  {-2, 0, 0},  {0, 0, 2},  {0, 0, -2}, {1, 0, 1},
+        {1, 0, -1}, {-1, 0, 1}, {-1, 0, -1}, {1, 1, 0},  {-1, 1, 0}, {0, 1, 1},
+        {0, 1, -1}, {1, -1, 0}, {-1, -1, 0}, {0, -1, 1}, {0, -1, -1}};
+    static_assert(std::size(BALL) == 17);
     const Vector3i p = Vector3i::Round(t.pos);
-    for (Vector3i d : Vector3i::directions) {
-        for (Vector3i side : {Vector3i::right, Vector3i::left, Vector3i::forward, Vector3i::back}) {
-            Stamp(map, p + d + side, leaf);
-        }
-    }
+    for (Vector3i d : BALL) Stamp(map, p + d, leafCell);
 }
 
-void LSystem::Stamp(Map& map, Vector3i pos, const Block* block) const {
-    map.SetBlock(pos, block);
-    if (heights != nullptr) heights->Wrote(pos.x, pos.y, pos.z, DataBlock(block).IsEmpty());
+void LSystem::Stamp(Map& map, Vector3i pos, DataBlock cell) const {
+    map.SetBlock(pos, cell);
+    if (heights != nullptr) heights->Wrote(pos.x, pos.y, pos.z, cell.IsEmpty());
 }
 
 void LSystem::GenerateWoodAndLeaf(Map& map, const Trans& t) const {

@@ -10,6 +10,7 @@
 
 #include "engine/core/math.h"
 #include "world/block.h"
+#include "world/data_block.h"
 #include "world/vector3i.h"
 
 namespace voxisle {
@@ -37,7 +38,11 @@ public:
     static inline std::vector<Trans> stack;  // saved states of the open brackets
 
     LSystem(const Block* woodBlock, const Block* leafBlock, HeightMap* columnTops = nullptr)
-        : wood(woodBlock), leaf(leafBlock), heights(columnTops) {}
+        : wood(woodBlock),
+          leaf(leafBlock),
+          heights(columnTops),
+          woodCell(woodBlock),
+          leafCell(leafBlock) {}
 
     // Rewrites the axiom, then draws the result with a turn of angle + (-4..3) degrees.
     void Generate(Vector3i pos, std::string_view axiom, std::span<const std::string> rules,
@@ -57,7 +62,7 @@ public:
     void GenerateLeaf(Map& map, const Trans& t) const;  // a 17-cell ball around the cell
     // Wood, then leaves over it when at least two brackets are open.
     void GenerateWoodAndLeaf(Map& map, const Trans& t) const;
-    void Stamp(Map& map, Vector3i pos, const Block* block) const;  // one cell, and `heights`
+    void Stamp(Map& map, Vector3i pos, DataBlock cell) const;  // one cell, and `heights`
 
     // The element for letter ch ('A' is 0), or null when ch has none.
     template <class T>
@@ -65,6 +70,9 @@ public:
         const int i = ch - 'A';
         return ch >= 'A' && i < static_cast<int>(array.size()) ? &array[i] : nullptr;
     }
+
+private:
+    DataBlock woodCell, leafCell;  // wood and leaf as stamped
 };
 
 }  // namespace voxisle
