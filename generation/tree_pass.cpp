@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
+#include "generation/height_map.h"
 #include "world/map_utils.h"
 
 namespace voxisle {
@@ -14,7 +15,8 @@ void TreePass::Run(Map& map, int sizeX, int sizeZ, const Block* ground,
     for (int x = 0; x < maxX; ++x) {
         for (int z = 0; z < maxZ; ++z) {
             if (engine::Random::Range(0, ONE_IN) != 0 || !canGrow) continue;
-            const int y = MapUtils::GetMaxY(map, x, z);
+            const int y =
+                heights != nullptr ? heights->Top(map, x, z) : MapUtils::GetMaxY(map, x, z);
             if (y < 0 || map.GetBlock(x, y, z).GetBlock() != ground) continue;
             const int pick = engine::Random::Range(0, static_cast<int>(trees.size()));
             trees[static_cast<std::size_t>(pick)]->Generate({x, y + 1, z}, heights);

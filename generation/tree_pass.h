@@ -14,8 +14,8 @@ public:
     static constexpr int ONE_IN = 700;
 
     // Columns 0..sizeX-1 by 0..sizeZ-1 (x outer), clipped to the map. Draws from engine::Random
-    // for every column; nothing grows without a ground block or trees. The trees' cells go
-    // into `heights` too when given.
+    // for every column; nothing grows without a ground block or trees. `heights`, when given,
+    // holds the column tops and takes the trees' cells too.
     static void Run(Map& map, int sizeX, int sizeZ, const Block* ground,
                     std::span<VoxelTree* const> trees, HeightMap* heights = nullptr);
 };
