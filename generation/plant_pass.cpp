@@ -35,7 +35,8 @@ PlantPass::PlantPass(Map& m, int z, Kinds k, HeightMap* h)
 
 void PlantPass::RunStrip(int x0, int x1, std::span<const RandomBlock> flora) {
     // The exposed dirt turns to grass chunk by chunk; the plants are drawn in their order from
-    // the table of those cells, and written chunk by chunk while the strip is still in the cache.
+    // the table of those cells (a strip's: 128 KB where the whole map's would be 4 MB), and
+    // written chunk by chunk again.
     lowest.assign(static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(maxZ), Lowest{});
     higher.clear();
     ForEachColumn(x0, x1, [&](int x, int z) { Find(x0, x, z); });
