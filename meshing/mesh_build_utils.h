@@ -23,7 +23,8 @@ public:
                             engine::Vector3 pos, BlockDirection dir);  // turned, then moved
     static void AddNormals(ChunkMeshBuilder& builder, std::span<const engine::Vector3> newNormals);
     static void AddNormals(ChunkMeshBuilder& builder, std::span<const engine::Vector3> newNormals,
-                           BlockDirection dir);                                    // each turned
+                           BlockDirection dir);  // each turned
+    static void AddNormal(ChunkMeshBuilder& builder, engine::Vector3 normal, std::size_t count);
     static void AddFaceNormal(ChunkMeshBuilder& builder, engine::Vector3 normal);  // four times
     // A 0 ... 1 coordinate mapped into the atlas cell.
     static void AddTexCoord(ChunkMeshBuilder& builder, engine::Vector2 uv, engine::Rect rect);
@@ -90,9 +91,14 @@ inline void MeshBuildUtils::AddNormals(ChunkMeshBuilder& builder,
     for (engine::Vector3 n : newNormals) *out++ = BlockDirectionUtils::TransformVector(n, dir);
 }
 
+inline void MeshBuildUtils::AddNormal(ChunkMeshBuilder& builder, engine::Vector3 normal,
+                                      std::size_t count) {
+    engine::Vector3* out = Extend(builder.normals, count);
+    for (std::size_t k = 0; k < count; ++k) out[k] = normal;
+}
+
 inline void MeshBuildUtils::AddFaceNormal(ChunkMeshBuilder& builder, engine::Vector3 normal) {
-    engine::Vector3* out = Extend(builder.normals, 4);
-    for (int k = 0; k < 4; ++k) out[k] = normal;
+    AddNormal(builder, normal, 4);
 }
 
 inline void MeshBuildUtils::AddTexCoord(ChunkMeshBuilder& builder, engine::Vector2 uv,

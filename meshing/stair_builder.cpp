@@ -1,5 +1,9 @@
 #include "meshing/stair_builder.h"
 
+#include <array>
+#include <cstddef>
+#include <span>
+
 #include "meshing/box_builder.h"
 #include "meshing/build_utils.h"
 #include "meshing/mesh_build_utils.h"
@@ -37,6 +41,23 @@ constexpr auto TURNED_NORMALS = [] {
     return turned;
 }();
 
+// Each model side's corners turned by each of the four directions, by CubeSide then direction
+// value (the first vertices[side].size() of each row): the cells copy and move them.
+constexpr std::span<const Vector3> MODEL[6] = {FRONT, BACK, RIGHT, LEFT, TOP, BOTTOM};
+constexpr std::size_t MAX_CORNERS = 8;
+constexpr auto TURNED_VERTICES = [] {
+    std::array<std::array<std::array<Vector3, MAX_CORNERS>, 4>, 6> turned{};
+    for (std::size_t s = 0; s < turned.size(); ++s) {
+        for (std::size_t d = 0; d < turned[s].size(); ++d) {
+            for (std::size_t k = 0; k < MODEL[s].size(); ++k) {
+                turned[s][d][k] = BlockDirectionUtils::TransformBlockVertex(
+                    MODEL[s][k], static_cast<BlockDirection>(d));
+            }
+        }
+    }
+    return turned;
+}();
+
 // The quads of each side as groups of four; the profiles share corner 0 as a fan, and the left
 // profile runs backwards so that it faces -x.
 constexpr int FRONT_QUADS[] = {0, 1, 2, 3, 4, 5, 6, 7};
@@ -66,8 +87,8 @@ DataBlock NeighborAcross(const Chunk& chunk, int index, CubeSide side) {
 
 }  // namespace
 
-const std::array<std::span<const Vector3>, 6> StairBuilder::vertices{FRONT, BACK, RIGHT,
-                                                                     LEFT,  TOP,  BOTTOM};
+const std::array<std::span<const Vector3>, 6> StairBuilder::vertices{MODEL[0], MODEL[1], MODEL[2],
+                                                                     MODEL[3], MODEL[4], MODEL[5]};
 
 const std::array<std::vector<int>, 6> StairBuilder::indices{
     BuildUtils::Triangulate(FRONT_QUADS), BuildUtils::Triangulate(BACK_QUADS),
@@ -114,7 +135,13 @@ void StairBuilder::BuildFace(ChunkMeshBuilder& builder, const StairShape& block,
     const auto s = static_cast<std::size_t>(iSide);
     const int count = static_cast<int>(vertices[s].size());
     MeshBuildUtils::AddIndices(builder, indices[s], block.face->materialID);
-    MeshBuildUtils::AddVertices(builder, vertices[s], engine::Vector3(pos), dir);
+    const auto d = static_cast<std::size_t>(dir);
+    // A direction outside the four turns nothing.
+    const std::span<const Vector3> corners =
+        d < TURNED_VERTICES[s].size()
+            ? std::span<const Vector3>(TURNED_VERTICES[s][d]).first(vertices[s].size())
+            : vertices[s];
+    MeshBuildUtils::AddVertices(builder, corners, engine::Vector3(pos));
     MeshBuildUtils::AddTexCoords(builder, texCoords[s], block.face->rect);
     AddNormals(builder, iSide, dir, count);
     builder.topology.emplace_back(pos, BlockTopologyType::Model, count);
@@ -132,7 +159,7 @@ void StairBuilder::AddNormals(ChunkMeshBuilder& builder, CubeSide side, BlockDir
     // A direction outside the four turns nothing.
     const Vector3 normal =
         d < TURNED_NORMALS[s].size() ? TURNED_NORMALS[s][d] : BoxBuilder::normals[s];
-    builder.normals.insert(builder.normals.end(), static_cast<std::size_t>(count), normal);
+    MeshBuildUtils::AddNormal(builder, normal, static_cast<std::size_t>(count));
 }
 
 std::vector<engine::Vector2> StairBuilder::ComputeTexCoords(
