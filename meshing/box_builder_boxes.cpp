@@ -43,17 +43,20 @@ void BoxBuilder::BuildBox(ChunkMeshBuilder& builder, const Box& box, const Face&
     const engine::Vector3 offset(pos);
     MeshBuildUtils::AddIndices(builder, boxIndices, face.materialID);
     MeshBuildUtils::AddNormals(builder, boxNormals);
-    engine::Vector3* vertexOut = MeshBuildUtils::Extend(builder.vertices, 24);
-    engine::Vector2* uvOut = MeshBuildUtils::Extend(builder.texCoords, 24);
+    // Worked out on the stack and appended whole: no stream is zeroed before it is written.
+    std::array<engine::Vector3, 24> corners;
+    std::array<engine::Vector2, 24> uvs;
     for (int side = 0; side < 6; ++side) {
         for (int k = 0; k < 4; ++k) {
-            const engine::Vector3 p =
-                Lerp(boxVertices[static_cast<std::size_t>(4 * side + k)], box);
-            *vertexOut++ = p + offset;
-            *uvOut++ = MeshBuildUtils::InRect(
+            const auto i = static_cast<std::size_t>(4 * side + k);
+            const engine::Vector3 p = Lerp(boxVertices[i], box);
+            corners[i] = p + offset;
+            uvs[i] = MeshBuildUtils::InRect(
                 BuildUtils::ComputeTexCoord(static_cast<CubeSide>(side), p), face.rect);
         }
     }
+    builder.vertices.insert(builder.vertices.end(), corners.begin(), corners.end());
+    builder.texCoords.insert(builder.texCoords.end(), uvs.begin(), uvs.end());
     builder.topology.emplace_back(pos, BlockTopologyType::Vertex, 24);
 }
 
