@@ -1,5 +1,6 @@
 #include "meshing/cube_builder.h"
 
+#include <bit>
 #include <optional>
 
 #include "meshing/box_builder.h"
@@ -39,8 +40,10 @@ void CubeBuilder::Build(ChunkMeshBuilder& builder, const CubeShape& cube, BlockD
 
 void CubeBuilder::BuildSides(ChunkMeshBuilder& builder, const CubeShape& cube, BlockPosition pos,
                              unsigned visible) {
-    for (int s = 0; s < 6; ++s) {
-        if (visible & (1u << s)) BoxBuilder::BuildFace(builder, SIDES[s], *(cube.*FACES[s]), pos);
+    // Set bits taken lowest first: the sides in CubeSide order, one branch per side shown.
+    for (unsigned left = visible & 63u; left != 0; left &= left - 1) {
+        const int s = std::countr_zero(left);
+        BoxBuilder::BuildFace(builder, SIDES[s], *(cube.*FACES[s]), pos);
     }
 }
 
@@ -49,14 +52,13 @@ void CubeBuilder::BuildSides(ChunkMeshBuilder& builder, const CubeShape& cube, B
     // Culling is by world side; what turns is the face shown there (a cell's direction is two
     // bits, so it always names a row of the table).
     const auto& turned = TURNED_FACES[static_cast<int>(dir) & 3];
-    for (int s = 0; s < 4; ++s) {
-        if (visible & (1u << s)) BoxBuilder::BuildFace(builder, SIDES[s], *(cube.*turned[s]), pos);
-    }
-    if (visible & (1u << static_cast<int>(CubeSide::Top))) {
-        BoxBuilder::BuildYFace(builder, CubeSide::Top, *cube.top, pos, dir);
-    }
-    if (visible & (1u << static_cast<int>(CubeSide::Bottom))) {
-        BoxBuilder::BuildYFace(builder, CubeSide::Bottom, *cube.bottom, pos, dir);
+    for (unsigned left = visible & 63u; left != 0; left &= left - 1) {
+        const int s = std::countr_zero(left);
+        if (s < 4) {
+            BoxBuilder::BuildFace(builder, SIDES[s], *(cube.*turned[s]), pos);
+        } else {
+            BoxBuilder::BuildYFace(builder, SIDES[s], *(cube.*FACES[s]), pos, dir);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "meshing/fluid_builder.h"
 
+#include <bit>
+
 #include "meshing/box_builder.h"
 #include "world/chunk.h"
 #include "world/shapes/fluid_shape.h"
@@ -28,10 +30,10 @@ void FluidBuilder::Build(ChunkMeshBuilder& builder, const FluidShape& fluid, Blo
 void FluidBuilder::BuildSides(ChunkMeshBuilder& builder, const FluidShape& fluid, BlockPosition pos,
                               unsigned visible) {
     if (!fluid.face) return;
-    for (int s = 0; s < 6; ++s) {
-        if (visible & (1u << s)) {
-            BoxBuilder::BuildFace(builder, static_cast<CubeSide>(s), *fluid.face, pos);
-        }
+    // Set bits taken lowest first: the sides in CubeSide order, one branch per side shown.
+    for (unsigned left = visible & 63u; left != 0; left &= left - 1) {
+        BoxBuilder::BuildFace(builder, static_cast<CubeSide>(std::countr_zero(left)), *fluid.face,
+                              pos);
     }
 }
 

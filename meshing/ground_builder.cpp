@@ -1,5 +1,6 @@
 #include "meshing/ground_builder.h"
 
+#include <bit>
 #include <glm/geometric.hpp>
 
 #include "meshing/box_builder.h"
@@ -48,16 +49,17 @@ void GroundBuilder::BuildSides(ChunkMeshBuilder& builder, const GroundShape& gro
     if (visible == 0) return;
     const Face& side = *ground.side;
     const bool withWings = ground.wings->materialID != -1;
-    for (int s = 0; s < 4; ++s) {
-        if (!(visible & (1u << s))) continue;
-        BuildQuarterFace(builder, static_cast<CubeSide>(s), side, pos);
-        if (withWings) BuildWing(builder, s, *ground.wings, pos);
-    }
-    if (visible & (1u << static_cast<int>(CubeSide::Top))) {
-        BuildQuarterFace(builder, CubeSide::Top, *ground.top, pos);
-    }
-    if (visible & (1u << static_cast<int>(CubeSide::Bottom))) {
-        BuildQuarterFace(builder, CubeSide::Bottom, *ground.bottom, pos);
+    // Set bits taken lowest first: the sides in CubeSide order, one branch per side shown.
+    for (unsigned left = visible & 63u; left != 0; left &= left - 1) {
+        const int s = std::countr_zero(left);
+        if (s < 4) {
+            BuildQuarterFace(builder, static_cast<CubeSide>(s), side, pos);
+            if (withWings) BuildWing(builder, s, *ground.wings, pos);
+        } else {
+            BuildQuarterFace(builder, static_cast<CubeSide>(s),
+                             s == static_cast<int>(CubeSide::Top) ? *ground.top : *ground.bottom,
+                             pos);
+        }
     }
 }
 
