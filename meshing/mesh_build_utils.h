@@ -80,8 +80,7 @@ inline void MeshBuildUtils::AddVertices(ChunkMeshBuilder& builder,
 
 inline void MeshBuildUtils::AddNormals(ChunkMeshBuilder& builder,
                                        std::span<const engine::Vector3> newNormals) {
-    engine::Vector3* out = Extend(builder.normals, newNormals.size());
-    for (engine::Vector3 n : newNormals) *out++ = n;
+    builder.normals.insert(builder.normals.end(), newNormals.begin(), newNormals.end());
 }
 
 inline void MeshBuildUtils::AddNormals(ChunkMeshBuilder& builder,
