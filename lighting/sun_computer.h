@@ -18,10 +18,11 @@ class SunComputer {
 public:
     SunComputer() = delete;
 
-    // The queues of the floods around an edit, sky and glow alike: one flood at a time. The
-    // whole-map passes flood through MapFlood::queue.
-    static inline LightQueue lightList{800000};  // cells to spread from
-    static inline LightQueue removeList;         // cells whose light is being removed
+    // The queues of the floods around an edit, sky and glow alike: one flood at a time (the
+    // whole-map passes flood through MapFlood::queue). They start without room and grow to the
+    // largest flood met, since the program keeps them to its end.
+    static inline LightQueue lightList;   // cells to spread from
+    static inline LightQueue removeList;  // cells whose light is being removed
 
     // Direct sun of every column, then indirect sun flooded from its seeds. The light maps
     // must be fresh.

@@ -13,6 +13,8 @@
 #include "generation/generation_seed.h"
 #include "generator_world.h"
 #include "lighting/glow_lightmap.h"
+#include "lighting/light_point.h"
+#include "lighting/sun_computer.h"
 #include "lighting/sun_lightmap.h"
 #include "support/test_light.h"
 #include "world/map_utils.h"
@@ -194,6 +196,18 @@ TEST(IslandGeneratorTest, GenerateFillsTheAreaAndLogsItsTime) {
         }
     }
     EXPECT_EQ(MapUtils::GetMaxY(w.map(), 64, 0), -1);
+}
+
+// The flood queues live as long as the program; lighting a whole island must leave them with
+// room for a chunk column's flood, not for the island.
+TEST(IslandGeneratorTest, LightingTheIslandLeavesTheFloodQueuesSmall) {
+    GeneratorWorld w;
+    w.SetArea(256);
+    GenerationSeed::Seed(5);
+    w.island->Generate(w.map());
+    constexpr std::size_t MOST_BYTES = 1 << 20;
+    EXPECT_LE(SunComputer::lightList.Capacity() * sizeof(LightPoint), MOST_BYTES);
+    EXPECT_LE(SunComputer::removeList.Capacity() * sizeof(LightPoint), MOST_BYTES);
 }
 
 // A hash of every cell, sky light and glow of the columns 0 ... size - 1 up to the top of the
