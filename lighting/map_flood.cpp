@@ -57,7 +57,10 @@ inline void MapFlood::Offer(ChunkView& view, int block, int level, CubeSide dir)
 void MapFlood::Run() {
     while (!queue.Empty()) {
         const std::uint32_t entry = queue.Pop();
-        const auto [chunk, block] = CellOf(entry);
+        // Named, not bound: clang 14 cannot take a structured binding into the lambda below.
+        const ChunkBlockIndex taken = CellOf(entry);
+        const int chunk = taken.chunk;
+        const int block = taken.block;
         const CubeSide dir = StepOf(entry);
         ChunkView view = View(chunk);
         const int level = Level(view, block);
