@@ -253,7 +253,7 @@ const std::vector<Row>& Rows() {
          "from the display; for this run only",
          Scale(&Options::guiScale)},
         {"--fov", "DEG", "vertical field of view, 40 to 100 degrees, kept as a setting",
-         Setting(Settings::FIELD_OF_VIEW)},
+         Setting(Settings::VERTICAL_FOV)},
         {"--look-sensitivity", "P",
          "mouse and controller look speed, 10 to 400 %, kept as a setting",
          Setting(Settings::LOOK_SENSITIVITY)},

@@ -13,7 +13,7 @@ constexpr std::array<Settings::Range, Settings::FIELD_COUNT> RANGES{{
     {"LookSensitivity", 10, 400, 100},
     {"TouchLookSensitivity", 10, 400, 100},
     {"InvertLook", 0, 1, 0},
-    {"FieldOfView", 40, 100, 60},
+    {"VerticalFov", 40, 100, 60},
     {"GuiScale", 0, 800, 0},
     {"SoundVolume", 0, 100, 80},
     {"AutosaveMinutes", 0, 60, 5},

@@ -17,7 +17,7 @@ public:
         LOOK_SENSITIVITY,        // mouse and controller look, percent
         TOUCH_LOOK_SENSITIVITY,  // a finger's look, percent
         INVERT_LOOK,             // 1: pushing up looks down
-        FIELD_OF_VIEW,           // vertical, degrees
+        VERTICAL_FOV,            // vertical, degrees
         GUI_SCALE,               // GUI pixels per unit in percent; 0 follows the screen
         SOUND_VOLUME,            // percent
         AUTOSAVE_MINUTES,        // 0 is off

@@ -10,7 +10,7 @@ namespace voxisle {
 
 void SettingsApplier::Apply(engine::SceneObject& camera, const Settings& settings, bool view) {
     if (auto* eye = camera.Find<engine::Camera>()) {
-        eye->verticalFov = static_cast<float>(settings[Settings::FIELD_OF_VIEW]);
+        eye->verticalFov = static_cast<float>(settings[Settings::VERTICAL_FOV]);
     }
     if (auto* atmosphere = camera.Find<ViewAtmosphere>(); atmosphere != nullptr && view) {
         atmosphere->viewColumns = settings[Settings::VIEW];

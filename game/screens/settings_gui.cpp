@@ -67,7 +67,7 @@ const std::vector<SettingsGUI::Row>& SettingsGUI::Rows() {
     static const std::vector<Row> rows{
         {Settings::VIEW, "View distance", Control::Slider,
          Steps(ViewDistance::MIN, ViewDistance::MAX, 2)},
-        {Settings::FIELD_OF_VIEW, "Field of view", Control::Slider, Steps(40, 100, 5)},
+        {Settings::VERTICAL_FOV, "Field of view", Control::Slider, Steps(40, 100, 5)},
         {Settings::LOOK_SENSITIVITY, "Mouse look", Control::Slider, Steps(10, 400, 10)},
         {Settings::TOUCH_LOOK_SENSITIVITY, "Touch look", Control::Slider, Steps(10, 400, 10)},
         {Settings::INVERT_LOOK, "Invert look", Control::Switch, {0, 1}},

@@ -82,7 +82,7 @@ TEST_F(CommandLineTest, ReadsTheSettingsKeptAsPreferences) {
                "--invert-look", "1", "--volume", "0", "--autosave", "0", "--show-fps", "0"});
     ASSERT_FALSE(result.error) << *result.error;
     const auto& settings = result.options.settings;
-    EXPECT_EQ(settings[Settings::FIELD_OF_VIEW], 75);
+    EXPECT_EQ(settings[Settings::VERTICAL_FOV], 75);
     EXPECT_EQ(settings[Settings::LOOK_SENSITIVITY], 150);
     EXPECT_EQ(settings[Settings::TOUCH_LOOK_SENSITIVITY], 40);
     EXPECT_EQ(settings[Settings::INVERT_LOOK], 1);
@@ -92,7 +92,7 @@ TEST_F(CommandLineTest, ReadsTheSettingsKeptAsPreferences) {
     // The view distance and the GUI scale are this run's alone, not among them.
     EXPECT_FALSE(settings[Settings::VIEW]);
     EXPECT_FALSE(settings[Settings::GUI_SCALE]);
-    EXPECT_FALSE(Parse({}).options.settings[Settings::FIELD_OF_VIEW]);
+    EXPECT_FALSE(Parse({}).options.settings[Settings::VERTICAL_FOV]);
 }
 
 TEST_F(CommandLineTest, BuiltinChoosesTheArchiverInThisProgram) {

@@ -30,17 +30,17 @@ function(expect_stored key value)
     endif()
 endfunction()
 
-file(WRITE "${PREFS}" "{\"FieldOfView\": 50, \"GuiScale\": 200, \"SoundVolume\": 30}\n")
-run_voxisle(0 "expect setting FieldOfView 80\nexpect setting GuiScale 300\n\
+file(WRITE "${PREFS}" "{\"VerticalFov\": 50, \"GuiScale\": 200, \"SoundVolume\": 30}\n")
+run_voxisle(0 "expect setting VerticalFov 80\nexpect setting GuiScale 300\n\
 expect setting SoundVolume 30\nexpect setting InvertLook 1\n"
     --fov 80 --gui-scale 3 --invert-look 1)
-expect_stored(FieldOfView 80)
+expect_stored(VerticalFov 80)
 expect_stored(InvertLook 1)
 expect_stored(GuiScale 200)
 # The next run, without the options: what was kept, and the stored scale again.
-run_voxisle(0 "expect setting FieldOfView 80\nexpect setting GuiScale 200\n")
+run_voxisle(0 "expect setting VerticalFov 80\nexpect setting GuiScale 200\n")
 # A start that fails (a save that is not one) keeps nothing of its options.
 file(WRITE "${WORK_DIR}/bad.7z" "not an archive")
 run_voxisle(1 "" --fov 90 --volume 5 --load "${WORK_DIR}/bad.7z")
-expect_stored(FieldOfView 80)
+expect_stored(VerticalFov 80)
 expect_stored(SoundVolume 30)

@@ -46,8 +46,8 @@ TEST_F(SettingsTest, WithNothingStoredEachHasItsDefault) {
     EXPECT_EQ(settings[Settings::VIEW], ViewDistance::DESKTOP_DEFAULT);
     EXPECT_EQ(settings[Settings::LOOK_SENSITIVITY], 100);
     EXPECT_EQ(settings[Settings::INVERT_LOOK], 0);
-    EXPECT_EQ(settings[Settings::FIELD_OF_VIEW], 60);  // what the camera always had
-    EXPECT_EQ(settings[Settings::GUI_SCALE], 0);       // the screen's own
+    EXPECT_EQ(settings[Settings::VERTICAL_FOV], 60);  // what the camera always had
+    EXPECT_EQ(settings[Settings::GUI_SCALE], 0);      // the screen's own
     EXPECT_EQ(settings[Settings::SOUND_VOLUME], 80);
     EXPECT_EQ(settings[Settings::AUTOSAVE_MINUTES], 5);
     EXPECT_EQ(settings[Settings::SHOW_FPS], 1);
@@ -63,7 +63,7 @@ TEST_F(SettingsTest, AChangeAppliesAtOnceAndIsKeptUnderItsKey) {
                           {Settings::LOOK_SENSITIVITY, "LookSensitivity", 250},
                           {Settings::TOUCH_LOOK_SENSITIVITY, "TouchLookSensitivity", 40},
                           {Settings::INVERT_LOOK, "InvertLook", 1},
-                          {Settings::FIELD_OF_VIEW, "FieldOfView", 85},
+                          {Settings::VERTICAL_FOV, "VerticalFov", 85},
                           {Settings::GUI_SCALE, "GuiScale", 150},
                           {Settings::SOUND_VOLUME, "SoundVolume", 0},
                           {Settings::AUTOSAVE_MINUTES, "AutosaveMinutes", 0},
@@ -85,7 +85,7 @@ TEST_F(SettingsTest, ABadValueIsRefusedAndABadStoredOneFallsBack) {
     };
     const Case cases[] = {
         {Settings::VIEW, 8},        {Settings::VIEW, 67},          {Settings::LOOK_SENSITIVITY, 5},
-        {Settings::INVERT_LOOK, 2}, {Settings::FIELD_OF_VIEW, 30}, {Settings::GUI_SCALE, 20},
+        {Settings::INVERT_LOOK, 2}, {Settings::VERTICAL_FOV, 30},  {Settings::GUI_SCALE, 20},
         {Settings::GUI_SCALE, 900}, {Settings::SOUND_VOLUME, 101}, {Settings::AUTOSAVE_MINUTES, -1},
         {Settings::SHOW_FPS, -1}};
     for (const Case& c : cases) {
@@ -117,7 +117,7 @@ TEST_F(SettingsTest, TheRunsOwnViewAndScaleLieOverTheStoredOnesUntilChanged) {
     EXPECT_EQ(Settings::Current()[Settings::GUI_SCALE], 200);
 }
 
-TEST_F(SettingsTest, TheLookTheFieldOfViewAndTheViewDistanceFollowAChangeInTheGame) {
+TEST_F(SettingsTest, TheLookTheVerticalFovAndTheViewDistanceFollowAChangeInTheGame) {
     test::PlayerRig rig({32.5f, 10.0f, 32.5f});
     engine::Camera* camera = engine::Camera::Current();
     ASSERT_NE(camera, nullptr);
@@ -133,7 +133,7 @@ TEST_F(SettingsTest, TheLookTheFieldOfViewAndTheViewDistanceFollowAChangeInTheGa
 
     Settings::Change(Settings::LOOK_SENSITIVITY, 200);
     Settings::Change(Settings::INVERT_LOOK, 1);
-    Settings::Change(Settings::FIELD_OF_VIEW, 80);
+    Settings::Change(Settings::VERTICAL_FOV, 80);
     rig.Frame();
     EXPECT_EQ(atmosphere->viewColumns, sceneView);  // the scene's until the player changes it
     eye->Look({0, 1}, 1);                           // now down, twice as far
