@@ -29,31 +29,8 @@ public:
             BlockIndex::GetY(cell.block));
     }
 
-    // One world column's opacities: the masks of a chunk are looked up only when a read leaves
-    // the chunk the read before was in.
-    class Column {
-    public:
-        Column(const MapLightMasks& masks, int x, int z)
-            : map(&masks),
-              chunkColumn(x >> Chunk::X_BITS | (z >> Chunk::Z_BITS) << ChunkGrid::X_BITS),
-              column(static_cast<std::size_t>((x & Chunk::X_MASK) | (z & Chunk::Z_MASK)
-                                                                        << Chunk::X_BITS)) {}
-        int Opacity(int y) { return Masks(y >> Chunk::Y_BITS).Opacity(y & Chunk::Y_MASK); }
-        const ColumnLight& Masks(int chunkLayer) {  // the column's masks in that chunk layer
-            if (chunkLayer != layer) {
-                layer = chunkLayer;
-                chunk = &map->Get(ChunkIndex::ToXYZ(chunkColumn, layer))[column];
-            }
-            return *chunk;
-        }
-
-    private:
-        const MapLightMasks* map;
-        int chunkColumn;     // ChunkIndex::ToXZ of its chunks
-        std::size_t column;  // BlockIndex::ToXZ in them
-        int layer = -1;
-        const ColumnLight* chunk = nullptr;
-    };
+    // The masks of a chunk that is missing: open sky in every column.
+    static const Chunk::LightMasks& OpenSky() { return open; }
 
 private:
     static inline const Chunk::LightMasks open{};

@@ -7,6 +7,7 @@
 #include "lighting/direct_sun_computer.h"
 #include "lighting/light_computer_utils.h"
 #include "lighting/map_flood.h"
+#include "lighting/seed_area.h"
 #include "world/chunk_grid.h"
 #include "world/chunk_index.h"
 #include "world/map_utils.h"
@@ -69,52 +70,6 @@ void SunComputer::ComputeMapLight(Map& map, DirectSunLightmap& directSunLightmap
     sunLightmap.SetMarking(true);
 }
 
-void SunComputer::GatherDirectLight(const MapLightMasks& masks,
-                                    const DirectSunLightmap& directSunLightmap, int cx, int cz) {
-    constexpr int LAST = Map::X_SIZE - 1;
-    for (int bz = 0; bz < Chunk::Z_SIZE; ++bz) {
-        for (int bx = 0; bx < Chunk::X_SIZE; ++bx) {
-            const int x = cx * Chunk::X_SIZE + bx, z = cz * Chunk::Z_SIZE + bz;
-            const SunRay ray = directSunLightmap.GetRay(x, z);
-            // -x, +x, -z, +z
-            const bool onMap[4] = {x != 0, x != LAST, z != 0, z != LAST};
-            SunRay sides[4];
-            if (onMap[0]) sides[0] = directSunLightmap.GetRay(x - 1, z);
-            if (onMap[1]) sides[1] = directSunLightmap.GetRay(x + 1, z);
-            if (onMap[2]) sides[2] = directSunLightmap.GetRay(x, z - 1);
-            if (onMap[3]) sides[3] = directSunLightmap.GetRay(x, z + 1);
-            int highest = ray.ray;
-            bool sidesAlike = true;
-            for (int i = 0; i < 4; ++i) {
-                if (!onMap[i]) continue;
-                highest = std::max<int>(highest, sides[i].ray);
-                sidesAlike = sidesAlike && sides[i] == ray;
-            }
-            int lowest = std::max<int>(ray.rayInFluid, ray.ray - 6);
-            // Beside columns with the same rays every cell sees its own direct level on each
-            // side, so only the lowest cell of a fluid run, over what is not fluid, can seed.
-            if (sidesAlike && lowest != ray.rayInFluid) continue;
-            if (sidesAlike) highest = std::min(highest, lowest + 1);
-            // The four sides, then the column itself for the cells below.
-            MapLightMasks::Column cells[5] = {{masks, onMap[0] ? x - 1 : x, z},
-                                              {masks, onMap[1] ? x + 1 : x, z},
-                                              {masks, x, onMap[2] ? z - 1 : z},
-                                              {masks, x, onMap[3] ? z + 1 : z},
-                                              {masks, x, z}};
-            // Under the column's own sky: the few partly lit cells of its fluid, one by one.
-            const int fullFrom = std::max<int>(lowest, ray.ray);
-            for (int y = lowest; y < std::min(fullFrom, highest); ++y) {
-                const int light = DirectSunLightmap::ComputeLight(ray, y);
-                if (light >= 2 && CanLightNeighbour(cells, y, light, ray, sides, onMap)) {
-                    MapFlood::Push(WorldPosition::ToChunkAndBlockIndex(x, y, z), CubeSide::Bottom);
-                }
-            }
-            if (fullFrom < highest)
-                GatherFullLight(cells, x, z, fullFrom, highest, ray, sides, onMap);
-        }
-    }
-}
-
 namespace {
 
 // The bits of heights from ... to - 1 among the 32 from `base`.
@@ -125,56 +80,114 @@ std::uint32_t Heights(int from, int to, int base) {
     return static_cast<std::uint32_t>((std::uint64_t{1} << hi) - (std::uint64_t{1} << lo));
 }
 
-}  // namespace
+// One column of a SeedArea as its seeds see it: its ray, its four sides' rays (-x, +x, -z, +z)
+// and the masks of those sides, then of the column itself for the cells below.
+struct SeedColumn {
+    SunRay ray;
+    SunRay sides[4];
+    SeedArea::Column cells[5];
 
-// A fully lit cell (level 15) at height y lights a side cell that its opacity, 1, leaves less
-// than 14 exactly where the side's own sky ends higher (y < the side's ray); a side cell costing
-// 2 needs its direct level below 13, tested cell by cell, as such cells are few; a side cell
-// costing 15 takes nothing. Below it only the first cell of the column's sky can light anything,
-// the cell that stops the sky, when that is no fluid and lets light in. So per chunk layer the
-// seeds are an or of the sides' open masks over their ranges.
-void SunComputer::GatherFullLight(MapLightMasks::Column (&cells)[5], int x, int z, int from, int to,
-                                  SunRay ray, const SunRay (&sides)[4], const bool (&onMap)[4]) {
-    const bool belowTakes = from == ray.ray && ray.rayInFluid == ray.ray && from > 0 &&
-                            SunLightmap::MAX_LIGHT - cells[4].Opacity(from - 1) > 0;
-    for (int base = from & ~Chunk::Y_MASK; base < to; base += Chunk::Y_SIZE) {
-        std::uint32_t seeds = belowTakes ? Heights(from, from + 1, base) : 0;
+    SeedColumn(const SeedArea& area, int i, int k)
+        : ray(area.Ray(i, k)),
+          sides{area.Ray(i - 1, k), area.Ray(i + 1, k), area.Ray(i, k - 1), area.Ray(i, k + 1)},
+          cells{{area, i - 1, k},
+                {area, i + 1, k},
+                {area, i, k - 1},
+                {area, i, k + 1},
+                {area, i, k}} {}
+
+    // Whether the cell at height y, at direct level `light`, can light a side cell or the cell
+    // below: what that neighbour's opacity (at least 1) leaves must beat its direct level, and
+    // only then is its opacity looked up.
+    bool CanLightNeighbour(int y, int light) const {
+        const auto takes = [&](int direct, const SeedArea::Column& cell, int cy) {
+            return direct < light - 1 && light - cell.Opacity(cy) > direct;
+        };
         for (int i = 0; i < 4; ++i) {
-            if (!onMap[i]) continue;
-            const ColumnLight& side = cells[i].Masks(base >> Chunk::Y_BITS);
-            const std::uint32_t reached = Heights(from, sides[i].ray, base);
-            seeds |= reached & ~side.stops;
-            for (std::uint32_t dim = reached & side.dim; dim != 0; dim &= dim - 1) {
-                const int y = base + std::countr_zero(dim);
-                if (DirectSunLightmap::ComputeLight(sides[i], y) < SunLightmap::MAX_LIGHT - 2) {
-                    seeds |= 1u << (y - base);
+            if (takes(DirectSunLightmap::ComputeLight(sides[i], y), cells[i], y)) return true;
+        }
+        // Within the column's run of fluid the cell below is fluid, 2 dimmer and costing 2: full.
+        const bool fluidBelow = y - 1 >= ray.rayInFluid && y - 1 < ray.ray;
+        return y > 0 && !fluidBelow &&
+               takes(DirectSunLightmap::ComputeLight(ray, y - 1), cells[4], y - 1);
+    }
+
+    // A fully lit cell (level 15) at height y lights a side cell that its opacity, 1, leaves less
+    // than 14 exactly where the side's own sky ends higher (y < the side's ray); a side cell
+    // costing 2 needs its direct level below 13, tested cell by cell, as such cells are few; a
+    // side cell costing 15 takes nothing. Below it only the first cell of the column's sky can
+    // light anything, the cell that stops the sky, when that is no fluid and lets light in. So
+    // per chunk layer the seeds among the cells from ... to - 1 are an or of the sides' open
+    // masks over their ranges.
+    void GatherFullLight(int x, int z, int from, int to) const {
+        const bool belowTakes = from == ray.ray && ray.rayInFluid == ray.ray && from > 0 &&
+                                SunLightmap::MAX_LIGHT - cells[4].Opacity(from - 1) > 0;
+        for (int base = from & ~Chunk::Y_MASK; base < to; base += Chunk::Y_SIZE) {
+            std::uint32_t seeds = belowTakes ? Heights(from, from + 1, base) : 0;
+            for (int i = 0; i < 4; ++i) {
+                const std::uint32_t reached = Heights(from, sides[i].ray, base);
+                if (reached == 0) continue;
+                const ColumnLight& side = cells[i].Masks(base >> Chunk::Y_BITS);
+                seeds |= reached & ~side.stops;
+                for (std::uint32_t dim = reached & side.dim; dim != 0; dim &= dim - 1) {
+                    const int y = base + std::countr_zero(dim);
+                    if (DirectSunLightmap::ComputeLight(sides[i], y) < SunLightmap::MAX_LIGHT - 2) {
+                        seeds |= 1u << (y - base);
+                    }
                 }
             }
-        }
-        for (seeds &= Heights(from, to, base); seeds != 0; seeds &= seeds - 1) {
-            MapFlood::Push(
-                WorldPosition::ToChunkAndBlockIndex(x, base + std::countr_zero(seeds), z),
-                CubeSide::Bottom);
+            for (seeds &= Heights(from, to, base); seeds != 0; seeds &= seeds - 1) {
+                MapFlood::Push(
+                    WorldPosition::ToChunkAndBlockIndex(x, base + std::countr_zero(seeds), z),
+                    CubeSide::Bottom);
+            }
         }
     }
-}
+};
 
-bool SunComputer::CanLightNeighbour(MapLightMasks::Column (&cells)[5], int y, int light, SunRay ray,
-                                    const SunRay (&sides)[4], const bool (&onMap)[4]) {
-    // A neighbour takes what its opacity (at least 1) leaves when that beats its direct level;
-    // only then is its opacity looked up.
-    const auto takes = [&](int direct, MapLightMasks::Column& cell, int cy) {
-        return direct < light - 1 && light - cell.Opacity(cy) > direct;
-    };
-    for (int i = 0; i < 4; ++i) {
-        if (onMap[i] && takes(DirectSunLightmap::ComputeLight(sides[i], y), cells[i], y)) {
-            return true;
+}  // namespace
+
+// A side whose sky ends at the column's own height and whose fluid reaches no deeper than the
+// column's lowest seeding cell shows every cell from there up at the column's own level, and
+// takes nothing from it; beside four such sides only the lowest cell of a fluid run, over what
+// is not fluid, can seed, into the cell below.
+void SunComputer::GatherDirectLight(const MapLightMasks& masks,
+                                    const DirectSunLightmap& directSunLightmap, int cx, int cz) {
+    const SeedArea area(masks, directSunLightmap, cx, cz);
+    for (int bz = 0; bz < Chunk::Z_SIZE; ++bz) {
+        for (int bx = 0; bx < Chunk::X_SIZE; ++bx) {
+            const int x = cx * Chunk::X_SIZE + bx, z = cz * Chunk::Z_SIZE + bz;
+            const SunRay ray = area.Ray(bx + 1, bz + 1);
+            const int lowest = std::max<int>(ray.rayInFluid, ray.ray - 6);
+            const auto alike = [&](SunRay side) {
+                return side.ray == ray.ray && side.rayInFluid <= lowest;
+            };
+            if (alike(area.Ray(bx, bz + 1)) && alike(area.Ray(bx + 2, bz + 1)) &&
+                alike(area.Ray(bx + 1, bz)) && alike(area.Ray(bx + 1, bz + 2))) {
+                if (lowest != ray.rayInFluid || lowest == ray.ray) continue;
+                const SeedArea::Column below(area, bx + 1, bz + 1);
+                const int light = DirectSunLightmap::ComputeLight(ray, lowest);
+                if (lowest > 0 && light - below.Opacity(lowest - 1) > 0) {
+                    MapFlood::Push(WorldPosition::ToChunkAndBlockIndex(x, lowest, z),
+                                   CubeSide::Bottom);
+                }
+                continue;
+            }
+            const SeedColumn column(area, bx + 1, bz + 1);
+            int highest = ray.ray;
+            for (const SunRay side : column.sides) highest = std::max<int>(highest, side.ray);
+            if (lowest >= highest) continue;  // no fluid under its sky, and no side ends higher
+            // Under the column's own sky: the few partly lit cells of its fluid, one by one.
+            const int fullFrom = std::max<int>(lowest, ray.ray);
+            for (int y = lowest; y < std::min(fullFrom, highest); ++y) {
+                const int light = DirectSunLightmap::ComputeLight(ray, y);
+                if (light >= 2 && column.CanLightNeighbour(y, light)) {
+                    MapFlood::Push(WorldPosition::ToChunkAndBlockIndex(x, y, z), CubeSide::Bottom);
+                }
+            }
+            if (fullFrom < highest) column.GatherFullLight(x, z, fullFrom, highest);
         }
     }
-    // Within the column's run of fluid the cell below is fluid, 2 dimmer and costing 2: full.
-    const bool fluidBelow = y - 1 >= ray.rayInFluid && y - 1 < ray.ray;
-    return y > 0 && !fluidBelow &&
-           takes(DirectSunLightmap::ComputeLight(ray, y - 1), cells[4], y - 1);
 }
 
 void SunComputer::Recompute(Map& map, DirectSunLightmap& directSunLightmap,

@@ -43,15 +43,6 @@ public:
                           Vector3i pos);
 
 private:
-    // Whether the cell at height y of a column, at direct level `light`, can light one of the
-    // neighbours it spreads to: a side column (its ray in `sides`, its cells in cells[0 ... 3])
-    // or the cell below (cells[4], the column itself).
-    static bool CanLightNeighbour(MapLightMasks::Column (&cells)[5], int y, int light, SunRay ray,
-                                  const SunRay (&sides)[4], const bool (&onMap)[4]);
-    // The seeds among the fully lit cells from ... to - 1 of column (x, z), which sees as
-    // CanLightNeighbour does.
-    static void GatherFullLight(MapLightMasks::Column (&cells)[5], int x, int z, int from, int to,
-                                SunRay ray, const SunRay (&sides)[4], const bool (&onMap)[4]);
     // The column kept its ray: only the cell's opacity changed.
     static void RecomputeCell(const Map& map, const DirectSunLightmap& directSunLightmap,
                               SunLightmap& sunLightmap, Vector3i pos);

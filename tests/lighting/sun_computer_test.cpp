@@ -195,5 +195,48 @@ TEST(SunComputerTest, SeedsAreTheOpenCellsBesideAColumnWhoseSkyEndsHigher) {
     EXPECT_EQ(seeds, expected);
 }
 
+// A cell under a roof, walled on every side but one and floored, takes 14 from the open cell
+// beside it, whose column seeds it: also where that column is the first or last of its chunk
+// column, and on or beside the map's edge.
+TEST(SunComputerTest, ANicheOpenOnOneSideIsLitAcrossChunkColumnsAndAtTheMapsEdge) {
+    struct Case {
+        const char* what;
+        Vector3i niche;
+        Vector3i open;  // the step to the open cell
+    };
+    const Case cases[] = {
+        {"open to -x across a chunk column border", {32, 40, 100}, Vector3i::left},
+        {"open to +x across a chunk column border", {31, 40, 100}, Vector3i::right},
+        {"open to -z across a chunk column border", {100, 40, 32}, Vector3i::back},
+        {"open to +z across a chunk column border", {100, 40, 31}, Vector3i::forward},
+        {"open to a column on the map's -x edge", {1, 40, 100}, Vector3i::left},
+        {"open to a column on the map's +z edge", {100, 40, 1022}, Vector3i::forward},
+        {"on the map's -z edge", {100, 40, 0}, Vector3i::forward},
+        {"on the map's +x edge", {1023, 40, 100}, Vector3i::left},
+    };
+    const Vector3i sides[] = {Vector3i::left, Vector3i::right, Vector3i::back, Vector3i::forward};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestWorld world;
+        Map& map = *world.map;
+        map.SetBlock(c.niche + Vector3i::up, &world.stone);
+        map.SetBlock(c.niche - Vector3i::up, &world.stone);
+        for (const Vector3i side : sides) {
+            const Vector3i wall = c.niche + side;
+            if (side != c.open && WorldPosition::Check(wall)) map.SetBlock(wall, &world.stone);
+        }
+        // Stone in the niche's place in the open cell's chunk column: where the seeds would read
+        // the niche's column if they took the wrong chunk column's masks.
+        const Vector3i open = c.niche + c.open;
+        const Vector3i mirror((open.x & ~Chunk::X_MASK) | (c.niche.x & Chunk::X_MASK), c.niche.y,
+                              (open.z & ~Chunk::Z_MASK) | (c.niche.z & Chunk::Z_MASK));
+        if (mirror != c.niche) map.SetBlock(mirror, &world.stone);
+        SunComputer::ComputeMapLight(map, *DirectSunLightmap::instance(), *SunLightmap::instance());
+        const SunLightmap& sun = *SunLightmap::instance();
+        EXPECT_EQ(sun.GetLight(open), 15);
+        EXPECT_EQ(sun.GetLight(c.niche), 14);
+    }
+}
+
 }  // namespace
 }  // namespace voxisle
