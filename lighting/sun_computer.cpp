@@ -96,20 +96,38 @@ struct SeedColumn {
                 {area, i, k + 1},
                 {area, i, k}} {}
 
-    // Whether the cell at height y, at direct level `light`, can light a side cell or the cell
-    // below: what that neighbour's opacity (at least 1) leaves must beat its direct level, and
-    // only then is its opacity looked up.
-    bool CanLightNeighbour(int y, int light) const {
-        const auto takes = [&](int direct, const SeedArea::Column& cell, int cy) {
-            return direct < light - 1 && light - cell.Opacity(cy) > direct;
-        };
-        for (int i = 0; i < 4; ++i) {
-            if (takes(DirectSunLightmap::ComputeLight(sides[i], y), cells[i], y)) return true;
+    // The seeds among the partly lit cells from `lowest` (at least the ray's height - 6, so at
+    // level 3 or more) up to the column's ray, all under its fluid's surface. Such a cell lights
+    // a side cell whose direct level its opacity leaves it above:
+    // - below the side's way through fluid (direct level 0) unless the side cell costs 15;
+    // - above it only where the side's sky ends higher, 2 less a cell higher: a side cell costing
+    //   1 always, one costing 2 only when the side's sky ends at least 2 cells higher.
+    // Within the column's run of fluid the cell below is fluid, 2 dimmer and costing 2: full; so
+    // below only the lowest cell of the run lights anything, when it is the run's end and what
+    // ends it lets light in. Per chunk layer, bit operations on the sides' masks.
+    void GatherPartLight(int x, int z, int lowest) const {
+        const int top = ray.ray;
+        const bool belowTakes = lowest == ray.rayInFluid && lowest > 0 &&
+                                cells[4].Opacity(lowest - 1) < SunLightmap::MAX_LIGHT;
+        for (int base = lowest & ~Chunk::Y_MASK; base < top; base += Chunk::Y_SIZE) {
+            const int layer = base >> Chunk::Y_BITS;
+            std::uint32_t seeds = belowTakes ? Heights(lowest, lowest + 1, base) : 0;
+            for (int i = 0; i < 4; ++i) {
+                const ColumnLight& side = cells[i].Masks(layer);
+                const int end = sides[i].rayInFluid;
+                seeds |= Heights(lowest, std::min(top, end), base) & ~(side.stops & ~side.dim);
+                if (sides[i].ray > top) {
+                    const std::uint32_t takes =
+                        ~side.stops | (sides[i].ray - top >= 2 ? side.dim : 0);
+                    seeds |= Heights(std::max(lowest, end), top, base) & takes;
+                }
+            }
+            for (seeds &= Heights(lowest, top, base); seeds != 0; seeds &= seeds - 1) {
+                MapFlood::Push(
+                    WorldPosition::ToChunkAndBlockIndex(x, base + std::countr_zero(seeds), z),
+                    CubeSide::Bottom);
+            }
         }
-        // Within the column's run of fluid the cell below is fluid, 2 dimmer and costing 2: full.
-        const bool fluidBelow = y - 1 >= ray.rayInFluid && y - 1 < ray.ray;
-        return y > 0 && !fluidBelow &&
-               takes(DirectSunLightmap::ComputeLight(ray, y - 1), cells[4], y - 1);
     }
 
     // A fully lit cell (level 15) at height y lights a side cell that its opacity, 1, leaves less
@@ -177,14 +195,9 @@ void SunComputer::GatherDirectLight(const MapLightMasks& masks,
             int highest = ray.ray;
             for (const SunRay side : column.sides) highest = std::max<int>(highest, side.ray);
             if (lowest >= highest) continue;  // no fluid under its sky, and no side ends higher
-            // Under the column's own sky: the few partly lit cells of its fluid, one by one.
+            // Under the column's own sky: the few partly lit cells of its fluid.
+            if (lowest < ray.ray) column.GatherPartLight(x, z, lowest);
             const int fullFrom = std::max<int>(lowest, ray.ray);
-            for (int y = lowest; y < std::min(fullFrom, highest); ++y) {
-                const int light = DirectSunLightmap::ComputeLight(ray, y);
-                if (light >= 2 && column.CanLightNeighbour(y, light)) {
-                    MapFlood::Push(WorldPosition::ToChunkAndBlockIndex(x, y, z), CubeSide::Bottom);
-                }
-            }
             if (fullFrom < highest) column.GatherFullLight(x, z, fullFrom, highest);
         }
     }
