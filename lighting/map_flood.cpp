@@ -52,6 +52,11 @@ inline void MapFlood::Offer(ChunkView& view, int block, int level, CubeSide dir)
     if (left >= 2) Push({view.chunk, block}, dir);
 }
 
+void MapFlood::Spread(ChunkBlockIndex cell, int level, CubeSide dir) {
+    ChunkView view = View(cell.chunk);
+    Offer(view, cell.block, level, dir);
+}
+
 // Each of the five steps away from where the cell's light came from, in the order the general
 // flood takes; a neighbour in the same chunk reuses the cell's view.
 void MapFlood::Run() {

@@ -52,7 +52,7 @@ void SunComputer::ComputeMapLight(Map& map, DirectSunLightmap& directSunLightmap
         for (int cx = 0; cx < CHUNK_COLUMNS; ++cx) {
             if (filledAt(cx, cz) || filledAt(cx - 1, cz) || filledAt(cx + 1, cz) ||
                 filledAt(cx, cz - 1) || filledAt(cx, cz + 1)) {
-                GatherDirectLight(masks, directSunLightmap, cx, cz);
+                GatherDirectLight(masks, directSunLightmap, flood, cx, cz);
                 flood.Run();
             }
         }
@@ -133,31 +133,36 @@ struct SeedColumn {
     // A fully lit cell (level 15) at height y lights a side cell that its opacity, 1, leaves less
     // than 14 exactly where the side's own sky ends higher (y < the side's ray); a side cell
     // costing 2 needs its direct level below 13, tested cell by cell, as such cells are few; a
-    // side cell costing 15 takes nothing. Below it only the first cell of the column's sky can
-    // light anything, the cell that stops the sky, when that is no fluid and lets light in. So
-    // per chunk layer the seeds among the cells from ... to - 1 are an or of the sides' open
-    // masks over their ranges.
-    void GatherFullLight(int x, int z, int from, int to) const {
-        const bool belowTakes = from == ray.ray && ray.rayInFluid == ray.ray && from > 0 &&
-                                SunLightmap::MAX_LIGHT - cells[4].Opacity(from - 1) > 0;
+    // side cell costing 15 takes nothing. So per chunk layer the side cells a side's open mask
+    // picks over its range take the light straight away, as the flood would give it from the
+    // fully lit cell, which then has nothing left to light but maybe the cell below: only the
+    // first cell of the column's sky can light that, the cell that stops the sky, when that is
+    // no fluid and lets light in. That one is queued.
+    void GatherFullLight(MapFlood& flood, int x, int z, int from, int to) const {
+        constexpr int DX[4] = {-1, 1, 0, 0}, DZ[4] = {0, 0, -1, 1};
+        constexpr CubeSide STEP[4] = {CubeSide::Left, CubeSide::Right, CubeSide::Back,
+                                      CubeSide::Front};
+        if (from == ray.ray && ray.rayInFluid == ray.ray && from > 0 &&
+            SunLightmap::MAX_LIGHT - cells[4].Opacity(from - 1) > 0) {
+            MapFlood::Push(WorldPosition::ToChunkAndBlockIndex(x, from, z), CubeSide::Bottom);
+        }
         for (int base = from & ~Chunk::Y_MASK; base < to; base += Chunk::Y_SIZE) {
-            std::uint32_t seeds = belowTakes ? Heights(from, from + 1, base) : 0;
             for (int i = 0; i < 4; ++i) {
                 const std::uint32_t reached = Heights(from, sides[i].ray, base);
                 if (reached == 0) continue;
                 const ColumnLight& side = cells[i].Masks(base >> Chunk::Y_BITS);
-                seeds |= reached & ~side.stops;
+                std::uint32_t lit = reached & ~side.stops;
                 for (std::uint32_t dim = reached & side.dim; dim != 0; dim &= dim - 1) {
                     const int y = base + std::countr_zero(dim);
                     if (DirectSunLightmap::ComputeLight(sides[i], y) < SunLightmap::MAX_LIGHT - 2) {
-                        seeds |= 1u << (y - base);
+                        lit |= 1u << (y - base);
                     }
                 }
-            }
-            for (seeds &= Heights(from, to, base); seeds != 0; seeds &= seeds - 1) {
-                MapFlood::Push(
-                    WorldPosition::ToChunkAndBlockIndex(x, base + std::countr_zero(seeds), z),
-                    CubeSide::Bottom);
+                for (; lit != 0; lit &= lit - 1) {
+                    const int y = base + std::countr_zero(lit);
+                    flood.Spread(WorldPosition::ToChunkAndBlockIndex(x + DX[i], y, z + DZ[i]),
+                                 SunLightmap::MAX_LIGHT, STEP[i]);
+                }
             }
         }
     }
@@ -170,7 +175,8 @@ struct SeedColumn {
 // takes nothing from it; beside four such sides only the lowest cell of a fluid run, over what
 // is not fluid, can seed, into the cell below.
 void SunComputer::GatherDirectLight(const MapLightMasks& masks,
-                                    const DirectSunLightmap& directSunLightmap, int cx, int cz) {
+                                    const DirectSunLightmap& directSunLightmap, MapFlood& flood,
+                                    int cx, int cz) {
     const SeedArea area(masks, directSunLightmap, cx, cz);
     for (int bz = 0; bz < Chunk::Z_SIZE; ++bz) {
         for (int bx = 0; bx < Chunk::X_SIZE; ++bx) {
@@ -198,7 +204,7 @@ void SunComputer::GatherDirectLight(const MapLightMasks& masks,
             // Under the column's own sky: the few partly lit cells of its fluid.
             if (lowest < ray.ray) column.GatherPartLight(x, z, lowest);
             const int fullFrom = std::max<int>(lowest, ray.ray);
-            if (fullFrom < highest) column.GatherFullLight(x, z, fullFrom, highest);
+            if (fullFrom < highest) column.GatherFullLight(flood, x, z, fullFrom, highest);
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include "lighting/direct_sun_lightmap.h"
 #include "lighting/light_queue.h"
+#include "lighting/map_flood.h"
 #include "lighting/map_light_masks.h"
 #include "lighting/sun_lightmap.h"
 #include "lighting/sun_ray.h"
@@ -28,14 +29,17 @@ public:
     // must be fresh.
     static void ComputeMapLight(Map& map, DirectSunLightmap& directSunLightmap,
                                 SunLightmap& sunLightmap);
-    // Queues on MapFlood::queue the seeds of chunk column (cx, cz): the fully lit cells beside a
-    // neighbouring column whose sky ends higher, and the cells under fluid surfaces that direct
-    // sun reaches in part (13, 11, ... 3), each spreading every way but up. A cell is queued
-    // once, and only when one of those neighbours can take light from it: what the neighbour's
-    // opacity leaves of the cell's level beats the neighbour's direct sun.
-    // The cells' opacities come from the chunks' light masks.
+    // Seeds the flood of chunk column (cx, cz) with direct sun: the side cells beside its fully
+    // lit cells that take light from them (where a side's sky ends higher) are offered it
+    // straight away, and queued on MapFlood::queue when stored; the cells under fluid surfaces
+    // that direct sun reaches in part (13, 11, ... 3), and the fully lit cell over a stopping
+    // cell that lets light in, are queued themselves, each once and spreading every way but up,
+    // and only when a neighbour can take light from them: what the neighbour's opacity leaves of
+    // the cell's level beats the neighbour's direct sun. The cells' opacities come from the
+    // chunks' light masks.
     static void GatherDirectLight(const MapLightMasks& masks,
-                                  const DirectSunLightmap& directSunLightmap, int cx, int cz);
+                                  const DirectSunLightmap& directSunLightmap, MapFlood& flood,
+                                  int cx, int cz);
 
     // After the cell at pos was written: the column's ray is walked again, and the cells whose
     // direct level or opacity changed take their new light, and so do the cells lit from them.

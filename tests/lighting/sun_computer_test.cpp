@@ -168,31 +168,44 @@ TEST(SunComputerTest, AShadedCellTakesTheLightOfItsNeighboursOnceOpen) {
     }
 }
 
-// Columns (1000, 1000) and (1001, 1000) with rays 10 and 14, all the rest of their chunk column
-// at 14: the only seeds are cells 10 ... 13 of the first, at full light, never spreading up.
-TEST(SunComputerTest, SeedsAreTheOpenCellsBesideAColumnWhoseSkyEndsHigher) {
+// Column (1000, 1000) with ray 10, all the rest of its chunk column at 14: the only seeds are
+// cells 10 ... 13 of that column, at full light, and the shaded cells beside them take 14 at once,
+// each queued to spread on away from it; nothing else is queued.
+TEST(SunComputerTest, TheShadedCellsBesideAColumnWhoseSkyEndsLowerTakeItsFullLightAtOnce) {
     test::TestWorld world;
     DirectSunLightmap& direct = *DirectSunLightmap::instance();
+    VoxelLightmap& indirect = SunLightmap::instance()->Indirect();
     for (int x = 992; x < 1024; ++x) {
         for (int z = 992; z < 1024; ++z) direct.SetRay(x, z, SunRay(14, 14));
     }
     direct.SetRay(1000, 1000, SunRay(10, 10));
+    world.map->SetBlock(1000, 9, 1000, &world.stone);  // what ends that column's sky
     MapFlood::queue.Clear();
-    SunComputer::GatherDirectLight(MapLightMasks(*world.map), direct, 31, 31);
-    std::set<std::tuple<int, int, int>> seeds;
+    MapFlood flood(*world.map, indirect, &direct);
+    SunComputer::GatherDirectLight(MapLightMasks(*world.map), direct, flood, 31, 31);
+    std::set<std::tuple<int, int, CubeSide>> queued;
     while (!MapFlood::queue.Empty()) {
         const std::uint32_t entry = MapFlood::queue.Pop();
         const ChunkBlockIndex cell = MapFlood::CellOf(entry);
-        EXPECT_EQ(direct.GetLight(cell), 15);
-        EXPECT_EQ(MapFlood::StepOf(entry), CubeSide::Bottom);
-        seeds.insert({cell.chunk, cell.block, cell.GetWorldY()});
+        EXPECT_EQ(indirect.GetLight(cell), 14);
+        queued.insert({cell.chunk, cell.block, MapFlood::StepOf(entry)});
     }
-    std::set<std::tuple<int, int, int>> expected;
+    const struct {
+        int dx, dz;
+        CubeSide step;
+    } sides[] = {{-1, 0, CubeSide::Left},
+                 {1, 0, CubeSide::Right},
+                 {0, -1, CubeSide::Back},
+                 {0, 1, CubeSide::Front}};
+    std::set<std::tuple<int, int, CubeSide>> expected;
     for (int y = 10; y < 14; ++y) {
-        const ChunkBlockIndex i = WorldPosition::ToChunkAndBlockIndex(1000, y, 1000);
-        expected.insert({i.chunk, i.block, y});
+        for (const auto& side : sides) {
+            const ChunkBlockIndex i =
+                WorldPosition::ToChunkAndBlockIndex(1000 + side.dx, y, 1000 + side.dz);
+            expected.insert({i.chunk, i.block, side.step});
+        }
     }
-    EXPECT_EQ(seeds, expected);
+    EXPECT_EQ(queued, expected);
 }
 
 // A cell under a roof, walled on every side but one and floored, takes 14 from the open cell
