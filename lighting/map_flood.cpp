@@ -1,9 +1,7 @@
 #include "lighting/map_flood.h"
 
-#include <algorithm>
 #include <cstddef>
 
-#include "lighting/i_lightmap.h"
 #include "world/block_index.h"
 #include "world/chunk_index.h"
 
@@ -20,14 +18,12 @@ MapFlood::ChunkView MapFlood::View(int chunk) const {
     return view;
 }
 
+// Nothing is stored that does not beat the cell's direct sun, so a stored level is the level.
 int MapFlood::Level(const ChunkView& view, int block) {
-    int level = 0;
-    if (view.rays != nullptr) {
-        level = DirectSunLightmap::ComputeLight(view.rays[BlockIndex::ToXZ(block)],
-                                                ChunkBlockIndex::GetWorldY(view.chunk, block));
-        if (level == ILightmap::MAX_LIGHT) return level;
-    }
-    return view.lights != nullptr ? std::max<int>(level, view.lights->lights[block]) : level;
+    const int stored = view.lights != nullptr ? view.lights->lights[block] : 0;
+    if (stored != 0 || view.rays == nullptr) return stored;
+    return DirectSunLightmap::ComputeLight(view.rays[BlockIndex::ToXZ(block)],
+                                           ChunkBlockIndex::GetWorldY(view.chunk, block));
 }
 
 // Most offers find the cell as bright already: what the cheapest cell (opacity 1) would keep is
