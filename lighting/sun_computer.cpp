@@ -80,6 +80,12 @@ std::uint32_t Heights(int from, int to, int base) {
     return static_cast<std::uint32_t>((std::uint64_t{1} << hi) - (std::uint64_t{1} << lo));
 }
 
+// Whether the cell under height y of a column, where its sky or its way through fluid ends, lets
+// light in from the cell at y.
+bool LetsLightIn(const SeedArea::Column& column, int y) {
+    return y > 0 && column.Opacity(y - 1) < SunLightmap::MAX_LIGHT;
+}
+
 // One column of a SeedArea as its seeds see it: its ray, its four sides' rays (-x, +x, -z, +z)
 // and the masks of those sides, then of the column itself for the cells below.
 struct SeedColumn {
@@ -107,8 +113,7 @@ struct SeedColumn {
     // ends it lets light in. Per chunk layer, bit operations on the sides' masks.
     void GatherPartLight(int x, int z, int lowest) const {
         const int top = ray.ray;
-        const bool belowTakes = lowest == ray.rayInFluid && lowest > 0 &&
-                                cells[4].Opacity(lowest - 1) < SunLightmap::MAX_LIGHT;
+        const bool belowTakes = lowest == ray.rayInFluid && LetsLightIn(cells[4], lowest);
         for (int base = lowest & ~Chunk::Y_MASK; base < top; base += Chunk::Y_SIZE) {
             const int layer = base >> Chunk::Y_BITS;
             std::uint32_t seeds = belowTakes ? Heights(lowest, lowest + 1, base) : 0;
@@ -142,8 +147,7 @@ struct SeedColumn {
         constexpr int DX[4] = {-1, 1, 0, 0}, DZ[4] = {0, 0, -1, 1};
         constexpr CubeSide STEP[4] = {CubeSide::Left, CubeSide::Right, CubeSide::Back,
                                       CubeSide::Front};
-        if (from == ray.ray && ray.rayInFluid == ray.ray && from > 0 &&
-            SunLightmap::MAX_LIGHT - cells[4].Opacity(from - 1) > 0) {
+        if (from == ray.ray && ray.rayInFluid == ray.ray && LetsLightIn(cells[4], from)) {
             MapFlood::Push(WorldPosition::ToChunkAndBlockIndex(x, from, z), CubeSide::Bottom);
         }
         for (int base = from & ~Chunk::Y_MASK; base < to; base += Chunk::Y_SIZE) {
@@ -189,9 +193,7 @@ void SunComputer::GatherDirectLight(const MapLightMasks& masks,
             if (alike(area.Ray(bx, bz + 1)) && alike(area.Ray(bx + 2, bz + 1)) &&
                 alike(area.Ray(bx + 1, bz)) && alike(area.Ray(bx + 1, bz + 2))) {
                 if (lowest != ray.rayInFluid || lowest == ray.ray) continue;
-                const SeedArea::Column below(area, bx + 1, bz + 1);
-                const int light = DirectSunLightmap::ComputeLight(ray, lowest);
-                if (lowest > 0 && light - below.Opacity(lowest - 1) > 0) {
+                if (LetsLightIn(SeedArea::Column(area, bx + 1, bz + 1), lowest)) {
                     MapFlood::Push(WorldPosition::ToChunkAndBlockIndex(x, lowest, z),
                                    CubeSide::Bottom);
                 }
