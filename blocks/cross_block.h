@@ -22,6 +22,9 @@ public:
     void Build(ChunkMeshBuilder& builder, DataBlock block, BlockPosition pos,
                int index) const override;
     ChunkMeshBuilder Build() const override;  // the plant at the origin
+    KindShape GetKindShape() const override {
+        return {.shapeClass = ShapeClass::Cross, .cross = this};
+    }
     bool IsSolid() const override { return false; }
     std::vector<FaceField> GetFaceFields() override { return {{"face", &face}}; }
 };

@@ -28,6 +28,9 @@ public:
     void Build(ChunkMeshBuilder& builder, DataBlock block, BlockPosition pos,
                int index) const override;
     ChunkMeshBuilder Build() const override;  // the closed slab at the origin
+    KindShape GetKindShape() const override {
+        return {.shapeClass = ShapeClass::Door, .door = this};
+    }
     std::vector<FaceField> GetFaceFields() override { return {{"face", &face}}; }
 
     // An upper part is replaced by the main part below it, pos moving down with it; returns the

@@ -19,6 +19,9 @@ public:
     void Build(ChunkMeshBuilder& builder, DataBlock block, BlockPosition pos,
                int index) const override;     // the post and the bars of connected axes
     ChunkMeshBuilder Build() const override;  // the post with bars right across both axes
+    KindShape GetKindShape() const override {
+        return {.shapeClass = ShapeClass::Fence, .fence = this};
+    }
     std::vector<FaceField> GetFaceFields() override { return {{"face", &face}}; }
     bool TakesFenceBars() const override { return true; }
     using Block::IsSolid;

@@ -22,6 +22,9 @@ public:
     void Build(ChunkMeshBuilder& builder, DataBlock block, BlockPosition pos,
                int index) const override;
     ChunkMeshBuilder Build() const override;  // the model unturned; empty without a model
+    KindShape GetKindShape() const override {
+        return {.shapeClass = ShapeClass::Model, .model = this};
+    }
     std::vector<FaceField> GetFaceFields() override { return {{"face", &face}}; }
     // The shape of a model centred on the origin, one cell across, moved into the cell; throws
     // naming the kind when a vertex lacks its normal or texture coordinate.

@@ -36,6 +36,7 @@ public:
     void Build(ChunkMeshBuilder& builder, DataBlock block, BlockPosition pos,
                int index) const override;
     ChunkMeshBuilder Build() const override;
+    KindShape GetKindShape() const override { return {.shapeClass = ShapeClass::Detached}; }
     bool IsSolid() const override;  // the template has a collider
 
     static engine::Vector3 ToVector(BlockDirection dir);  // the way a prop facing dir looks

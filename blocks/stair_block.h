@@ -17,6 +17,9 @@ public:
     void Build(ChunkMeshBuilder& builder, DataBlock block, BlockPosition pos,
                int index) const override;
     ChunkMeshBuilder Build() const override;  // unturned, no side hidden
+    KindShape GetKindShape() const override {
+        return {.shapeClass = ShapeClass::Stair, .stair = this};
+    }
     std::vector<FaceField> GetFaceFields() override { return {{"face", &face}}; }
 };
 

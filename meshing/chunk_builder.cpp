@@ -5,11 +5,17 @@
 #include <cstdint>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "meshing/cactus_builder.h"
+#include "meshing/cross_builder.h"
 #include "meshing/cube_builder.h"
+#include "meshing/door_builder.h"
+#include "meshing/fence_builder.h"
 #include "meshing/fluid_builder.h"
 #include "meshing/ground_builder.h"
+#include "meshing/mesh_builder.h"
+#include "meshing/stair_builder.h"
 #include "world/block.h"
 #include "world/block_index.h"
 #include "world/catalogue_tables.h"
@@ -29,21 +35,28 @@ static_assert(Chunk::X_SIZE == 32 && Chunk::Y_SIZE == 32 && Chunk::Z_SIZE == 32)
 
 constexpr int ColumnIndex(int x, int z) { return BlockIndex::ToXYZ(x | z << Chunk::X_BITS); }
 
-// What the culling rules ask of a kind, by id, gathered once per build into one small table.
+// What the culling rules ask of a kind, by id, and the class of its shape, gathered once per
+// build into two small tables.
 constexpr std::uint8_t FILLED = 1, HIDEABLE = 2, OPAQUE = 4, FLUID = 8, CACTUS = 16;
 using KindFlags = std::array<std::uint8_t, 256>;
+struct KindTables {
+    KindFlags flags{};                             // none for an id no kind has
+    std::array<std::uint8_t, 256> shapeClasses{};  // a ShapeClass
+};
 
-KindFlags GatherFlags() {
-    KindFlags flags{};
+KindTables GatherKinds() {
+    KindTables kinds;
     const std::size_t count = MapManager::blocks.size();
     for (std::size_t id = 1; id < count; ++id) {
-        flags[id] = static_cast<std::uint8_t>(
+        const ShapeClass shapeClass = CatalogueTables::shapes[id].shapeClass;
+        kinds.flags[id] = static_cast<std::uint8_t>(
             FILLED | (CatalogueTables::hiddenWhenEnclosed[id] != 0 ? HIDEABLE : 0) |
             (CatalogueTables::alpha[id] == 0 ? OPAQUE : 0) |
             (CatalogueTables::fluid[id] != 0 ? FLUID : 0) |
-            (CatalogueTables::shapes[id].shapeClass == ShapeClass::Cactus ? CACTUS : 0));
+            (shapeClass == ShapeClass::Cactus ? CACTUS : 0));
+        kinds.shapeClasses[id] = static_cast<std::uint8_t>(shapeClass);
     }
-    return flags;
+    return kinds;
 }
 
 // The properties the masks keep of the cells across a chunk's faces, by number, and the bit of
@@ -182,6 +195,7 @@ struct ColumnSides {
     SideMasks fluid{};     // onto see-through cells that are no fluid, the top onto any cell
                            // that is no fluid
     SideMasks cactus{};    // caps onto see-through cells that are no cactus
+    bool hasFluid = false, hasCactus = false;  // the column draws a fluid, a cactus cell
 
     ColumnSides(const ChunkMasks& masks, int x, int z) : opaque(masks.Across(ACROSS_OPAQUE, x, z)) {
         const int i = x + SIDE * z;
@@ -189,13 +203,15 @@ struct ColumnSides {
         const ColumnMask enclosed =
             opaque[0] & opaque[1] & opaque[2] & opaque[3] & opaque[4] & opaque[5];
         drawn = masks.filled[i] & ~(masks.hideable[i] & enclosed);
-        if ((drawn & masks.cells[ACROSS_FLUID][i]) != 0) {
+        hasFluid = (drawn & masks.cells[ACROSS_FLUID][i]) != 0;
+        hasCactus = (drawn & masks.cells[ACROSS_CACTUS][i]) != 0;
+        if (hasFluid) {
             const SideMasks fluids = masks.Across(ACROSS_FLUID, x, z);
             const SideMasks seen = masks.Across(ACROSS_OPAQUE, x, z);  // the floor hides no fluid
             for (int s = 0; s < 6; ++s) fluid[s] = ~(seen[s] | fluids[s]);
             fluid[TOP] = ~fluids[TOP];
         }
-        if ((drawn & masks.cells[ACROSS_CACTUS][i]) != 0) {
+        if (hasCactus) {
             const SideMasks cacti = masks.Across(ACROSS_CACTUS, x, z);
             const SideMasks seen = masks.Across(ACROSS_OPAQUE, x, z);
             for (int s = 0; s < 4; ++s) cactus[s] = ~ColumnMask{0};
@@ -207,44 +223,24 @@ struct ColumnSides {
     unsigned CubeSidesAt(int y) const { return ~SidesAt(opaque, y) & 63u; }
 };
 
-// One cell drawn by its kind's shape class, with the sides the column's masks show.
-void BuildCell(ChunkMeshBuilder& builder, const KindShape& shape, const ColumnSides& sides,
-               DataBlock cell, BlockPosition pos, int y, int index) {
-    switch (shape.shapeClass) {
-        case ShapeClass::Cube:
-            CubeBuilder::BuildSides(builder, *shape.cube, pos, sides.CubeSidesAt(y));
-            return;
-        case ShapeClass::TurnedCube:
-            CubeBuilder::BuildSides(builder, *shape.cube, cell.GetDirection(), pos,
-                                    sides.CubeSidesAt(y));
-            return;
-        case ShapeClass::Ground:
-            GroundBuilder::BuildSides(builder, *shape.ground, pos, sides.CubeSidesAt(y));
-            return;
-        case ShapeClass::Fluid:
-            FluidBuilder::BuildSides(builder, *shape.fluid, pos, SidesAt(sides.fluid, y));
-            return;
-        case ShapeClass::Cactus: {
-            const unsigned caps = SidesAt(sides.cactus, y);
-            CactusBuilder::BuildSides(builder, *shape.cactus, pos,
-                                      (caps & (1u << static_cast<int>(CubeSide::Top))) != 0,
-                                      (caps & (1u << static_cast<int>(CubeSide::Bottom))) != 0);
-            return;
-        }
-        case ShapeClass::Other:
-            break;
-    }
-    cell.GetBlock()->Build(builder, cell, pos, index);
-}
+// A drawn cell as its class's loop takes it: its place, what it holds, and the sides the
+// column's masks show for it, each a bit per CubeSide.
+struct DrawnCell {
+    std::uint16_t index;      // the block index
+    std::uint8_t cubeSides;   // the cube rule's: onto see-through cells, none onto the floor
+    std::uint8_t fluidSides;  // the fluid rule's; none in a column that draws no fluid
+    std::uint8_t cactusCaps;  // the cactus rule's, top and bottom; none in a column without cactus
+    DataBlock cell;
+};
 
-}  // namespace
+// The drawn cells of one build, a list per shape class, each in storage order. One set per
+// thread, grown to the largest build met and kept.
+using ClassLists = std::array<std::vector<DrawnCell>, SHAPE_CLASS_COUNT>;
 
-void ChunkBuilder::BuildChunk(ChunkMeshBuilder& builder, const Chunk& chunk) {
-    builder.Clear();
-    builder.chunk = &chunk;
-    const ChunkMasks masks(chunk, GatherFlags());
-    // z outermost, then x, then y: the order of the block index, y + 32 x + 1024 z. Faces keep
-    // that order, which the blending of see-through faces within a material depends on.
+// Each drawn cell of the chunk into its kind's class's list, with its sides from the masks.
+void GatherCells(const Chunk& chunk, const ChunkMasks& masks, const KindTables& kinds,
+                 ClassLists& lists) {
+    for (std::vector<DrawnCell>& list : lists) list.clear();
     for (int z = 0; z < SIDE; ++z) {
         for (int x = 0; x < SIDE; ++x) {
             if (masks.filled[x + SIDE * z] == 0) continue;
@@ -255,11 +251,85 @@ void ChunkBuilder::BuildChunk(ChunkMeshBuilder& builder, const Chunk& chunk) {
                 const DataBlock cell = chunk.GetBlock(base + y);
                 // A cell written since the masks were taken may have been emptied.
                 if (cell.IsEmpty()) continue;
-                BuildCell(builder, CatalogueTables::shapes[cell.blockID], sides, cell,
-                          BlockPosition(x, y, z), y, base + y);
+                lists[kinds.shapeClasses[cell.blockID]].push_back(
+                    {static_cast<std::uint16_t>(base + y),
+                     static_cast<std::uint8_t>(sides.CubeSidesAt(y)),
+                     static_cast<std::uint8_t>(sides.hasFluid ? SidesAt(sides.fluid, y) : 0),
+                     static_cast<std::uint8_t>(sides.hasCactus ? SidesAt(sides.cactus, y) : 0),
+                     cell});
             }
         }
     }
+}
+
+// Calls draw(drawn cell, its kind's shape, its position) for each cell of the list.
+template <class Draw>
+void DrawEach(const std::vector<DrawnCell>& cells, Draw draw) {
+    for (const DrawnCell& drawn : cells) {
+        draw(drawn, CatalogueTables::shapes[drawn.cell.blockID],
+             BlockIndex::ToPosition(drawn.index));
+    }
+}
+
+// The cells of each class through its builder, class after class. Faces of one material keep
+// the storage order within a class; each shipped material that blends (glass and ice, water)
+// is drawn by one class only, so its faces keep the storage order, which their blending needs.
+void DrawCells(ChunkMeshBuilder& builder, const ClassLists& lists, bool floor) {
+    const auto of = [&](ShapeClass c) -> const std::vector<DrawnCell>& {
+        return lists[static_cast<std::size_t>(c)];
+    };
+    DrawEach(of(ShapeClass::Other), [&](const DrawnCell& c, const KindShape&, BlockPosition pos) {
+        c.cell.GetBlock()->Build(builder, c.cell, pos, c.index);
+    });
+    DrawEach(of(ShapeClass::Cube), [&](const DrawnCell& c, const KindShape& s, BlockPosition pos) {
+        CubeBuilder::BuildSides(builder, *s.cube, pos, c.cubeSides);
+    });
+    DrawEach(of(ShapeClass::TurnedCube),
+             [&](const DrawnCell& c, const KindShape& s, BlockPosition pos) {
+                 CubeBuilder::BuildSides(builder, *s.cube, c.cell.GetDirection(), pos, c.cubeSides);
+             });
+    DrawEach(of(ShapeClass::Ground),
+             [&](const DrawnCell& c, const KindShape& s, BlockPosition pos) {
+                 GroundBuilder::BuildSides(builder, *s.ground, pos, c.cubeSides);
+             });
+    DrawEach(of(ShapeClass::Fluid), [&](const DrawnCell& c, const KindShape& s, BlockPosition pos) {
+        FluidBuilder::BuildSides(builder, *s.fluid, pos, c.fluidSides);
+    });
+    DrawEach(
+        of(ShapeClass::Cactus), [&](const DrawnCell& c, const KindShape& s, BlockPosition pos) {
+            CactusBuilder::BuildSides(builder, *s.cactus, pos, (c.cactusCaps & (1u << TOP)) != 0,
+                                      (c.cactusCaps & (1u << BOTTOM)) != 0);
+        });
+    DrawEach(of(ShapeClass::Cross), [&](const DrawnCell&, const KindShape& s, BlockPosition pos) {
+        CrossBuilder::Build(builder, *s.cross, pos);
+    });
+    DrawEach(of(ShapeClass::Stair), [&](const DrawnCell& c, const KindShape& s, BlockPosition pos) {
+        // The cube rule's sides, and the bottom onto the floor of the world, which is no cell.
+        const unsigned seeThrough = c.cubeSides | (floor && pos.y == 0 ? 1u << BOTTOM : 0u);
+        StairBuilder::Build(builder, *s.stair, c.cell, pos, seeThrough);
+    });
+    DrawEach(of(ShapeClass::Fence), [&](const DrawnCell& c, const KindShape& s, BlockPosition pos) {
+        FenceBuilder::Build(builder, *s.fence, pos, c.index);
+    });
+    DrawEach(of(ShapeClass::Door), [&](const DrawnCell& c, const KindShape& s, BlockPosition pos) {
+        DoorBuilder::Build(builder, *s.door, c.cell, pos);
+    });
+    DrawEach(of(ShapeClass::Model), [&](const DrawnCell& c, const KindShape& s, BlockPosition pos) {
+        MeshBuilder::Build(builder, *s.model, c.cell, pos);
+    });
+    // Detached kinds add nothing.
+}
+
+}  // namespace
+
+void ChunkBuilder::BuildChunk(ChunkMeshBuilder& builder, const Chunk& chunk) {
+    builder.Clear();
+    builder.chunk = &chunk;
+    thread_local ClassLists lists;
+    const KindTables kinds = GatherKinds();
+    const ChunkMasks masks(chunk, kinds.flags);
+    GatherCells(chunk, masks, kinds, lists);
+    DrawCells(builder, lists, masks.floor);
 }
 
 ChunkMeshBuilder& ChunkBuilder::BuildChunk(const Chunk& chunk) {

@@ -1,6 +1,6 @@
 #pragma once
-// ChunkBuilder: turns the cells of one chunk into mesh buffers by asking each cell's kind to
-// append its geometry, in storage order.
+// ChunkBuilder: turns the cells of one chunk into mesh buffers: the drawn cells gathered by their
+// kinds' shape classes, then each class drawn by its builder, in storage order within the class.
 
 #include "meshing/chunk_mesh_builder.h"
 #include "world/chunk.h"

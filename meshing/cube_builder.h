@@ -4,6 +4,10 @@
 // side and the pictures on its top and bottom, never its corners. The culling tests are the rule
 // the other cube-like builders start from.
 
+#include <bit>
+#include <optional>
+
+#include "meshing/box_builder.h"
 #include "meshing/chunk_mesh_builder.h"
 #include "world/block_direction.h"
 #include "world/block_index.h"
@@ -11,10 +15,9 @@
 #include "world/chunk.h"
 #include "world/cube_side.h"
 #include "world/face.h"
+#include "world/shapes/cube_shape.h"
 
 namespace voxisle {
-
-struct CubeShape;
 
 class CubeBuilder {
 public:
@@ -50,11 +53,51 @@ public:
     static const Face* GetFace(const CubeShape& block, BlockDirection dir, CubeSide side);
 
 private:
+    using FaceMember = std::optional<Face> CubeShape::*;
+    static constexpr CubeSide SIDES[6] = {CubeSide::Front, CubeSide::Back, CubeSide::Right,
+                                          CubeSide::Left,  CubeSide::Top,  CubeSide::Bottom};
+    // The face stored for each side, in CubeSide order.
+    static constexpr FaceMember FACES[6] = {&CubeShape::front, &CubeShape::back,
+                                            &CubeShape::right, &CubeShape::left,
+                                            &CubeShape::top,   &CubeShape::bottom};
+    // [direction][world side] -> the stored face showing there. Turned Right, the block's front
+    // faces +x, so world Right shows `front`.
+    static constexpr FaceMember TURNED_FACES[4][4] = {
+        {&CubeShape::front, &CubeShape::back, &CubeShape::right, &CubeShape::left},  // Forward
+        {&CubeShape::back, &CubeShape::front, &CubeShape::left, &CubeShape::right},  // Backward
+        {&CubeShape::left, &CubeShape::right, &CubeShape::front, &CubeShape::back},  // Right
+        {&CubeShape::right, &CubeShape::left, &CubeShape::back, &CubeShape::front},  // Left
+    };
+
     // Neither at the low nor at the high end of x, y or z: all six neighbours are in the chunk.
     static constexpr bool IsInterior(int index);
     static unsigned Shows(DataBlock neighbor, CubeSide side);  // the side's bit when see-through
     static unsigned BorderVisibleSides(const Chunk& chunk, int index);  // through the getters
 };
+
+inline void CubeBuilder::BuildSides(ChunkMeshBuilder& builder, const CubeShape& cube,
+                                    BlockPosition pos, unsigned visible) {
+    // Set bits taken lowest first: the sides in CubeSide order, one branch per side shown.
+    for (unsigned left = visible & 63u; left != 0; left &= left - 1) {
+        const int s = std::countr_zero(left);
+        BoxBuilder::BuildFace(builder, SIDES[s], *(cube.*FACES[s]), pos);
+    }
+}
+
+inline void CubeBuilder::BuildSides(ChunkMeshBuilder& builder, const CubeShape& cube,
+                                    BlockDirection dir, BlockPosition pos, unsigned visible) {
+    // Culling is by world side; what turns is the face shown there (a cell's direction is two
+    // bits, so it always names a row of the table).
+    const auto& turned = TURNED_FACES[static_cast<int>(dir) & 3];
+    for (unsigned left = visible & 63u; left != 0; left &= left - 1) {
+        const int s = std::countr_zero(left);
+        if (s < 4) {
+            BoxBuilder::BuildFace(builder, SIDES[s], *(cube.*turned[s]), pos);
+        } else {
+            BoxBuilder::BuildYFace(builder, SIDES[s], *(cube.*FACES[s]), pos, dir);
+        }
+    }
+}
 
 inline bool CubeBuilder::IsFrontVisible(const Chunk& chunk, int index) {
     return chunk.GetFrontBlock(index).IsAlpha();

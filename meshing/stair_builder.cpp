@@ -102,22 +102,24 @@ const std::array<std::vector<engine::Vector2>, 6> StairBuilder::texCoords{
 
 void StairBuilder::Build(ChunkMeshBuilder& builder, const StairShape& stair, DataBlock block,
                          BlockPosition pos, int index) {
+    Build(builder, stair, block, pos, SeeThroughSides(*builder.chunk, index));
+}
+
+void StairBuilder::Build(ChunkMeshBuilder& builder, const StairShape& stair, DataBlock block,
+                         BlockPosition pos, unsigned seeThrough) {
     const BlockDirection dir = block.GetDirection();
-    const Chunk& chunk = *builder.chunk;
+    // Whether the neighbour across the model side, once turned into the world, shows it.
+    const auto shown = [&](CubeSide side) {
+        return ((seeThrough >>
+                 static_cast<int>(BlockDirectionUtils::TransformCubeSide(side, dir))) &
+                1u) != 0;
+    };
     BuildFace(builder, stair, CubeSide::Front, pos, dir);
-    if (IsFaceVisible(chunk, index, CubeSide::Back, dir)) {
-        BuildFace(builder, stair, CubeSide::Back, pos, dir);
-    }
-    if (IsFaceVisible(chunk, index, CubeSide::Right, dir)) {
-        BuildFace(builder, stair, CubeSide::Right, pos, dir);
-    }
-    if (IsFaceVisible(chunk, index, CubeSide::Left, dir)) {
-        BuildFace(builder, stair, CubeSide::Left, pos, dir);
-    }
+    if (shown(CubeSide::Back)) BuildFace(builder, stair, CubeSide::Back, pos, dir);
+    if (shown(CubeSide::Right)) BuildFace(builder, stair, CubeSide::Right, pos, dir);
+    if (shown(CubeSide::Left)) BuildFace(builder, stair, CubeSide::Left, pos, dir);
     BuildFace(builder, stair, CubeSide::Top, pos, dir);
-    if (IsFaceVisible(chunk, index, CubeSide::Bottom, dir)) {
-        BuildFace(builder, stair, CubeSide::Bottom, pos, dir);
-    }
+    if (shown(CubeSide::Bottom)) BuildFace(builder, stair, CubeSide::Bottom, pos, dir);
 }
 
 ChunkMeshBuilder StairBuilder::Build(const StairShape& stair) {
@@ -147,9 +149,13 @@ void StairBuilder::BuildFace(ChunkMeshBuilder& builder, const StairShape& block,
     builder.topology.emplace_back(pos, BlockTopologyType::Model, count);
 }
 
-bool StairBuilder::IsFaceVisible(const Chunk& chunk, int index, CubeSide side, BlockDirection dir) {
-    return NeighborAcross(chunk, index, BlockDirectionUtils::TransformCubeSide(side, dir))
-        .IsAlpha();
+unsigned StairBuilder::SeeThroughSides(const Chunk& chunk, int index) {
+    unsigned sides = 0;
+    for (int side = 0; side < 6; ++side) {
+        if (NeighborAcross(chunk, index, static_cast<CubeSide>(side)).IsAlpha())
+            sides |= 1u << side;
+    }
+    return sides;
 }
 
 void StairBuilder::AddNormals(ChunkMeshBuilder& builder, CubeSide side, BlockDirection dir,

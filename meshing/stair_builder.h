@@ -33,12 +33,16 @@ public:
     // The cell's stair at pos turned by block's direction, hidden sides left out.
     static void Build(ChunkMeshBuilder& builder, const StairShape& stair, DataBlock block,
                       BlockPosition pos, int index);
+    // The same given the cells across that are see-through, bit s for the world's CubeSide s
+    // (SeeThroughSides), for callers that know them.
+    static void Build(ChunkMeshBuilder& builder, const StairShape& stair, DataBlock block,
+                      BlockPosition pos, unsigned seeThrough);
+    // Bit s set when the neighbour across CubeSide s of the cell at index can be seen through.
+    static unsigned SeeThroughSides(const Chunk& chunk, int index);
     static ChunkMeshBuilder Build(const StairShape& stair);  // preview: unturned, every side
     // One model side, turned by dir and moved to pos, as one Model run.
     static void BuildFace(ChunkMeshBuilder& builder, const StairShape& block, CubeSide iSide,
                           BlockPosition pos, BlockDirection dir);
-    // Whether the neighbour across the model side, once turned into the world, can be seen through.
-    static bool IsFaceVisible(const Chunk& chunk, int index, CubeSide side, BlockDirection dir);
     // The outward normal of the model side turned by dir, count times.
     static void AddNormals(ChunkMeshBuilder& builder, CubeSide side, BlockDirection dir, int count);
     static std::vector<engine::Vector2> ComputeTexCoords(std::span<const engine::Vector3> corners,

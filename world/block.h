@@ -51,8 +51,8 @@ public:
     virtual void Build(ChunkMeshBuilder& builder, DataBlock block, BlockPosition pos,
                        int index) const = 0;
     virtual ChunkMeshBuilder Build() const = 0;  // a standalone mesh of the kind, for previews
-    // The cube-family shape the chunk mesher draws the cells with in place of Build; Other
-    // for kinds that draw themselves. A kind that draws differently from its shape's builder
+    // The shape the chunk mesher draws the cells with in place of Build; Other for kinds that
+    // draw themselves. A kind that draws differently from its shape's builder
     // (a subclass overriding Build) answers Other.
     virtual KindShape GetKindShape() const { return {}; }
     virtual bool IsAlpha() const { return true; }  // light and sight pass through

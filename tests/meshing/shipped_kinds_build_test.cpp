@@ -5,15 +5,20 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <random>
 #include <vector>
 
 #include "blocks/door_block.h"
 #include "blocks/prop_block.h"
+#include "engine/render/material.h"
 #include "meshing/chunk_builder.h"
+#include "meshing/packed_faces.h"
 #include "support/mesh_checks.h"
 #include "support/shipped_kinds.h"
 #include "support/test_world.h"
 #include "world/map_manager.h"
+#include "world/world_position.h"
 
 namespace voxisle {
 namespace {
@@ -165,6 +170,54 @@ TEST_F(ShippedKindsBuildTest, EveryPreviewHasGeometryWhoseMaterialsResolve) {
             EXPECT_NE(std::find(own.begin(), own.end(), material), own.end());
         }
     }
+}
+
+// Blended faces are drawn in the order they were written, so the mesh must keep them in the
+// order of their cells, however the builder groups the others. Half the cells of the chunk and
+// of the layers around it hold any shipped kind with any data bits.
+TEST_F(ShippedKindsBuildTest, BlendedFacesKeepTheOrderOfTheirCells) {
+    std::mt19937 rng(11);
+    const auto count = static_cast<unsigned>(kinds.size());
+    for (int z = 31; z <= 64; ++z) {
+        for (int y = 31; y <= 64; ++y) {
+            for (int x = 31; x <= 64; ++x) {
+                if (rng() % 2 == 0) continue;
+                const DataBlock cell(static_cast<int>(1 + rng() % count),
+                                     static_cast<std::uint8_t>(rng()));
+                world.map->GetChunkInstance(WorldPosition::ToChunkIndex(x, y, z))
+                    ->SetBlock(WorldPosition::ToBlockIndex(x, y, z), cell);
+            }
+        }
+    }
+    const Chunk& chunk = *world.map->GetChunk(ChunkPosition::ToIndex(1, 1, 1));
+    std::size_t blendedFaces = 0;
+    // Each list in order: every cell's block index at least the one before.
+    const auto inCellOrder = [](const std::vector<int>& cells) {
+        return std::is_sorted(cells.begin(), cells.end());
+    };
+    for (const FaceFormat format : {FaceFormat::General, FaceFormat::Packed}) {
+        ChunkMeshBuilder built(format);
+        ChunkBuilder::BuildChunk(built, chunk);
+        std::vector<std::size_t> recordOfVertex;
+        ASSERT_TRUE(test::TopologyCoversVertices(built, recordOfVertex));
+        for (std::size_t m = 0; m < MapManager::materials.size(); ++m) {
+            if (!MapManager::materials[m]->Mode().blended) continue;
+            SCOPED_TRACE(MapManager::materials[m]->name);
+            std::vector<int> triangles, quads;
+            const std::vector<int>& list = built.indices[m];
+            for (std::size_t t = 0; t < list.size(); t += 3) {
+                const auto vertex = static_cast<std::size_t>(list[t]);
+                triangles.push_back(built.topology[recordOfVertex[vertex]].pos.ToIndex());
+            }
+            for (const engine::PackedQuad& quad : built.quads[m]) {
+                quads.push_back(PackedFaces::CellOf(quad.Vertex(0)).ToIndex());
+            }
+            EXPECT_TRUE(inCellOrder(triangles));
+            EXPECT_TRUE(inCellOrder(quads));
+            blendedFaces += triangles.size() + quads.size();
+        }
+    }
+    EXPECT_GT(blendedFaces, 1000u);
 }
 
 }  // namespace
