@@ -226,7 +226,9 @@ struct ColumnSides {
 // A drawn cell as its class's loop takes it: its place, what it holds, and the sides the
 // column's masks show for it, each a bit per CubeSide.
 struct DrawnCell {
-    std::uint16_t index;      // the block index
+    // Handed on from here as it is: a position made on the spot passes through the stack as
+    // parts stored and one wider load, which must wait for them.
+    BlockPosition pos;
     std::uint8_t cubeSides;   // the cube rule's: onto see-through cells, none onto the floor
     std::uint8_t fluidSides;  // the fluid rule's; none in a column that draws no fluid
     std::uint8_t cactusCaps;  // the cactus rule's, top and bottom; none in a column without cactus
@@ -252,8 +254,7 @@ void GatherCells(const Chunk& chunk, const ChunkMasks& masks, const KindTables& 
                 // A cell written since the masks were taken may have been emptied.
                 if (cell.IsEmpty()) continue;
                 lists[kinds.shapeClasses[cell.blockID]].push_back(
-                    {static_cast<std::uint16_t>(base + y),
-                     static_cast<std::uint8_t>(sides.CubeSidesAt(y)),
+                    {BlockPosition(x, y, z), static_cast<std::uint8_t>(sides.CubeSidesAt(y)),
                      static_cast<std::uint8_t>(sides.hasFluid ? SidesAt(sides.fluid, y) : 0),
                      static_cast<std::uint8_t>(sides.hasCactus ? SidesAt(sides.cactus, y) : 0),
                      cell});
@@ -262,13 +263,10 @@ void GatherCells(const Chunk& chunk, const ChunkMasks& masks, const KindTables& 
     }
 }
 
-// Calls draw(drawn cell, its kind's shape, its position) for each cell of the list.
+// Calls draw(drawn cell, its kind's shape) for each cell of the list.
 template <class Draw>
 void DrawEach(const std::vector<DrawnCell>& cells, Draw draw) {
-    for (const DrawnCell& drawn : cells) {
-        draw(drawn, CatalogueTables::shapes[drawn.cell.blockID],
-             BlockIndex::ToPosition(drawn.index));
-    }
+    for (const DrawnCell& drawn : cells) draw(drawn, CatalogueTables::shapes[drawn.cell.blockID]);
 }
 
 // The cells of each class through its builder, class after class. Faces of one material keep
@@ -278,44 +276,41 @@ void DrawCells(ChunkMeshBuilder& builder, const ClassLists& lists, bool floor) {
     const auto of = [&](ShapeClass c) -> const std::vector<DrawnCell>& {
         return lists[static_cast<std::size_t>(c)];
     };
-    DrawEach(of(ShapeClass::Other), [&](const DrawnCell& c, const KindShape&, BlockPosition pos) {
-        c.cell.GetBlock()->Build(builder, c.cell, pos, c.index);
+    DrawEach(of(ShapeClass::Other), [&](const DrawnCell& c, const KindShape&) {
+        c.cell.GetBlock()->Build(builder, c.cell, c.pos, c.pos.ToIndex());
     });
-    DrawEach(of(ShapeClass::Cube), [&](const DrawnCell& c, const KindShape& s, BlockPosition pos) {
-        CubeBuilder::BuildSides(builder, *s.cube, pos, c.cubeSides);
+    DrawEach(of(ShapeClass::Cube), [&](const DrawnCell& c, const KindShape& s) {
+        CubeBuilder::BuildSides(builder, *s.cube, c.pos, c.cubeSides);
     });
-    DrawEach(of(ShapeClass::TurnedCube),
-             [&](const DrawnCell& c, const KindShape& s, BlockPosition pos) {
-                 CubeBuilder::BuildSides(builder, *s.cube, c.cell.GetDirection(), pos, c.cubeSides);
-             });
-    DrawEach(of(ShapeClass::Ground),
-             [&](const DrawnCell& c, const KindShape& s, BlockPosition pos) {
-                 GroundBuilder::BuildSides(builder, *s.ground, pos, c.cubeSides);
-             });
-    DrawEach(of(ShapeClass::Fluid), [&](const DrawnCell& c, const KindShape& s, BlockPosition pos) {
-        FluidBuilder::BuildSides(builder, *s.fluid, pos, c.fluidSides);
+    DrawEach(of(ShapeClass::TurnedCube), [&](const DrawnCell& c, const KindShape& s) {
+        CubeBuilder::BuildSides(builder, *s.cube, c.cell.GetDirection(), c.pos, c.cubeSides);
     });
-    DrawEach(
-        of(ShapeClass::Cactus), [&](const DrawnCell& c, const KindShape& s, BlockPosition pos) {
-            CactusBuilder::BuildSides(builder, *s.cactus, pos, (c.cactusCaps & (1u << TOP)) != 0,
-                                      (c.cactusCaps & (1u << BOTTOM)) != 0);
-        });
-    DrawEach(of(ShapeClass::Cross), [&](const DrawnCell&, const KindShape& s, BlockPosition pos) {
-        CrossBuilder::Build(builder, *s.cross, pos);
+    DrawEach(of(ShapeClass::Ground), [&](const DrawnCell& c, const KindShape& s) {
+        GroundBuilder::BuildSides(builder, *s.ground, c.pos, c.cubeSides);
     });
-    DrawEach(of(ShapeClass::Stair), [&](const DrawnCell& c, const KindShape& s, BlockPosition pos) {
+    DrawEach(of(ShapeClass::Fluid), [&](const DrawnCell& c, const KindShape& s) {
+        FluidBuilder::BuildSides(builder, *s.fluid, c.pos, c.fluidSides);
+    });
+    DrawEach(of(ShapeClass::Cactus), [&](const DrawnCell& c, const KindShape& s) {
+        CactusBuilder::BuildSides(builder, *s.cactus, c.pos, (c.cactusCaps & (1u << TOP)) != 0,
+                                  (c.cactusCaps & (1u << BOTTOM)) != 0);
+    });
+    DrawEach(of(ShapeClass::Cross), [&](const DrawnCell& c, const KindShape& s) {
+        CrossBuilder::Build(builder, *s.cross, c.pos);
+    });
+    DrawEach(of(ShapeClass::Stair), [&](const DrawnCell& c, const KindShape& s) {
         // The cube rule's sides, and the bottom onto the floor of the world, which is no cell.
-        const unsigned seeThrough = c.cubeSides | (floor && pos.y == 0 ? 1u << BOTTOM : 0u);
-        StairBuilder::Build(builder, *s.stair, c.cell, pos, seeThrough);
+        const unsigned seeThrough = c.cubeSides | (floor && c.pos.y == 0 ? 1u << BOTTOM : 0u);
+        StairBuilder::Build(builder, *s.stair, c.cell, c.pos, seeThrough);
     });
-    DrawEach(of(ShapeClass::Fence), [&](const DrawnCell& c, const KindShape& s, BlockPosition pos) {
-        FenceBuilder::Build(builder, *s.fence, pos, c.index);
+    DrawEach(of(ShapeClass::Fence), [&](const DrawnCell& c, const KindShape& s) {
+        FenceBuilder::Build(builder, *s.fence, c.pos, c.pos.ToIndex());
     });
-    DrawEach(of(ShapeClass::Door), [&](const DrawnCell& c, const KindShape& s, BlockPosition pos) {
-        DoorBuilder::Build(builder, *s.door, c.cell, pos);
+    DrawEach(of(ShapeClass::Door), [&](const DrawnCell& c, const KindShape& s) {
+        DoorBuilder::Build(builder, *s.door, c.cell, c.pos);
     });
-    DrawEach(of(ShapeClass::Model), [&](const DrawnCell& c, const KindShape& s, BlockPosition pos) {
-        MeshBuilder::Build(builder, *s.model, c.cell, pos);
+    DrawEach(of(ShapeClass::Model), [&](const DrawnCell& c, const KindShape& s) {
+        MeshBuilder::Build(builder, *s.model, c.cell, c.pos);
     });
     // Detached kinds add nothing.
 }
