@@ -53,6 +53,14 @@ public:
     static const std::array<engine::Vector3, 24> boxNormals;   // each side's normal four times
     static const std::vector<int> boxIndices;                  // two triangles per side
 
+    // A box worked out once: its corners in the cell and, per corner, the point of the unit
+    // picture a full cube side would show there (BuildBox maps it into the face's atlas cell).
+    struct Model {
+        std::array<engine::Vector3, 24> corners;
+        std::array<engine::Vector2, 24> uvs;
+    };
+    static Model ModelOf(const Box& box);
+
     static engine::Vector3 Lerp(engine::Vector3 v, const Box& box);  // a unit-cell point in box
     // Four texture coordinates in face-corner order, like AddFaceTexCoords.
     static std::array<engine::Vector2, 4> CreateFaceTexCoords(float xMin, float yMin, float xMax,
@@ -60,6 +68,8 @@ public:
     // Each side shows the part of the face's picture a full cube side would show there.
     static void BuildBox(ChunkMeshBuilder& builder, const Box& box, const Face& face,
                          BlockPosition pos);
+    static void BuildBox(ChunkMeshBuilder& builder, const Model& box, const Face& face,
+                         BlockPosition pos);  // the same, the box worked out before
     // With a texture coordinate given per box vertex, the box turned by dir about the cell.
     static void BuildBox(ChunkMeshBuilder& builder, const Box& box,
                          std::span<const engine::Vector2> boxTexCoords, const Face& face,

@@ -38,7 +38,25 @@ std::array<engine::Vector2, 4> BoxBuilder::CreateFaceTexCoords(float xMin, float
             engine::Vector2(xMax, yMin)};
 }
 
+BoxBuilder::Model BoxBuilder::ModelOf(const Box& box) {
+    Model model;
+    for (int side = 0; side < 6; ++side) {
+        for (int k = 0; k < 4; ++k) {
+            const auto i = static_cast<std::size_t>(4 * side + k);
+            model.corners[i] = Lerp(boxVertices[i], box);
+            model.uvs[i] =
+                BuildUtils::ComputeTexCoord(static_cast<CubeSide>(side), model.corners[i]);
+        }
+    }
+    return model;
+}
+
 void BoxBuilder::BuildBox(ChunkMeshBuilder& builder, const Box& box, const Face& face,
+                          BlockPosition pos) {
+    BuildBox(builder, ModelOf(box), face, pos);
+}
+
+void BoxBuilder::BuildBox(ChunkMeshBuilder& builder, const Model& box, const Face& face,
                           BlockPosition pos) {
     const engine::Vector3 offset(pos);
     MeshBuildUtils::AddIndices(builder, boxIndices, face.materialID);
@@ -46,14 +64,9 @@ void BoxBuilder::BuildBox(ChunkMeshBuilder& builder, const Box& box, const Face&
     // Worked out on the stack and appended whole: no stream is zeroed before it is written.
     std::array<engine::Vector3, 24> corners;
     std::array<engine::Vector2, 24> uvs;
-    for (int side = 0; side < 6; ++side) {
-        for (int k = 0; k < 4; ++k) {
-            const auto i = static_cast<std::size_t>(4 * side + k);
-            const engine::Vector3 p = Lerp(boxVertices[i], box);
-            corners[i] = p + offset;
-            uvs[i] = MeshBuildUtils::InRect(
-                BuildUtils::ComputeTexCoord(static_cast<CubeSide>(side), p), face.rect);
-        }
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        corners[i] = box.corners[i] + offset;
+        uvs[i] = MeshBuildUtils::InRect(box.uvs[i], face.rect);
     }
     builder.vertices.insert(builder.vertices.end(), corners.begin(), corners.end());
     builder.texCoords.insert(builder.texCoords.end(), uvs.begin(), uvs.end());

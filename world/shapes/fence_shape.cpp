@@ -9,9 +9,6 @@ namespace voxisle {
 
 namespace {
 
-// The neighbours a fence connects to, one bit each.
-constexpr unsigned LEFT = 1, RIGHT = 2, BACK = 4, FRONT = 8;
-
 struct Boxes {
     Box post, xUpper, xLower, zUpper, zLower;
 };
@@ -24,10 +21,10 @@ constexpr std::array<Boxes, 16> BY_CONNECTIONS = [] {
         Boxes& boxes = table[connected];
         boxes = {FenceShape::box, FenceShape::xBox1, FenceShape::xBox2, FenceShape::zBox1,
                  FenceShape::zBox2};
-        if (connected & LEFT) boxes.xUpper.min.x = boxes.xLower.min.x = 0;
-        if (connected & RIGHT) boxes.xUpper.max.x = boxes.xLower.max.x = 1;
-        if (connected & BACK) boxes.zUpper.min.z = boxes.zLower.min.z = 0;
-        if (connected & FRONT) boxes.zUpper.max.z = boxes.zLower.max.z = 1;
+        if (connected & FenceShape::LEFT) boxes.xUpper.min.x = boxes.xLower.min.x = 0;
+        if (connected & FenceShape::RIGHT) boxes.xUpper.max.x = boxes.xLower.max.x = 1;
+        if (connected & FenceShape::BACK) boxes.zUpper.min.z = boxes.zLower.min.z = 0;
+        if (connected & FenceShape::FRONT) boxes.zUpper.max.z = boxes.zLower.max.z = 1;
     }
     return table;
 }();
@@ -40,10 +37,19 @@ bool FenceShape::IsSolid(DataBlock block) {
 
 void FenceShape::ComputeBoxes(const Chunk& chunk, int index, Box& post, Box& xUpper, Box& xLower,
                               Box& zUpper, Box& zLower, bool& hasX, bool& hasZ) {
-    const unsigned connected = (IsSolid(chunk.GetLeftBlock(index)) ? LEFT : 0u) |
-                               (IsSolid(chunk.GetRightBlock(index)) ? RIGHT : 0u) |
-                               (IsSolid(chunk.GetBackBlock(index)) ? BACK : 0u) |
-                               (IsSolid(chunk.GetFrontBlock(index)) ? FRONT : 0u);
+    BoxesFor(Connections(chunk, index), post, xUpper, xLower, zUpper, zLower, hasX, hasZ);
+}
+
+unsigned FenceShape::Connections(const Chunk& chunk, int index) {
+    return (IsSolid(chunk.GetLeftBlock(index)) ? LEFT : 0u) |
+           (IsSolid(chunk.GetRightBlock(index)) ? RIGHT : 0u) |
+           (IsSolid(chunk.GetBackBlock(index)) ? BACK : 0u) |
+           (IsSolid(chunk.GetFrontBlock(index)) ? FRONT : 0u);
+}
+
+void FenceShape::BoxesFor(unsigned connections, Box& post, Box& xUpper, Box& xLower, Box& zUpper,
+                          Box& zLower, bool& hasX, bool& hasZ) {
+    const unsigned connected = connections & 15u;
     const Boxes& boxes = BY_CONNECTIONS[connected];
     hasX = (connected & (LEFT | RIGHT)) != 0;
     hasZ = (connected & (BACK | FRONT)) != 0;

@@ -30,6 +30,13 @@ struct FenceShape {
     // connecting, never touches the statics.
     static void ComputeBoxes(const Chunk& chunk, int index, Box& post, Box& xUpper, Box& xLower,
                              Box& zUpper, Box& zLower, bool& hasX, bool& hasZ);
+
+    // The neighbours a fence connects to, one bit each: the ways of connecting are 0 ... 15.
+    static constexpr unsigned LEFT = 1, RIGHT = 2, BACK = 4, FRONT = 8;
+    static unsigned Connections(const Chunk& chunk, int index);  // of the fence cell at index
+    // ComputeBoxes for a cell that connects as `connections` says.
+    static void BoxesFor(unsigned connections, Box& post, Box& xUpper, Box& xLower, Box& zUpper,
+                         Box& zLower, bool& hasX, bool& hasZ);
 };
 
 inline constexpr Box FenceShape::box = Box::Center(0.5f, 0.5f, 0.5f).SetSize(0.2f, 1.0f, 0.2f);
