@@ -223,40 +223,53 @@ struct ColumnSides {
     unsigned CubeSidesAt(int y) const { return ~SidesAt(opaque, y) & 63u; }
 };
 
-// A drawn cell as its class's loop takes it: its place, what it holds, and the sides the
-// column's masks show for it, each a bit per CubeSide.
+// A drawn cell as its class's loop takes it: its place, what it holds, and the sides the cube
+// rule shows for it, a bit per CubeSide.
 struct DrawnCell {
     // Handed on from here as it is: a position made on the spot passes through the stack as
     // parts stored and one wider load, which must wait for them.
     BlockPosition pos;
-    std::uint8_t cubeSides;   // the cube rule's: onto see-through cells, none onto the floor
-    std::uint8_t fluidSides;  // the fluid rule's; none in a column that draws no fluid
-    std::uint8_t cactusCaps;  // the cactus rule's, top and bottom; none in a column without cactus
+    std::uint8_t cubeSides;  // onto see-through cells, none onto the floor
     DataBlock cell;
 };
 
-// The drawn cells of one build, a list per shape class, each in storage order. One set per
-// thread, grown to the largest build met and kept.
-using ClassLists = std::array<std::vector<DrawnCell>, SHAPE_CLASS_COUNT>;
+// What one build gathers for its class loops: the drawn cells, a list per shape class, each in
+// storage order; and for the columns that draw a fluid or cactus cell, the sides those rules
+// show, by column x + 32 z. One set per thread, grown to the largest build met and kept.
+struct Gathered {
+    std::array<std::vector<DrawnCell>, SHAPE_CLASS_COUNT> cells;
+    std::array<SideMasks, SIDE * SIDE> fluid;
+    std::array<SideMasks, SIDE * SIDE> cactus;
 
-// Each drawn cell of the chunk into its kind's class's list, with its sides from the masks.
+    const std::vector<DrawnCell>& Of(ShapeClass c) const {
+        return cells[static_cast<std::size_t>(c)];
+    }
+    // The sides of the rule for the drawn cell, out of the masks of its column.
+    static unsigned SidesOf(const std::array<SideMasks, SIDE * SIDE>& rule, BlockPosition pos) {
+        return SidesAt(rule[static_cast<std::size_t>(pos.x + SIDE * pos.z)], pos.y);
+    }
+};
+
+// Each drawn cell of the chunk into its kind's class's list, with the cube rule's sides, and
+// the fluid and cactus rules' masks of the columns that need them.
 void GatherCells(const Chunk& chunk, const ChunkMasks& masks, const KindTables& kinds,
-                 ClassLists& lists) {
-    for (std::vector<DrawnCell>& list : lists) list.clear();
+                 Gathered& gathered) {
+    for (std::vector<DrawnCell>& list : gathered.cells) list.clear();
     for (int z = 0; z < SIDE; ++z) {
         for (int x = 0; x < SIDE; ++x) {
-            if (masks.filled[x + SIDE * z] == 0) continue;
+            const int i = x + SIDE * z;
+            if (masks.filled[i] == 0) continue;
             const ColumnSides sides(masks, x, z);
+            if (sides.hasFluid) gathered.fluid[static_cast<std::size_t>(i)] = sides.fluid;
+            if (sides.hasCactus) gathered.cactus[static_cast<std::size_t>(i)] = sides.cactus;
             const int base = ColumnIndex(x, z);
             for (ColumnMask drawn = sides.drawn; drawn != 0; drawn &= drawn - 1) {
                 const int y = std::countr_zero(drawn);
                 const DataBlock cell = chunk.GetBlock(base + y);
                 // A cell written since the masks were taken may have been emptied.
                 if (cell.IsEmpty()) continue;
-                lists[kinds.shapeClasses[cell.blockID]].push_back(
+                gathered.cells[kinds.shapeClasses[cell.blockID]].push_back(
                     {BlockPosition(x, y, z), static_cast<std::uint8_t>(sides.CubeSidesAt(y)),
-                     static_cast<std::uint8_t>(sides.hasFluid ? SidesAt(sides.fluid, y) : 0),
-                     static_cast<std::uint8_t>(sides.hasCactus ? SidesAt(sides.cactus, y) : 0),
                      cell});
             }
         }
@@ -272,44 +285,43 @@ void DrawEach(const std::vector<DrawnCell>& cells, Draw draw) {
 // The cells of each class through its builder, class after class. Faces of one material keep
 // the storage order within a class; each shipped material that blends (glass and ice, water)
 // is drawn by one class only, so its faces keep the storage order, which their blending needs.
-void DrawCells(ChunkMeshBuilder& builder, const ClassLists& lists, bool floor) {
-    const auto of = [&](ShapeClass c) -> const std::vector<DrawnCell>& {
-        return lists[static_cast<std::size_t>(c)];
-    };
-    DrawEach(of(ShapeClass::Other), [&](const DrawnCell& c, const KindShape&) {
+void DrawCells(ChunkMeshBuilder& builder, const Gathered& gathered, bool floor) {
+    DrawEach(gathered.Of(ShapeClass::Other), [&](const DrawnCell& c, const KindShape&) {
         c.cell.GetBlock()->Build(builder, c.cell, c.pos, c.pos.ToIndex());
     });
-    DrawEach(of(ShapeClass::Cube), [&](const DrawnCell& c, const KindShape& s) {
+    DrawEach(gathered.Of(ShapeClass::Cube), [&](const DrawnCell& c, const KindShape& s) {
         CubeBuilder::BuildSides(builder, *s.cube, c.pos, c.cubeSides);
     });
-    DrawEach(of(ShapeClass::TurnedCube), [&](const DrawnCell& c, const KindShape& s) {
+    DrawEach(gathered.Of(ShapeClass::TurnedCube), [&](const DrawnCell& c, const KindShape& s) {
         CubeBuilder::BuildSides(builder, *s.cube, c.cell.GetDirection(), c.pos, c.cubeSides);
     });
-    DrawEach(of(ShapeClass::Ground), [&](const DrawnCell& c, const KindShape& s) {
+    DrawEach(gathered.Of(ShapeClass::Ground), [&](const DrawnCell& c, const KindShape& s) {
         GroundBuilder::BuildSides(builder, *s.ground, c.pos, c.cubeSides);
     });
-    DrawEach(of(ShapeClass::Fluid), [&](const DrawnCell& c, const KindShape& s) {
-        FluidBuilder::BuildSides(builder, *s.fluid, c.pos, c.fluidSides);
+    DrawEach(gathered.Of(ShapeClass::Fluid), [&](const DrawnCell& c, const KindShape& s) {
+        FluidBuilder::BuildSides(builder, *s.fluid, c.pos,
+                                 Gathered::SidesOf(gathered.fluid, c.pos));
     });
-    DrawEach(of(ShapeClass::Cactus), [&](const DrawnCell& c, const KindShape& s) {
-        CactusBuilder::BuildSides(builder, *s.cactus, c.pos, (c.cactusCaps & (1u << TOP)) != 0,
-                                  (c.cactusCaps & (1u << BOTTOM)) != 0);
+    DrawEach(gathered.Of(ShapeClass::Cactus), [&](const DrawnCell& c, const KindShape& s) {
+        const unsigned caps = Gathered::SidesOf(gathered.cactus, c.pos);
+        CactusBuilder::BuildSides(builder, *s.cactus, c.pos, (caps & (1u << TOP)) != 0,
+                                  (caps & (1u << BOTTOM)) != 0);
     });
-    DrawEach(of(ShapeClass::Cross), [&](const DrawnCell& c, const KindShape& s) {
+    DrawEach(gathered.Of(ShapeClass::Cross), [&](const DrawnCell& c, const KindShape& s) {
         CrossBuilder::Build(builder, *s.cross, c.pos);
     });
-    DrawEach(of(ShapeClass::Stair), [&](const DrawnCell& c, const KindShape& s) {
+    DrawEach(gathered.Of(ShapeClass::Stair), [&](const DrawnCell& c, const KindShape& s) {
         // The cube rule's sides, and the bottom onto the floor of the world, which is no cell.
         const unsigned seeThrough = c.cubeSides | (floor && c.pos.y == 0 ? 1u << BOTTOM : 0u);
         StairBuilder::Build(builder, *s.stair, c.cell, c.pos, seeThrough);
     });
-    DrawEach(of(ShapeClass::Fence), [&](const DrawnCell& c, const KindShape& s) {
+    DrawEach(gathered.Of(ShapeClass::Fence), [&](const DrawnCell& c, const KindShape& s) {
         FenceBuilder::Build(builder, *s.fence, c.pos, c.pos.ToIndex());
     });
-    DrawEach(of(ShapeClass::Door), [&](const DrawnCell& c, const KindShape& s) {
+    DrawEach(gathered.Of(ShapeClass::Door), [&](const DrawnCell& c, const KindShape& s) {
         DoorBuilder::Build(builder, *s.door, c.cell, c.pos);
     });
-    DrawEach(of(ShapeClass::Model), [&](const DrawnCell& c, const KindShape& s) {
+    DrawEach(gathered.Of(ShapeClass::Model), [&](const DrawnCell& c, const KindShape& s) {
         MeshBuilder::Build(builder, *s.model, c.cell, c.pos);
     });
     // Detached kinds add nothing.
@@ -320,11 +332,11 @@ void DrawCells(ChunkMeshBuilder& builder, const ClassLists& lists, bool floor) {
 void ChunkBuilder::BuildChunk(ChunkMeshBuilder& builder, const Chunk& chunk) {
     builder.Clear();
     builder.chunk = &chunk;
-    thread_local ClassLists lists;
+    thread_local Gathered gathered;
     const KindTables kinds = GatherKinds();
     const ChunkMasks masks(chunk, kinds.flags);
-    GatherCells(chunk, masks, kinds, lists);
-    DrawCells(builder, lists, masks.floor);
+    GatherCells(chunk, masks, kinds, gathered);
+    DrawCells(builder, gathered, masks.floor);
 }
 
 ChunkMeshBuilder& ChunkBuilder::BuildChunk(const Chunk& chunk) {
