@@ -74,6 +74,14 @@ public:
     static void BuildBox(ChunkMeshBuilder& builder, const Box& box,
                          std::span<const engine::Vector2> boxTexCoords, const Face& face,
                          BlockPosition pos, BlockDirection dir);
+    // A box turned about the cell, worked out once: its corners in the cell and their normals.
+    struct Turned {
+        std::array<engine::Vector3, 24> corners, normals;
+    };
+    static Turned TurnedOf(const Box& box, BlockDirection dir);
+    static void BuildBox(ChunkMeshBuilder& builder, const Turned& box,
+                         std::span<const engine::Vector2> boxTexCoords, const Face& face,
+                         BlockPosition pos);  // as the turned box above, worked out before
 };
 
 constexpr std::array<engine::Vector3, 4> BoxBuilder::CreateFaceVertices(CubeSide side, float z) {

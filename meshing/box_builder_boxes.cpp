@@ -76,14 +76,27 @@ void BoxBuilder::BuildBox(ChunkMeshBuilder& builder, const Model& box, const Fac
 void BoxBuilder::BuildBox(ChunkMeshBuilder& builder, const Box& box,
                           std::span<const engine::Vector2> boxTexCoords, const Face& face,
                           BlockPosition pos, BlockDirection dir) {
+    BuildBox(builder, TurnedOf(box, dir), boxTexCoords, face, pos);
+}
+
+BoxBuilder::Turned BoxBuilder::TurnedOf(const Box& box, BlockDirection dir) {
+    Turned turned;
+    for (std::size_t i = 0; i < turned.corners.size(); ++i) {
+        turned.corners[i] =
+            BlockDirectionUtils::TransformBlockVertex(Lerp(boxVertices[i], box), dir);
+        turned.normals[i] = BlockDirectionUtils::TransformVector(boxNormals[i], dir);
+    }
+    return turned;
+}
+
+void BoxBuilder::BuildBox(ChunkMeshBuilder& builder, const Turned& box,
+                          std::span<const engine::Vector2> boxTexCoords, const Face& face,
+                          BlockPosition pos) {
     const engine::Vector3 offset(pos);
     MeshBuildUtils::AddIndices(builder, boxIndices, face.materialID);
-    MeshBuildUtils::AddNormals(builder, boxNormals, dir);
+    MeshBuildUtils::AddNormals(builder, box.normals);
     MeshBuildUtils::AddTexCoords(builder, boxTexCoords, face.rect);
-    engine::Vector3* out = MeshBuildUtils::Extend(builder.vertices, 24);
-    for (engine::Vector3 corner : boxVertices) {
-        *out++ = BlockDirectionUtils::TransformBlockVertex(Lerp(corner, box), dir) + offset;
-    }
+    MeshBuildUtils::AddVertices(builder, box.corners, offset);
     builder.topology.emplace_back(pos, BlockTopologyType::Vertex, 24);
 }
 

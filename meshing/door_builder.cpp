@@ -47,8 +47,16 @@ void DoorBuilder::Build(ChunkMeshBuilder& builder, const DoorShape& door, DataBl
     // The hand and the open state each mirror the picture; together they cancel out.
     const bool swapped =
         block.GetBit(DoorShape::RIGHT_HAND_MASK) != block.GetBit(DoorShape::DOOR_STATE_MASK);
-    BoxBuilder::BuildBox(builder, DoorShape::box, swapped ? invTexCoords : texCoords, *door.face,
-                         pos, DoorShape::GetFinalBlockDirection(block));
+    // The slab turned each of the four ways a door faces, worked out once.
+    static const std::array<BoxBuilder::Turned, 4> turned = [] {
+        std::array<BoxBuilder::Turned, 4> all{};
+        for (std::size_t d = 0; d < all.size(); ++d) {
+            all[d] = BoxBuilder::TurnedOf(DoorShape::box, static_cast<BlockDirection>(d));
+        }
+        return all;
+    }();
+    const auto dir = static_cast<std::size_t>(DoorShape::GetFinalBlockDirection(block)) & 3u;
+    BoxBuilder::BuildBox(builder, turned[dir], swapped ? invTexCoords : texCoords, *door.face, pos);
 }
 
 ChunkMeshBuilder DoorBuilder::Build(const DoorShape& door) {
