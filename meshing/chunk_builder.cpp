@@ -313,7 +313,7 @@ void DrawCells(ChunkMeshBuilder& builder, const Gathered& gathered, bool floor) 
     DrawEach(gathered.Of(ShapeClass::Stair), [&](const DrawnCell& c, const KindShape& s) {
         // The cube rule's sides, and the bottom onto the floor of the world, which is no cell.
         const unsigned seeThrough = c.cubeSides | (floor && c.pos.y == 0 ? 1u << BOTTOM : 0u);
-        StairBuilder::Build(builder, *s.stair, c.cell, c.pos, seeThrough);
+        StairBuilder::BuildSides(builder, *s.stair, c.cell, c.pos, seeThrough);
     });
     DrawEach(gathered.Of(ShapeClass::Fence), [&](const DrawnCell& c, const KindShape& s) {
         FenceBuilder::Build(builder, *s.fence, c.pos, c.pos.ToIndex());

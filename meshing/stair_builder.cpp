@@ -102,11 +102,11 @@ const std::array<std::vector<engine::Vector2>, 6> StairBuilder::texCoords{
 
 void StairBuilder::Build(ChunkMeshBuilder& builder, const StairShape& stair, DataBlock block,
                          BlockPosition pos, int index) {
-    Build(builder, stair, block, pos, SeeThroughSides(*builder.chunk, index));
+    BuildSides(builder, stair, block, pos, SeeThroughSides(*builder.chunk, index));
 }
 
-void StairBuilder::Build(ChunkMeshBuilder& builder, const StairShape& stair, DataBlock block,
-                         BlockPosition pos, unsigned seeThrough) {
+void StairBuilder::BuildSides(ChunkMeshBuilder& builder, const StairShape& stair, DataBlock block,
+                              BlockPosition pos, unsigned seeThrough) {
     const BlockDirection dir = block.GetDirection();
     // Whether the neighbour across the model side, once turned into the world, shows it.
     const auto shown = [&](CubeSide side) {

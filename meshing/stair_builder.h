@@ -35,8 +35,8 @@ public:
                       BlockPosition pos, int index);
     // The same given the cells across that are see-through, bit s for the world's CubeSide s
     // (SeeThroughSides), for callers that know them.
-    static void Build(ChunkMeshBuilder& builder, const StairShape& stair, DataBlock block,
-                      BlockPosition pos, unsigned seeThrough);
+    static void BuildSides(ChunkMeshBuilder& builder, const StairShape& stair, DataBlock block,
+                           BlockPosition pos, unsigned seeThrough);
     // Bit s set when the neighbour across CubeSide s of the cell at index can be seen through.
     static unsigned SeeThroughSides(const Chunk& chunk, int index);
     static ChunkMeshBuilder Build(const StairShape& stair);  // preview: unturned, every side
