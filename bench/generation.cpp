@@ -151,14 +151,15 @@ void RunTimed(benchmark::State& state, double items, Baselines baselines,
     state.counters["old_ratio"] = totalNs / all / baselines.old;
 }
 
-// Terrain: items are cells written; the old baseline writes the same cells, column by column, as
-// one block, with no noise.
+// Terrain on a cleared map, as a new game runs it (the clearing untimed); items are cells written.
+// The old baseline writes the same cells into the existing chunks, column by column, as one
+// block, with no noise.
 void BM_GenerateTerrain(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     IslandWorld w(size);
     w.PrepareFor(IslandWorld::TERRAIN);
     const double cells = w.TerrainCells();
-    w.island->GenerateTerrain(w.map());  // the chunks exist from here on, as after a first pass
+    w.island->GenerateTerrain(w.map());  // the chunks the baselines write
     // The same cells in the same order (chunk by chunk, x fastest), as one block.
     const DataBlock rock(w.island->rock);
     std::vector<int> tops;
@@ -193,7 +194,8 @@ void BM_GenerateTerrain(benchmark::State& state) {
     const double write = bench::WriteAtMemorySpeedNsPerItem(CellBytes(w.map()), cells, 5);
     state.counters["cells_per_second"] = 0;
     RunTimed(
-        state, cells, {write, old}, [] {}, [&] { w.island->GenerateTerrain(w.map(), &w.heights); });
+        state, cells, {write, old}, [&] { MapSetup::Clear(w.map()); },
+        [&] { w.island->GenerateTerrain(w.map(), &w.heights); });
     state.counters["cells_per_second"] = 1e9 / state.counters["ns_per_item"];
 }
 BENCHMARK(BM_GenerateTerrain)->Arg(512)->Arg(1024)->Unit(benchmark::kMillisecond)->UseManualTime();
