@@ -1,6 +1,7 @@
 #include "generation/fast_perlin_noise_2d.h"
 
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <utility>
 
@@ -29,6 +30,64 @@ FastPerlinNoise2D::FastPerlinNoise2D(float noiseScale, int octaveCount)
       maxValue(1.0f - std::pow(0.5f, static_cast<float>(octaveCount))),
       invMaxValue(1.0f / maxValue),
       FP_invMaxValue(static_cast<int>(invMaxValue * static_cast<float>(FP_ONE))) {}
+
+void FastPerlinNoise2D::Noise01Block(int x0, int y0, int columns, int rows, int max,
+                                     Block& out) const {
+    // At most this many lattice lines a block's octave spans have their blends tabled (the
+    // island's five octaves span at most 28); a wider span samples each column on its own.
+    constexpr int LINES_MAX = 64;
+    std::array<int, BLOCK_SIDE> fx, fy;
+    for (int i = 0; i < columns; ++i) fx[i] = ToFixed(static_cast<float>(x0 + i), offset.x);
+    for (int j = 0; j < rows; ++j) fy[j] = ToFixed(static_cast<float>(y0 + j), offset.y);
+    Block sum{};
+    for (int o = 0; o < octaves; ++o) {
+        // Along x, every row alike: each column's two lattice rows of perm and its blend.
+        std::array<int, BLOCK_SIDE> row0, row1, sx;
+        for (int i = 0; i < columns; ++i) {
+            const int ox = fx[i] << o;
+            const int ix = ox >> FP_SHIFT_AMOUNT;
+            row0[i] = perm[ix & SIZE_MASK];
+            row1[i] = perm[(ix + 1) & SIZE_MASK];
+            sx[i] = SmoothStep(ox & FP_FRACT_MASK);
+        }
+        int first = INT_MAX, last = INT_MIN;
+        for (int j = 0; j < rows; ++j) {
+            const int iy = (fy[j] << o) >> FP_SHIFT_AMOUNT;
+            first = iy < first ? iy : first;
+            last = iy > last ? iy : last;
+        }
+        if (rows == 0 || last - first + 2 > LINES_MAX) {
+            for (int j = 0; j < rows; ++j) {
+                for (int i = 0; i < columns; ++i)
+                    sum[j][i] += InterpolatedNoise(fx[i] << o, fy[j] << o) >> o;
+            }
+            continue;
+        }
+        // The x blend of every lattice line from first to last + 1, by line - first.
+        std::array<std::array<int, BLOCK_SIDE>, LINES_MAX> lines;
+        for (int l = 0; l <= last - first + 1; ++l) {
+            const int y = (first + l) & SIZE_MASK;
+            std::array<int, BLOCK_SIDE>& line = lines[static_cast<std::size_t>(l)];
+            for (int i = 0; i < columns; ++i)
+                line[i] = Lerp(permRandom[row0[i] + y], permRandom[row1[i] + y], sx[i]);
+        }
+        for (int j = 0; j < rows; ++j) {
+            const int oy = fy[j] << o;
+            const auto l = static_cast<std::size_t>((oy >> FP_SHIFT_AMOUNT) - first);
+            const int sy = SmoothStep(oy & FP_FRACT_MASK);
+            const std::array<int, BLOCK_SIDE>&p = lines[l], &q = lines[l + 1];
+            std::array<int, BLOCK_SIDE>& total = sum[static_cast<std::size_t>(j)];
+            for (int i = 0; i < columns; ++i) total[i] += Lerp(p[i], q[i], sy) >> o;
+        }
+    }
+    for (int j = 0; j < rows; ++j) {
+        for (int i = 0; i < columns; ++i) {
+            const int n = ((FP_invMaxValue * sum[j][i] >> FP_SHIFT_AMOUNT) + FP_ONE) >> 1;
+            const int v = (n * max) >> FP_SHIFT_AMOUNT;
+            out[j][i] = v < 0 ? 0 : v > max ? max : v;
+        }
+    }
+}
 
 void FastPerlinNoise2D::FillTables(std::uint32_t seed) {
     RandomExts::Generator rnd(seed);

@@ -4,9 +4,7 @@
 // Evaluation only reads the tables, so any number of threads may sample at once.
 
 #include <array>
-#include <climits>
 #include <cstdint>
-#include <span>
 
 #include "engine/core/math.h"
 
@@ -31,11 +29,13 @@ public:
     int Noise01(int x, int y) const;  // fixed-point lattice coordinates -> 0..4096 (0..4093 at 5)
     float Noise01(float x, float y) const;         // world coordinates -> 0..1
     int Noise01(float x, float y, int max) const;  // world coordinates -> 0..max
-    static constexpr int ROW_MAX = 32;
-    // Noise01(x0 + i, y, max) into out[i] for a row of at most ROW_MAX columns at once: the
-    // row's y terms are shared, and a lattice cell's corners are loaded once for the columns
-    // that fall in it.
-    void Noise01Row(int x0, int y, int max, std::span<int> out) const;
+    static constexpr int BLOCK_SIDE = 32;
+    using Block = std::array<std::array<int, BLOCK_SIDE>, BLOCK_SIDE>;  // by y - y0, then x - x0
+    // Noise01(x0 + i, y0 + j, max) into out[j][i] for i below `columns` and j below `rows`
+    // (at most BLOCK_SIDE each) at once. An octave blends each lattice line the block spans
+    // along x once for every column, and then each row is a blend of two of those lines: one
+    // loop with no loads but rows of a table, which the compiler vectorises.
+    void Noise01Block(int x0, int y0, int columns, int rows, int max, Block& out) const;
     int ToFixed(float v, float offsetAxis) const {  // scale and offset, truncated toward 0
         return static_cast<int>((scale * v + offsetAxis) * static_cast<float>(FP_ONE));
     }
@@ -84,41 +84,6 @@ inline float FastPerlinNoise2D::Noise01(float x, float y) const {
 inline int FastPerlinNoise2D::Noise01(float x, float y, int max) const {
     const int v = (Noise01(ToFixed(x, offset.x), ToFixed(y, offset.y)) * max) >> FP_SHIFT_AMOUNT;
     return v < 0 ? 0 : v > max ? max : v;
-}
-
-inline void FastPerlinNoise2D::Noise01Row(int x0, int y, int max, std::span<int> out) const {
-    const int count = static_cast<int>(out.size());
-    std::array<int, ROW_MAX> fx, sum;
-    for (int i = 0; i < count; ++i) {
-        fx[i] = ToFixed(static_cast<float>(x0 + i), offset.x);
-        sum[i] = 0;
-    }
-    const int fy = ToFixed(static_cast<float>(y), offset.y);
-    for (int o = 0; o < octaves; ++o) {
-        const int oy = fy << o;
-        const int iy = oy >> FP_SHIFT_AMOUNT, sy = SmoothStep(oy & FP_FRACT_MASK);
-        const int y0 = iy & SIZE_MASK, y1 = (iy + 1) & SIZE_MASK;
-        int cell = INT_MIN, a0 = 0, b0 = 0, a1 = 0, b1 = 0;  // the corners of the last cell
-        for (int i = 0; i < count; ++i) {
-            const int ox = fx[i] << o;
-            const int ix = ox >> FP_SHIFT_AMOUNT;
-            if (ix != cell) {
-                const int row0 = perm[ix & SIZE_MASK], row1 = perm[(ix + 1) & SIZE_MASK];
-                a0 = permRandom[row0 + y0];
-                b0 = permRandom[row1 + y0];
-                a1 = permRandom[row0 + y1];
-                b1 = permRandom[row1 + y1];
-                cell = ix;
-            }
-            const int sx = SmoothStep(ox & FP_FRACT_MASK);
-            sum[i] += Lerp(Lerp(a0, b0, sx), Lerp(a1, b1, sx), sy) >> o;
-        }
-    }
-    for (int i = 0; i < count; ++i) {
-        const int n = ((FP_invMaxValue * sum[i] >> FP_SHIFT_AMOUNT) + FP_ONE) >> 1;
-        const int v = (n * max) >> FP_SHIFT_AMOUNT;
-        out[static_cast<std::size_t>(i)] = v < 0 ? 0 : v > max ? max : v;
-    }
 }
 
 }  // namespace voxisle

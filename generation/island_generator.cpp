@@ -94,15 +94,6 @@ void IslandGenerator::GenerateStep(Map& map, int step) {
     }
 }
 
-std::span<const DataBlock> IslandGenerator::LandRun(const ColumnLayers& layers, int from, int to) {
-    return {layers.land.data() + from, static_cast<std::size_t>(std::max(to - from, 0))};
-}
-
-std::span<const DataBlock> IslandGenerator::SeaRun(const ColumnLayers& layers, int height) {
-    const int from = std::min(height, SEA_TOP);
-    return {layers.sea.data() + from, static_cast<std::size_t>(SEA_TOP - from)};
-}
-
 const Block* IslandGenerator::GetBlock(int y) const {
     const auto level = static_cast<float>(y);
     if (level < SAND_LEVEL * TERRAIN_HEIGHT) return sand;
@@ -114,19 +105,35 @@ const Block* IslandGenerator::GetBlock(int y) const {
 IslandGenerator::ColumnLayers IslandGenerator::Layers() const {
     ColumnLayers layers;
     for (int y = 0; y < TERRAIN_HEIGHT; ++y) layers.land[y] = DataBlock(GetBlock(y));
-    layers.sea.fill(DataBlock(water));
-    layers.land[0] = layers.sea[0] = DataBlock(bedrock);
+    layers.land[0] = DataBlock(bedrock);
     for (int height = 0; height <= TERRAIN_HEIGHT; ++height) {
-        int top = -1;
-        for (int y = 0; y < height; ++y) top = layers.land[y].IsEmpty() ? top : y;
-        for (int y = height; y < SEA_TOP; ++y) top = layers.sea[y].IsEmpty() ? top : y;
-        layers.top[height] = top;
         const auto h = static_cast<std::size_t>(height);
-        layers.lowLand[h] = Chunk::LightOf(LandRun(layers, 0, std::min(height, Chunk::Y_SIZE)));
-        layers.highLand[h] = Chunk::LightOf(LandRun(layers, Chunk::Y_SIZE, height));
-        layers.seaLight[h] = Chunk::LightOf(SeaRun(layers, height));
+        std::array<DataBlock, Chunk::Y_SIZE>& low = layers.low[h];
+        low.fill(DataBlock());
+        for (int y = 0; y < std::max(std::min(height, Chunk::Y_SIZE), SEA_TOP); ++y) {
+            low[y] = y < height ? layers.land[y] : y == 0 ? DataBlock(bedrock) : DataBlock(water);
+        }
+        int top = -1;
+        for (int y = 0; y < std::max(height, SEA_TOP); ++y) {
+            const DataBlock cell = y < Chunk::Y_SIZE ? low[y] : layers.land[y];
+            top = cell.IsEmpty() ? top : y;
+        }
+        layers.top[h] = top;
+        layers.lowLight[h] = Chunk::LightOf(ColumnRun(layers, height, 0).cells);
+        layers.highLight[h] = Chunk::LightOf(ColumnRun(layers, height, 1).cells);
     }
     return layers;
+}
+
+IslandGenerator::Run IslandGenerator::ColumnRun(const ColumnLayers& layers, int height, int layer) {
+    const auto h = static_cast<std::size_t>(height);
+    if (layer == 0) {
+        const int length = std::max(std::min(height, Chunk::Y_SIZE), SEA_TOP);
+        return {{layers.low[h].data(), static_cast<std::size_t>(length)}, layers.lowLight[h]};
+    }
+    const int length = std::max(height - Chunk::Y_SIZE, 0);
+    return {{layers.land.data() + Chunk::Y_SIZE, static_cast<std::size_t>(length)},
+            layers.highLight[h]};
 }
 
 void IslandGenerator::GenerateColumn(Map& map, int x, int z, int height) const {
@@ -136,17 +143,12 @@ void IslandGenerator::GenerateColumn(Map& map, int x, int z, int height) const {
 
 void IslandGenerator::WriteColumn(Map& map, const ColumnLayers& layers, int x, int z, int height) {
     // A column is contiguous in its chunk's cells (y is the low part of the index), so the
-    // column is written as two runs of stores, one per chunk layer it reaches.
+    // column is written as one run per chunk layer it reaches.
     const ChunkBlockIndex base = WorldPosition::ToChunkAndBlockIndex(x, 0, z);
-    Chunk& lower = *map.GetChunkInstance(base.chunk);
-    const int lowTop = std::min(height, Chunk::Y_SIZE);
-    const auto h = static_cast<std::size_t>(height);
-    lower.SetRun(base.block, LandRun(layers, 0, lowTop), layers.lowLand[h]);
-    if (height < SEA_TOP)
-        lower.SetRun(base.block + height, SeaRun(layers, height), layers.seaLight[h]);
-    if (height > Chunk::Y_SIZE) {
-        Chunk& upper = *map.GetChunkInstance(base.chunk + ChunkIndex::DY);
-        upper.SetRun(base.block, LandRun(layers, Chunk::Y_SIZE, height), layers.highLand[h]);
+    for (int layer = 0; layer < 2 && (layer == 0 || height > Chunk::Y_SIZE); ++layer) {
+        const Run run = ColumnRun(layers, height, layer);
+        map.GetChunkInstance(base.chunk + layer * ChunkIndex::DY)
+            ->SetRun(base.block, run.cells, run.light);
     }
 }
 
@@ -154,23 +156,47 @@ void IslandGenerator::GenerateTerrain(Map& map, HeightMap* heights) {
     const TerrainGenerator& terrain = Terrain();
     const ColumnLayers layers = Layers();
     const int maxX = std::min(sizeX, Map::X_SIZE), maxZ = std::min(sizeZ, Map::Z_SIZE);
-    // Each column depends on its own noise only, so the columns go chunk by chunk, x fastest:
-    // then every store follows the one before in the chunk's cells. The heights of a chunk's
-    // row of columns are sampled at once.
-    static_assert(FastPerlinNoise2D::ROW_MAX >= Chunk::X_SIZE);
+    // Each column depends on its own noise only, so the columns go chunk by chunk: the heights
+    // of a chunk column are sampled at once, then its chunks are written, x fastest, so that
+    // every store follows the one before in the chunk's cells. A chunk not made yet is filled
+    // before the map publishes it, with plain stores.
+    static_assert(FastPerlinNoise2D::BLOCK_SIDE >= Chunk::X_SIZE &&
+                  FastPerlinNoise2D::BLOCK_SIDE >= Chunk::Z_SIZE);
+    FastPerlinNoise2D::Block block;
     for (int z0 = 0; z0 < maxZ; z0 += Chunk::Z_SIZE) {
         for (int x0 = 0; x0 < maxX; x0 += Chunk::X_SIZE) {
             const int z1 = std::min(z0 + Chunk::Z_SIZE, maxZ),
                       x1 = std::min(x0 + Chunk::X_SIZE, maxX);
-            std::array<int, Chunk::X_SIZE> row;
-            const std::span<int> rowHeights(row.data(), static_cast<std::size_t>(x1 - x0));
+            terrain.GetNoiseBlock(x0, z0, x1 - x0, z1 - z0, TERRAIN_HEIGHT, block);
+            auto heightAt = [&](int x, int z) {
+                return block[static_cast<std::size_t>(z - z0)][static_cast<std::size_t>(x - x0)];
+            };
+            int highest = 0;
             for (int z = z0; z < z1; ++z) {
-                terrain.GetNoiseRow(x0, z, TERRAIN_HEIGHT, rowHeights);
                 for (int x = x0; x < x1; ++x) {
-                    const int height = row[static_cast<std::size_t>(x - x0)];
-                    WriteColumn(map, layers, x, z, height);
+                    const int height = heightAt(x, z);
+                    highest = std::max(highest, height);
                     if (heights != nullptr) heights->Set(x, z, layers.top[height]);
                 }
+            }
+            const int lowerIndex = WorldPosition::ToChunkIndex(x0, 0, z0);
+            const int upperIndex = lowerIndex + ChunkIndex::DY;
+            if (map.GetChunk(lowerIndex) != nullptr || map.GetChunk(upperIndex) != nullptr) {
+                for (int z = z0; z < z1; ++z) {
+                    for (int x = x0; x < x1; ++x) WriteColumn(map, layers, x, z, heightAt(x, z));
+                }
+                continue;
+            }
+            for (int layer = 0; layer < 2 && (layer == 0 || highest > Chunk::Y_SIZE); ++layer) {
+                map.CreateChunk(lowerIndex + layer * ChunkIndex::DY, [&](Chunk& chunk) {
+                    for (int z = z0; z < z1; ++z) {
+                        for (int x = x0; x < x1; ++x) {
+                            const Run run = ColumnRun(layers, heightAt(x, z), layer);
+                            chunk.FillRun(WorldPosition::ToBlockIndex(x, 0, z), run.cells,
+                                          run.light);
+                        }
+                    }
+                });
             }
         }
     }

@@ -77,17 +77,22 @@ private:
     // The cells of a column by y, as the blocks stand when a pass starts.
     struct ColumnLayers {
         std::array<DataBlock, TERRAIN_HEIGHT> land;  // below the column's height; 0 is bedrock
-        std::array<DataBlock, SEA_TOP> sea;          // from the height up to 24; 0 is bedrock
-        std::array<int, TERRAIN_HEIGHT + 1> top;     // the top non-empty cell by height, or -1
-        // By height, the light of the runs a column of that height writes (Chunk::LightOf): its
-        // land in the lowest chunk, its land above that, its sea.
-        std::array<Chunk::RunLight, TERRAIN_HEIGHT + 1> lowLand, highLand, seaLight;
+        // By height, a column's cells in the lowest chunk from its bottom: the land below the
+        // height, then water up to the sea surface (24); 0 is bedrock.
+        std::array<std::array<DataBlock, Chunk::Y_SIZE>, TERRAIN_HEIGHT + 1> low;
+        std::array<int, TERRAIN_HEIGHT + 1> top;  // the top non-empty cell by height, or -1
+        // By height, the light (Chunk::LightOf) of the run a column of that height writes into
+        // the lowest chunk and into the one above.
+        std::array<Chunk::RunLight, TERRAIN_HEIGHT + 1> lowLight, highLight;
     };
     ColumnLayers Layers() const;
-    // The land cells from ... to - 1 of a column (none when to is not above from), and the sea
-    // cells of a column of the height.
-    static std::span<const DataBlock> LandRun(const ColumnLayers& layers, int from, int to);
-    static std::span<const DataBlock> SeaRun(const ColumnLayers& layers, int height);
+    // The run of cells a column of the height writes into its chunk of layer 0 or 1, from the
+    // chunk's bottom (none in layer 1 up to the chunk's height), and its light.
+    struct Run {
+        std::span<const DataBlock> cells;
+        const Chunk::RunLight& light;
+    };
+    static Run ColumnRun(const ColumnLayers& layers, int height, int layer);
     static void WriteColumn(Map& map, const ColumnLayers& layers, int x, int z, int height);
     TerrainGenerator& Terrain() const;
     double generationStart = 0;  // the one on this object; std::logic_error without one

@@ -40,13 +40,16 @@ int TerrainGenerator::GetNoise(float x, float z, int max) const {
     return std::clamp(static_cast<int>(static_cast<float>(max) * GetNoise(x, z)), 0, max);
 }
 
-void TerrainGenerator::GetNoiseRow(int x0, int z, int max, std::span<int> out) const {
-    noise.Noise01Row(x0, z, CURVE_SIZE - 1, out);
-    const auto fz = static_cast<float>(z);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const auto x = static_cast<float>(x0 + static_cast<int>(i));
-        const float value = curveTable[out[i]] * RimFactor(x, fz);
-        out[i] = std::clamp(static_cast<int>(static_cast<float>(max) * value), 0, max);
+void TerrainGenerator::GetNoiseBlock(int x0, int z0, int columns, int rows, int max,
+                                     FastPerlinNoise2D::Block& out) const {
+    noise.Noise01Block(x0, z0, columns, rows, CURVE_SIZE - 1, out);
+    for (int j = 0; j < rows; ++j) {
+        const auto z = static_cast<float>(z0 + j);
+        for (int i = 0; i < columns; ++i) {
+            int& height = out[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)];
+            const float value = curveTable[height] * RimFactor(static_cast<float>(x0 + i), z);
+            height = std::clamp(static_cast<int>(static_cast<float>(max) * value), 0, max);
+        }
     }
 }
 

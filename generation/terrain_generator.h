@@ -4,7 +4,6 @@
 // the noise tables, the curve table and the area, so preview workers may call it concurrently.
 
 #include <array>
-#include <span>
 
 #include "engine/core/component.h"
 #include "generation/fast_perlin_noise_2d.h"
@@ -30,8 +29,10 @@ public:
 
     float GetNoise(float x, float z) const;         // relative height in [0, 1]
     int GetNoise(float x, float z, int max) const;  // integer part of max * GetNoise, in 0..max
-    // GetNoise(x0 + i, z, max) into out[i], for at most FastPerlinNoise2D::ROW_MAX columns.
-    void GetNoiseRow(int x0, int z, int max, std::span<int> out) const;
+    // GetNoise(x0 + i, z0 + j, max) into out[j][i], for a block of columns as
+    // FastPerlinNoise2D::Noise01Block samples them.
+    void GetNoiseBlock(int x0, int z0, int columns, int rows, int max,
+                       FastPerlinNoise2D::Block& out) const;
 
 private:
     float RimFactor(float x, float z) const;  // 1 inside the rim's start, 0 at and beyond the rim

@@ -80,22 +80,12 @@ public:
     // SetBlock each does, with the column's masks changed once; `light` is LightOf(cells), which
     // a caller writing the same runs again and again works out once.
     void SetRun(int blockIndex, std::span<const DataBlock> cells, const RunLight& light) {
-        const auto column = static_cast<std::size_t>(blockIndex >> Y_BITS);
-        if ((glowColumns[column >> 5] >> (column & 31) & 1) != 0 || light.glows) {
-            SetCells(blockIndex, cells);
-            return;
-        }
-        // No glowing cell in the column before or in the run: the run's masks replace the
-        // column's bits over the run as a whole.
-        for (std::size_t k = 0; k < cells.size(); ++k) {
-            engine::StoreRelaxed(blocks[blockIndex + static_cast<int>(k)], cells[k].Pack());
-        }
-        const int y0 = blockIndex & Y_MASK;
-        const auto run = static_cast<std::uint32_t>((std::uint64_t{1} << cells.size()) - 1) << y0;
-        ColumnLight& masks = lightMasks[column];
-        masks.stops = (masks.stops & ~run) | light.masks.stops << y0;
-        masks.fluid = (masks.fluid & ~run) | light.masks.fluid << y0;
-        masks.dim = (masks.dim & ~run) | light.masks.dim << y0;
+        WriteRun<true>(blockIndex, cells, light);
+    }
+    // As SetRun, into a chunk no other thread can reach yet (one that Map::CreateChunk hands to
+    // its fill before publishing it): plain stores, which the compiler may merge into wide ones.
+    void FillRun(int blockIndex, std::span<const DataBlock> cells, const RunLight& light) {
+        WriteRun<false>(blockIndex, cells, light);
     }
     void SetRun(int blockIndex, std::span<const DataBlock> cells) {
         SetRun(blockIndex, cells, LightOf(cells));
@@ -169,6 +159,32 @@ private:
         if ((flips & CatalogueTables::LIGHT_GLOWS) != 0) CountGlow(blockIndex);
     }
     void SetCells(int blockIndex, std::span<const DataBlock> cells);  // SetBlock each
+    // SetRun and FillRun: the cells as one relaxed atomic store each where other threads may
+    // read them (SHARED), else as plain stores.
+    template <bool SHARED>
+    void WriteRun(int blockIndex, std::span<const DataBlock> cells, const RunLight& light) {
+        const auto column = static_cast<std::size_t>(blockIndex >> Y_BITS);
+        if ((glowColumns[column >> 5] >> (column & 31) & 1) != 0 || light.glows) {
+            SetCells(blockIndex, cells);
+            return;
+        }
+        // No glowing cell in the column before or in the run: the run's masks replace the
+        // column's bits over the run as a whole.
+        std::uint16_t* run = blocks + blockIndex;
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            if constexpr (SHARED) {
+                engine::StoreRelaxed(run[k], cells[k].Pack());
+            } else {
+                run[k] = cells[k].Pack();
+            }
+        }
+        const int y0 = blockIndex & Y_MASK;
+        const auto bits = static_cast<std::uint32_t>((std::uint64_t{1} << cells.size()) - 1) << y0;
+        ColumnLight& masks = lightMasks[column];
+        masks.stops = (masks.stops & ~bits) | light.masks.stops << y0;
+        masks.fluid = (masks.fluid & ~bits) | light.masks.fluid << y0;
+        masks.dim = (masks.dim & ~bits) | light.masks.dim << y0;
+    }
     // The cell at blockIndex began or stopped glowing.
     void CountGlow(int blockIndex);
     void Refresh() const {

@@ -21,11 +21,11 @@ void Map::OnGone() {
 
 void Map::Destroy() { current.store(nullptr, std::memory_order_release); }
 
-Chunk* Map::CreateChunk(int chunkIndex) {
-    auto* chunk = new Chunk(ChunkIndex::ToPosition(chunkIndex), this);
+Chunk* Map::Publish(std::unique_ptr<Chunk> chunk) {
     if (createRenderer != nullptr) chunk->chunkRenderer = createRenderer(*this, *chunk);
-    (*chunks)[chunkIndex].store(chunk, std::memory_order_release);
-    return chunk;
+    Chunk* published = chunk.release();
+    (*chunks)[published->index].store(published, std::memory_order_release);
+    return published;
 }
 
 void Map::DropChunks() {

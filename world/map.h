@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "world/chunk.h"
 #include "world/chunk_grid.h"
+#include "world/chunk_index.h"
 #include "world/chunk_renderer_base.h"
 #include "world/world_position.h"
 
@@ -41,11 +42,21 @@ public:
     // The chunk in the slot, created when missing (main thread).
     Chunk* GetChunkInstance(int chunkIndex) {
         Chunk* chunk = GetChunk(chunkIndex);
-        return chunk != nullptr ? chunk : CreateChunk(chunkIndex);
+        return chunk != nullptr ? chunk : CreateChunk(chunkIndex, [](Chunk&) {});
     }
     Chunk* GetChunkInstance(ChunkPosition pos) { return GetChunkInstance(pos.ToIndex()); }
     Chunk* GetChunkInstance(int cx, int cy, int cz) {
         return GetChunkInstance(ChunkPosition::ToIndex(cx, cy, cz));
+    }
+
+    // Creates the chunk of an empty slot (main thread) and has fill(chunk) write its cells while
+    // no other thread can reach it, so with Chunk::FillRun; then gives it its renderer and
+    // publishes it.
+    template <class Fill>
+    Chunk* CreateChunk(int chunkIndex, Fill&& fill) {
+        std::unique_ptr<Chunk> chunk(new Chunk(ChunkIndex::ToPosition(chunkIndex), this));
+        fill(*chunk);
+        return Publish(std::move(chunk));
     }
 
     // Cells by world coordinates: outside the world reads empty and writes are ignored.
@@ -84,7 +95,7 @@ protected:
     void OnGone() override;
 
 private:
-    Chunk* CreateChunk(int chunkIndex);  // builds the chunk, then publishes it in its slot
+    Chunk* Publish(std::unique_ptr<Chunk> chunk);  // the renderer, then the chunk in its slot
 
     static inline std::atomic<Map*> current{nullptr};
     // Slots are published with release once the chunk is whole, so a worker sees null or a

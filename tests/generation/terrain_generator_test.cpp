@@ -61,9 +61,11 @@ TEST(TerrainGeneratorTest, TheRimSinksTheLandTowardsTheAreasEdge) {
     EXPECT_EQ(terrain->GetNoise(0, 0), 1.0f);
 }
 
-// A row sampled at once is the columns sampled one by one, for noises whose offsets put the row
-// across lattice cells and below zero, with a rim, at row lengths up to the longest.
-TEST(TerrainGeneratorTest, ARowOfHeightsIsItsColumnsOneByOne) {
+// A block sampled at once is the columns sampled one by one, for noises whose offsets put the
+// block across lattice cells and below zero, with a rim, at sizes up to the largest, and with
+// more lattice lines in an octave than the block tables (scale 0.9: 24 rows cross 87 at the
+// third octave).
+TEST(TerrainGeneratorTest, ABlockOfHeightsIsItsColumnsOneByOne) {
     engine::Runtime runtime;
     auto* terrain = engine::SceneObject::Create("Terrain")->Attach<TerrainGenerator>();
     terrain->SetCurve(TerrainCurve::Smooth({{0.0f, 0.0f}, {0.4f, 0.1f}, {1.0f, 1.0f}}));
@@ -72,25 +74,29 @@ TEST(TerrainGeneratorTest, ARowOfHeightsIsItsColumnsOneByOne) {
     struct Case {
         float scale;
         engine::Vector2 offset;
-        int octaves, x0, z, count;
+        int octaves, x0, z0, columns, rows;
     };
     const Case cases[] = {
-        {0.05f, {0.0f, 0.0f}, 5, 0, 0, 32},        {0.05f, {13.7f, -40.2f}, 5, 96, 211, 32},
-        {0.9f, {-3.3f, 2.1f}, 3, 250, 17, 19},     {0.013f, {-700.0f, -900.0f}, 7, 5, 299, 1},
-        {0.05f, {0.25f, 0.5f}, 5, 1000, 1023, 24},
+        {0.05f, {0.0f, 0.0f}, 5, 0, 0, 32, 32},       {0.05f, {13.7f, -40.2f}, 5, 96, 211, 32, 7},
+        {0.9f, {-3.3f, 2.1f}, 3, 250, 17, 19, 24},    {0.013f, {-700.0f, -900.0f}, 7, 5, 299, 1, 1},
+        {0.05f, {0.25f, 0.5f}, 5, 1000, 1023, 24, 1}, {-0.07f, {3.0f, 1.5f}, 5, 40, 60, 32, 32},
+        {0.05f, {0.0f, 0.0f}, 5, 64, 32, 1, 32},
     };
     for (const Case& c : cases) {
         terrain->noise = FastPerlinNoise2D(c.scale, c.octaves);
         terrain->noise.offset = c.offset;
-        std::vector<int> row(static_cast<std::size_t>(c.count)), noise(row.size());
-        terrain->GetNoiseRow(c.x0, c.z, 50, row);
-        terrain->noise.Noise01Row(c.x0, c.z, 1023, noise);
-        for (int i = 0; i < c.count; ++i) {
-            const auto x = static_cast<float>(c.x0 + i), z = static_cast<float>(c.z);
-            ASSERT_EQ(row[static_cast<std::size_t>(i)], terrain->GetNoise(x, z, 50))
-                << c.scale << " column " << i;
-            ASSERT_EQ(noise[static_cast<std::size_t>(i)], terrain->noise.Noise01(x, z, 1023))
-                << c.scale << " column " << i;
+        FastPerlinNoise2D::Block heights, noise;
+        terrain->GetNoiseBlock(c.x0, c.z0, c.columns, c.rows, 50, heights);
+        terrain->noise.Noise01Block(c.x0, c.z0, c.columns, c.rows, 1023, noise);
+        for (int j = 0; j < c.rows; ++j) {
+            for (int i = 0; i < c.columns; ++i) {
+                const auto x = static_cast<float>(c.x0 + i), z = static_cast<float>(c.z0 + j);
+                const auto row = static_cast<std::size_t>(j), column = static_cast<std::size_t>(i);
+                ASSERT_EQ(heights[row][column], terrain->GetNoise(x, z, 50))
+                    << c.scale << " column " << i << " row " << j;
+                ASSERT_EQ(noise[row][column], terrain->noise.Noise01(x, z, 1023))
+                    << c.scale << " column " << i << " row " << j;
+            }
         }
     }
 }
