@@ -108,32 +108,26 @@ IslandGenerator::ColumnLayers IslandGenerator::Layers() const {
     layers.land[0] = DataBlock(bedrock);
     for (int height = 0; height <= TERRAIN_HEIGHT; ++height) {
         const auto h = static_cast<std::size_t>(height);
-        std::array<DataBlock, Chunk::Y_SIZE>& low = layers.low[h];
-        low.fill(DataBlock());
-        for (int y = 0; y < std::max(std::min(height, Chunk::Y_SIZE), SEA_TOP); ++y) {
-            low[y] = y < height ? layers.land[y] : y == 0 ? DataBlock(bedrock) : DataBlock(water);
-        }
+        const int length = std::max(height, SEA_TOP);
         int top = -1;
-        for (int y = 0; y < std::max(height, SEA_TOP); ++y) {
-            const DataBlock cell = y < Chunk::Y_SIZE ? low[y] : layers.land[y];
+        for (int y = 0; y < length; ++y) {
+            const DataBlock cell = y < height ? layers.land[y]
+                                   : y == 0   ? DataBlock(bedrock)
+                                              : DataBlock(water);
+            layers.byHeight[h][static_cast<std::size_t>(y / Chunk::Y_SIZE)]
+                .cells[static_cast<std::size_t>(y % Chunk::Y_SIZE)] = cell;
             top = cell.IsEmpty() ? top : y;
         }
         layers.top[h] = top;
-        layers.lowLight[h] = Chunk::LightOf(ColumnRun(layers, height, 0).cells);
-        layers.highLight[h] = Chunk::LightOf(ColumnRun(layers, height, 1).cells);
+        for (int layer = 0; layer < 2; ++layer) {
+            Layer& cells = layers.byHeight[h][static_cast<std::size_t>(layer)];
+            cells.length = std::clamp(length - layer * Chunk::Y_SIZE, 0, Chunk::Y_SIZE);
+            cells.light =
+                Chunk::LightOf({cells.cells.data(), static_cast<std::size_t>(cells.length)});
+            cells.whole = Chunk::LightOf(cells.cells);
+        }
     }
     return layers;
-}
-
-IslandGenerator::Run IslandGenerator::ColumnRun(const ColumnLayers& layers, int height, int layer) {
-    const auto h = static_cast<std::size_t>(height);
-    if (layer == 0) {
-        const int length = std::max(std::min(height, Chunk::Y_SIZE), SEA_TOP);
-        return {{layers.low[h].data(), static_cast<std::size_t>(length)}, layers.lowLight[h]};
-    }
-    const int length = std::max(height - Chunk::Y_SIZE, 0);
-    return {{layers.land.data() + Chunk::Y_SIZE, static_cast<std::size_t>(length)},
-            layers.highLight[h]};
 }
 
 void IslandGenerator::GenerateColumn(Map& map, int x, int z, int height) const {
@@ -146,9 +140,10 @@ void IslandGenerator::WriteColumn(Map& map, const ColumnLayers& layers, int x, i
     // column is written as one run per chunk layer it reaches.
     const ChunkBlockIndex base = WorldPosition::ToChunkAndBlockIndex(x, 0, z);
     for (int layer = 0; layer < 2 && (layer == 0 || height > Chunk::Y_SIZE); ++layer) {
-        const Run run = ColumnRun(layers, height, layer);
+        const Layer& cells = layers.byHeight[static_cast<std::size_t>(height)][layer];
         map.GetChunkInstance(base.chunk + layer * ChunkIndex::DY)
-            ->SetRun(base.block, run.cells, run.light);
+            ->SetRun(base.block, {cells.cells.data(), static_cast<std::size_t>(cells.length)},
+                     cells.light);
     }
 }
 
@@ -191,9 +186,11 @@ void IslandGenerator::GenerateTerrain(Map& map, HeightMap* heights) {
                 map.CreateChunk(lowerIndex + layer * ChunkIndex::DY, [&](Chunk& chunk) {
                     for (int z = z0; z < z1; ++z) {
                         for (int x = x0; x < x1; ++x) {
-                            const Run run = ColumnRun(layers, heightAt(x, z), layer);
-                            chunk.FillRun(WorldPosition::ToBlockIndex(x, 0, z), run.cells,
-                                          run.light);
+                            // The whole column: its cells above the run are empty already.
+                            const Layer& cells =
+                                layers.byHeight[static_cast<std::size_t>(heightAt(x, z))][layer];
+                            chunk.FillRun(WorldPosition::ToBlockIndex(x, 0, z), cells.cells,
+                                          cells.whole);
                         }
                     }
                 });

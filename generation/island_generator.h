@@ -74,25 +74,22 @@ protected:
 
 private:
     static constexpr int SEA_TOP = static_cast<int>(WATER_LEVEL * TERRAIN_HEIGHT);  // 25
-    // The cells of a column by y, as the blocks stand when a pass starts.
+    // What a column of some height holds in one chunk layer: its cells from the chunk's bottom,
+    // how many of them the column writes, and the light (Chunk::LightOf) of those and of all.
+    struct Layer {
+        std::array<DataBlock, Chunk::Y_SIZE> cells{};  // empty from `length` up
+        int length = 0;
+        Chunk::RunLight light, whole;
+    };
+    // The cells of columns, as the blocks stand when a pass starts.
     struct ColumnLayers {
         std::array<DataBlock, TERRAIN_HEIGHT> land;  // below the column's height; 0 is bedrock
-        // By height, a column's cells in the lowest chunk from its bottom: the land below the
-        // height, then water up to the sea surface (24); 0 is bedrock.
-        std::array<std::array<DataBlock, Chunk::Y_SIZE>, TERRAIN_HEIGHT + 1> low;
+        // By height, then chunk layer: the land below the height, then water up to the sea
+        // surface (24), in the lowest chunk; the rest of the land in the one above.
+        std::array<std::array<Layer, 2>, TERRAIN_HEIGHT + 1> byHeight;
         std::array<int, TERRAIN_HEIGHT + 1> top;  // the top non-empty cell by height, or -1
-        // By height, the light (Chunk::LightOf) of the run a column of that height writes into
-        // the lowest chunk and into the one above.
-        std::array<Chunk::RunLight, TERRAIN_HEIGHT + 1> lowLight, highLight;
     };
     ColumnLayers Layers() const;
-    // The run of cells a column of the height writes into its chunk of layer 0 or 1, from the
-    // chunk's bottom (none in layer 1 up to the chunk's height), and its light.
-    struct Run {
-        std::span<const DataBlock> cells;
-        const Chunk::RunLight& light;
-    };
-    static Run ColumnRun(const ColumnLayers& layers, int height, int layer);
     static void WriteColumn(Map& map, const ColumnLayers& layers, int x, int z, int height);
     TerrainGenerator& Terrain() const;
     double generationStart = 0;  // the one on this object; std::logic_error without one
