@@ -209,11 +209,15 @@ void RunPass(benchmark::State& state, IslandWorld::Stage stage,
     const Baselines baselines = ColumnBaselines(w.map(), size);
     const double columns = static_cast<double>(size) * size;
     bool prepared = false;
+    const HeightMap tops = w.heights;  // as the plants find them
     RunTimed(
         state, columns, baselines,
         [&] {
             if (stage == IslandWorld::PLANTS) {
-                if (prepared) w.UndoPlants();
+                if (prepared) {
+                    w.UndoPlants();
+                    w.heights = tops;
+                }
                 engine::Random::InitState(SEED);
                 prepared = true;
             } else if (stage != IslandWorld::LIGHT || !prepared) {
