@@ -1,11 +1,12 @@
 #pragma once
 // Chunk: 32 x 32 x 32 cells of the world with their place in the chunk grid and their renderer.
 // Cells are read by mesh workers while the main thread writes them, so each cell is accessed as
-// one relaxed 16-bit atomic: a reader sees the old or the new cell, never a mix. Every write also
-// keeps what the whole-map light needs of the cells: each column's light masks, the count of
-// glowing cells and the columns they are in, so that the light reads bits instead of cells and
-// the glow pass reads only those columns. A deleted chunk's storage is kept for the next chunk
-// made, so a new world reuses the last one's memory.
+// one relaxed 16-bit atomic: a reader sees the old or the new cell, never a mix (a chunk not yet
+// published may be filled with plain stores). Every write also keeps what the whole-map light
+// needs of the cells: each column's light masks, the count of glowing cells and the columns they
+// are in, so that the light reads bits instead of cells and the glow pass reads only those
+// columns. A deleted chunk's storage is kept for the next chunk made, so a new world reuses the
+// last one's memory.
 
 #include <array>
 #include <cstddef>
@@ -143,7 +144,7 @@ private:
     DataBlock NeighborInOtherChunk(ChunkBlockIndex n) const;
 
     // Only ever read and written as relaxed atomics (engine::LoadRelaxed, StoreRelaxed), but
-    // for the memset of a chunk no other thread can reach.
+    // for the memset and the FillRun stores of a chunk no other thread can reach.
     mutable std::uint16_t blocks[ARRAY_SIZE];
     // Stores the cell; returns the light bits (CatalogueTables::light) that differ between the
     // cell's kind before and after.
