@@ -18,18 +18,25 @@ void BrowserStorage::MarkChanged() { changed.store(true, std::memory_order_relea
 #if defined(__EMSCRIPTEN__)
 
 // The page keeps the state of the reads and writes in Module.voxisleStorage: `ready` once read
-// in, `busy` while a write is under way. A refusal goes to the page's warning (voxislePage) and
-// to the console as an error. (JavaScript: not clang-formatted.)
+// in (or refused), `readIn` when the folder holds what the storage held, `busy` while a write is
+// under way. A refusal goes to the page's warning (voxislePage) and to the console as an error.
+// (JavaScript: not clang-formatted.)
 // clang-format off
 EM_JS(void, OpenStorage, (const char* folder), {
     const path = UTF8ToString(folder);
-    const storage = Module.voxisleStorage = {ready: false, busy: false};
+    const storage = Module.voxisleStorage = {ready: false, readIn: false, busy: false};
     storage.refused = function(what, error) {
         const text = "Your browser refused to " + what + " (" + (error && error.name || error) +
                      "): storage may be full or denied for this page. What you do now is kept " +
                      "until the page closes; download your saves from Load Map to keep them.";
         console.error("error: storage: " + text);
         if (Module.voxislePage) Module.voxislePage.warn(text);
+    };
+    // A write-back ends once, by the file system's answer or by the browser aborting it.
+    storage.written = function(error) {
+        if (!storage.busy) return;
+        storage.busy = false;
+        if (error) storage.refused("store your saves", error);
     };
     try {
         FS.mkdirTree(path);
@@ -45,7 +52,19 @@ EM_JS(void, OpenStorage, (const char* folder), {
         }, function() {});
     }
     FS.syncfs(true, function(error) {
-        if (error) storage.refused("read back your saves", error);
+        if (error) {
+            storage.refused("read back your saves", error);
+        } else {
+            storage.readIn = true;
+            // Storage full shows only as the write's transaction aborting at its commit
+            // (QuotaExceededError), which the file system never answers; the abort reaches the
+            // database the read opened.
+            IDBFS.getDB(path, function(error, db) {
+                if (db) db.addEventListener("abort", function(event) {
+                    storage.written(event.target.error || "AbortError");
+                });
+            });
+        }
         storage.ready = true;
     });
 });
@@ -54,13 +73,13 @@ EM_JS(int, StorageReady, (), { return Module.voxisleStorage && Module.voxisleSto
 
 EM_JS(int, StorageBusy, (), { return Module.voxisleStorage && Module.voxisleStorage.busy; });
 
+// Storage that could not be read in may hold saves the folder lacks: written back from the
+// folder, they would be deleted. The folder then lives only as long as the page.
 EM_JS(void, SyncStorage, (), {
     const storage = Module.voxisleStorage;
+    if (!storage.readIn) return;
     storage.busy = true;
-    FS.syncfs(false, function(error) {
-        storage.busy = false;
-        if (error) storage.refused("store your saves", error);
-    });
+    FS.syncfs(false, storage.written);
 });
 // clang-format on
 

@@ -63,7 +63,11 @@ export class Session {
   // A page in a context of its own (its own storage). The page's clock stands still at
   // options.clockTime: the game seeds its islands from it, so every run plays the same island.
   static async open(browser, options) {
-    const context = await browser.newContext(options.context);
+    return Session.inContext(await browser.newContext(options.context), options);
+  }
+
+  // A page in a context already open (sharing its storage), set up as open() sets up its own.
+  static async inContext(context, options) {
     const page = await context.newPage();
     if (options.clockTime) await page.clock.setFixedTime(options.clockTime);
     // As many of the game's threads as this run has cores (a CI machine's two, a taskset's), not
