@@ -101,7 +101,8 @@ serve-web: web
 # server's tests and the tours in headless chromium (tests/web, playwright-core from its lock file;
 # CHROMIUM names another browser than the one on PATH).
 # The web build's unit suites under node, the game linked for the browser, and the tests of the
-# server and the picture reader; `make test-browser` then plays the tours in headless chromium.
+# server and the picture reader; `make test-browser` then plays the tours and the page's bad-input
+# cases (tests/web/page_faults.test.mjs) in headless chromium.
 test-web: web-test web
 	node --test --test-concurrency=1 tests/web/serve_web.test.mjs tests/web/pictures.test.mjs
 
