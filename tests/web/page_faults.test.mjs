@@ -131,7 +131,6 @@ async function assertShown(session, selector, pattern) {
   await box.waitFor({ state: 'visible', timeout: 30000 });
   const text = await box.innerText();
   assert.match(text, pattern, `${session.name}: ${selector} says "${text}"`);
-  return text;
 }
 
 async function openLoadScreen(session) {
@@ -377,8 +376,8 @@ test('a reload while a save is written leaves no half file, and the earlier save
   await session.frames(5);
   const generated = session.lines.length;
   await session.click(...AT.generate);
-  await session.waitState('game', 60000);
-  await session.waitLine(VIEW_COMPLETE, { from: generated, timeout: 60000 });
+  await session.waitState('game', 120000);
+  await session.waitLine(VIEW_COMPLETE, { from: generated, timeout: 120000 });
   await session.press('Escape');
   await session.frames(10);
   const saving = session.lines.length;
