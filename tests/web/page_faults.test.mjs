@@ -51,8 +51,9 @@ after(async () => {
   server?.stop();
 });
 
-function open(name, extra = {}) {
-  return Session.open(browser, {
+// Pages of the game on a loaded machine are slow to load: two minutes, not playwright's 30 s.
+async function open(name, extra = {}) {
+  const session = await Session.open(browser, {
     url: server.url,
     shots,
     name,
@@ -60,6 +61,8 @@ function open(name, extra = {}) {
     clockTime: CLOCK_TIME,
     ...extra,
   });
+  session.context.setDefaultNavigationTimeout(120000);
+  return session;
 }
 
 // A second page of the game in the same context (the same storage), with the init scripts given.
@@ -320,7 +323,6 @@ test('storage denied at open: a banner, the game goes on, the stored saves untou
       await importSave(page, SMALL_SAVE, { listed: false });
       await page.frames(30);
       assert.equal(await page.page.evaluate(() => window.voxisle.state), 'menu');
-      await picture(page, 'imported');
       await page.page.close();
       assertSavesKept(await storedFiles(session.context), name);
     });
