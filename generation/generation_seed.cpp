@@ -20,4 +20,8 @@ void GenerationSeed::Seed(std::uint32_t n) {
     engine::Random::InitState(n);
 }
 
+void GenerationSeed::RestartDraws() {
+    if (current) engine::Random::InitState(*current);
+}
+
 }  // namespace voxisle

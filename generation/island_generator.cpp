@@ -8,8 +8,10 @@
 #include "edit/map_setup.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
+#include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "generation/generation_seed.h"
 #include "generation/plant_pass.h"
 #include "generation/required_kind.h"
 #include "generation/terrain_generator.h"
@@ -68,6 +70,18 @@ void IslandGenerator::Generate(Map& map) {
 }
 
 void IslandGenerator::GenerateStep(Map& map, int step) {
+    // The passes draw from the engine's generator: from the seed's first draw on, and on from
+    // where the step before stopped, whatever drew between the steps.
+    if (step == 0) {
+        GenerationSeed::RestartDraws();
+    } else {
+        engine::Random::SetState(draws);
+    }
+    RunStep(map, step);
+    draws = engine::Random::GetState();
+}
+
+void IslandGenerator::RunStep(Map& map, int step) {
     switch (step) {
         case 0:
             MapSetup::Clear(map);

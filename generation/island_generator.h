@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/random.h"
 #include "generation/height_map.h"
 #include "generation/random_block.h"
 #include "generation/voxel_tree.h"
@@ -54,7 +55,8 @@ public:
     // Clears the map, then terrain, trees, the whole map's light and plants; logs the time.
     void Generate(Map& map);
     // One of Generate's steps, so a screen can show progress between them: step 0 clears the
-    // map first; the last step logs the time since step 0 began.
+    // map first; the last step logs the time since step 0 began. The same seed (GenerationSeed)
+    // and the same area give the same cells, however many draws others made before or between.
     void GenerateStep(Map& map, int step);
     // The passes; given `heights`, each keeps them the tops of the columns it leaves, terrain
     // on a cleared map, and the plants read the tops there instead of searching the columns.
@@ -91,9 +93,11 @@ private:
     };
     ColumnLayers Layers() const;
     static void WriteColumn(Map& map, const ColumnLayers& layers, int x, int z, int height);
+    void RunStep(Map& map, int step);  // the step's own work, drawing on from where it stands
     TerrainGenerator& Terrain() const;
-    double generationStart = 0;  // the one on this object; std::logic_error without one
-    HeightMap columnTops;        // the column tops through Generate's steps
+    double generationStart = 0;     // the one on this object; std::logic_error without one
+    HeightMap columnTops;           // the column tops through Generate's steps
+    engine::Random::State draws{};  // where the last step left the engine's generator
 };
 
 }  // namespace voxisle

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "generation/fast_perlin_noise_2d.h"
 #include "generation/perlin_noise_3d.h"
 #include "generator_world.h"
@@ -13,12 +15,17 @@
 namespace voxisle {
 namespace {
 
-// Every cell of a small island (the rim brings it to sea within the area).
-std::vector<DataBlock> IslandCells(std::uint32_t seed) {
+// Every cell of a small island (the rim brings it to sea within the area), generated step by
+// step with `between` run before each step, as a screen's frames run between them.
+using Between = std::function<void(test::GeneratorWorld&, int step)>;
+std::vector<DataBlock> IslandCells(std::uint32_t seed, const Between& between = {}) {
     test::GeneratorWorld w;
     GenerationSeed::Seed(seed);
     w.SetArea(48);
-    w.island->Generate(w.map());
+    for (int step = 0; step < IslandGenerator::STEP_COUNT; ++step) {
+        if (between) between(w, step);
+        w.island->GenerateStep(w.map(), step);
+    }
     std::vector<DataBlock> cells;
     for (int z = 0; z < 48; ++z) {
         for (int x = 0; x < 48; ++x) {
@@ -32,6 +39,29 @@ TEST(GenerationSeedTest, TheSameSeedGivesTheSameWorld) {
     const std::vector<DataBlock> first = IslandCells(1234);
     EXPECT_EQ(IslandCells(1234), first);
     EXPECT_NE(IslandCells(1235), first);
+}
+
+// The engine's generator serves others too (the menu's animation draws every frame): their draws
+// must not reach the world.
+TEST(GenerationSeedTest, OtherDrawsLeaveTheWorldOfASeedAsItIs) {
+    const auto draw = [](int count) {
+        for (int i = 0; i < count; ++i) engine::Random::InsideUnitSphere();
+    };
+    const struct {
+        const char* what;
+        Between between;
+    } cases[] = {
+        {"the menu drew before the first step",
+         [&](test::GeneratorWorld&, int step) { draw(step == 0 ? 1000 : 0); }},
+        {"frames drew between the steps",
+         [&](test::GeneratorWorld&, int step) { draw(step == 0 ? 0 : 37); }},
+        {"an island of the same seed was generated before",
+         [](test::GeneratorWorld& w, int step) {
+             if (step == 0) w.island->Generate(w.map());
+         }},
+    };
+    const std::vector<DataBlock> first = IslandCells(1234);
+    for (const auto& c : cases) EXPECT_EQ(IslandCells(1234, c.between), first) << c.what;
 }
 
 // A sample of both noises' tables, as their values show them.
