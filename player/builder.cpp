@@ -95,7 +95,8 @@ void Builder::LogLight(const char* prefix, Vector3i pos) const {
     const auto* direct = DirectSunLightmap::instance();
     const auto* sun = SunLightmap::instance();
     const auto* glow = GlowLightmap::instance();
-    std::string line = prefix;
+    std::string line = std::string(prefix) + "(" + std::to_string(pos.x) + " " +
+                       std::to_string(pos.y) + " " + std::to_string(pos.z) + ") ";
     if (!WorldPosition::Check(pos) || direct == nullptr || sun == nullptr || glow == nullptr) {
         line += "Sun: - -  Glow: - (off the map)";
     } else {

@@ -65,7 +65,7 @@ protected:
 
 private:
     void ShowCursor(std::optional<Box> box);
-    void LogLight(const char* prefix, Vector3i pos) const;
+    void LogLight(const char* prefix, Vector3i pos) const;  // prefix, "(x y z) ", the light
     engine::LineObject* outline = nullptr;
     int edits = 0;
 };

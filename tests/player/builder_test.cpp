@@ -198,8 +198,8 @@ TEST(BuilderTest, TheLightLinesNameTheCellsAndNeverReadOffTheMap) {
         rig.Send(test::Key(key, false));
         rig.Frame();
     }
-    EXPECT_TRUE(capture.Contains("Sun: - -  Glow: - (off the map)"));  // prevPos is y 256
-    EXPECT_TRUE(capture.Contains("Rock Sun: 15 "));
+    EXPECT_TRUE(capture.Contains("(10 256 10) Sun: - -  Glow: - (off the map)"));  // prevPos
+    EXPECT_TRUE(capture.Contains("Rock (10 255 10) Sun: 15 "));
     // Placing on the top face of that block aims off the map: nothing changes, nothing breaks.
     rig.builder->selectedBlock = rig.Kind("Brick");
     rig.Click(1);
