@@ -362,7 +362,9 @@ void MouseButtonChanged(const SDL_Event& event) {
     pointer.kind = down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up;
     pointer.button = index;
     pointer.position = state.mousePosition;
-    AddPointer(pointer);
+    // A locked pointer stays put wherever it was, out of sight: its presses are the world's,
+    // though a GUI control lie under it (a release still ends a press the GUI took before).
+    if (!(down && state.cursorLocked)) AddPointer(pointer);
     Control(MOUSE_0 + index).Set(InputSource::Mouse, down);
 }
 

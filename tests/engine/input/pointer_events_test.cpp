@@ -72,6 +72,16 @@ TEST_F(PointerEventsTest, APressOnAGuiControlIsTheGuis) {
     EXPECT_FALSE(Input::PressTakenByGui()) << "the world's press";
 }
 
+// The locked pointer is hidden where it last was, which may be over the hotbar or a button.
+TEST_F(PointerEventsTest, WhilePlayingAMousePressOverAGuiControlIsTheWorlds) {
+    Input::SetCursorLocked(true);
+    Input::SetGuiControlRects({{0, 0, 100, 100}});
+    Frame({MouseButton(SDL_BUTTON_LEFT, true, 50, 50)});
+    EXPECT_TRUE(Kinds().empty()) << "the GUI saw the press";
+    EXPECT_TRUE(Input::MouseWentDown(0));
+    EXPECT_FALSE(Input::PressTakenByGui());
+}
+
 TEST_F(PointerEventsTest, WhilePlayingAFingerOnAGuiControlPressesItAndNotTheWorld) {
     Input::SetCursorLocked(true);
     Input::SetGuiControlRects({{900, 0, 100, 100}});
