@@ -223,7 +223,22 @@ export class Session {
     await this.frames(3);
   }
 
+  // Right Control: the game logs the aimed cell, "KIND (x y z) Sun: ...". Its kind and position,
+  // or null when nothing is aimed at (the game logs nothing then).
+  async aimedCell() {
+    const from = this.lines.length;
+    await this.press('ControlRight');
+    try {
+      const [, kind, x, y, z] = await this.waitLine(/^(.+) \((-?\d+) (-?\d+) (-?\d+)\) Sun: /, { from, timeout: 5000 });
+      return { kind, at: [Number(x), Number(y), Number(z)] };
+    } catch {
+      return null;
+    }
+  }
+
+  // Closes the page, its log kept beside the screenshots.
   async close() {
+    fs.writeFileSync(path.join(this.shots, `${this.name}.log`), this.lines.join('\n') + '\n');
     await this.context.close();
   }
 }

@@ -66,7 +66,7 @@ const DESKTOP = {
   secondSave: [292, 551],
 };
 
-test('desktop tour: generate, play, save, reload and load the save back', async () => {
+test('desktop tour: generate, play, save, reload and load the save back', async (t) => {
   const session = await Session.open(browser, {
     url: server.url,
     shots,
@@ -74,6 +74,7 @@ test('desktop tour: generate, play, save, reload and load the save back', async 
     context: { viewport: DESKTOP.viewport, deviceScaleFactor: 1 },
     clockTime: CLOCK_TIME,
   });
+  t.after(() => session.close());
   const { page } = session;
   const view = { x: 0, y: 0, ...DESKTOP.viewport };
 
@@ -124,13 +125,23 @@ test('desktop tour: generate, play, save, reload and load the save back', async 
   await session.moveBy(0, 70);
   await session.frames(10);
   const aimed = await session.shot('06-aimed');
+  const ground = await session.aimedCell();
+  assert.ok(ground, 'the cross-hair aims at nothing after looking down');
   const centre = { x: 540, y: 260, width: 200, height: 200 };
   await session.click(undefined, undefined, 'left');
   await session.frames(10);
   const dug = await session.shot('07-dug');
+  // The dug cell is empty, so the aim falls through it onto another one.
+  const below = await session.aimedCell();
+  assert.ok(below && below.at.join() !== ground.at.join(), `digging left ${ground.kind} at ${ground.at}`);
   await session.click(undefined, undefined, 'right');
   await session.frames(10);
   const placed = await session.shot('08-placed');
+  // Placed against the face the aim meets: a cell beside that one now holds the kind in hand
+  // (Brick, the first slot of the kit), and the aim stops on it.
+  const brick = await session.aimedCell();
+  const step = brick ? brick.at.reduce((sum, v, i) => sum + Math.abs(v - below.at[i]), 0) : 0;
+  assert.ok(brick && brick.kind === 'Brick' && step === 1, `placing against ${below.kind} at ${below.at} left ${JSON.stringify(brick)}`);
   assert.ok(difference(aimed, dug, centre) > 1, 'digging changed nothing under the cross-hair');
   assert.ok(difference(dug, placed, centre) > 1, 'placing changed nothing under the cross-hair');
 
@@ -225,25 +236,28 @@ test('desktop tour: generate, play, save, reload and load the save back', async 
     assert.ok(difference(loadScreen, after, FIRST_SAVE_BUTTON) < 1, `${name}: the list changed`);
   }
   session.errors.splice(errorsBefore);
+  const beforeImport = session.lines.length;
   await pick('island.7z', archive);
+  await session.waitLine(/^load screen: Imported as Map 2$/, { from: beforeImport, timeout: 60000 });
+  await session.frames(10);
   const imported = await session.shot('17-imported');
-  // Map 1 moves up a row for Map 2.
-  const rowAbove = { ...FIRST_SAVE_BUTTON, y: FIRST_SAVE_BUTTON.y - 80 };
-  assert.ok(difference(loadScreen, imported, rowAbove) > 10, 'the import added no save');
+  // The rows move up for Map 2 below Map 1: the autosave's thumbnail now stands two rows above
+  // where Map 1's stood, over the sky before.
+  const twoRowsUp = { ...FIRST_SAVE_BUTTON, y: FIRST_SAVE_BUTTON.y - 160 };
+  assert.ok(difference(loadScreen, imported, twoRowsUp) > 10, 'the import added no row');
   const fromDevice = await loadSave('18', DESKTOP.secondSave);
   const sameAgain = difference(loadedAfter, fromDevice, world);
   assert.ok(sameAgain < 4, `the imported save shows another world (difference ${sameAgain})`);
 
   figure('desktop_wasm_heap_mb', (await page.evaluate(() => HEAP8.buffer.byteLength / 2 ** 20)).toFixed(0));
   assertNoErrors(session);
-  await session.close();
 });
 
 // What the issue asks to be measured: the page's start to a playable 512 island of a given seed
 // (the desktop's figure comes from `voxisle --headless --gles --seed 42 --world-size 0`), and
 // the memory the wasm heap holds after a straight flight of 20 s (200 blocks) from the middle
 // out to the rim.
-test('figures: the start to a playable island, and the memory after a flight', async () => {
+test('figures: the start to a playable island, and the memory after a flight', async (t) => {
   const session = await Session.open(browser, {
     url: server.url,
     shots,
@@ -251,6 +265,7 @@ test('figures: the start to a playable island, and the memory after a flight', a
     context: { viewport: DESKTOP.viewport, deviceScaleFactor: 1 },
     arguments: ['--seed', '42', '--world-size', '0', '--fly'],
   });
+  t.after(() => session.close());
   const start = Date.now();
   await session.page.goto(server.url);
   await session.waitState('game', 120000);
@@ -268,12 +283,14 @@ test('figures: the start to a playable island, and the memory after a flight', a
   figure('wasm_heap_after_flight_mb', (memory.wasm / 2 ** 20).toFixed(0));
   figure('js_heap_after_flight_mb', (memory.js / 2 ** 20).toFixed(0));
   assertNoErrors(session);
-  await session.close();
 });
 
-// The phone: a portrait viewport at a phone's density, driven by fingers only.
+// The phone: a portrait viewport driven by fingers only. At a phone's density (2.625) SwiftShader
+// takes tens of seconds a frame once fingers move, in the generator and in the game alike, so
+// the tour plays at a density of 1; the GUI scale follows the density, so the places hold.
 const PHONE = {
   viewport: { width: 412, height: 915 },
+  ratio: 1,
   menuGenerator: [202, 687],
   preview: [194, 492],
   generate: [323, 724],
@@ -286,15 +303,16 @@ const PHONE = {
   pauseSave: [186, 681],
 };
 
-test('phone tour: fingers on the stick, the look, the squares and the buttons', async () => {
+test('phone tour: fingers on the stick, the look, the squares and the buttons', async (t) => {
   const session = await Session.open(browser, {
     url: server.url,
     shots,
     name: 'phone',
-    context: { viewport: PHONE.viewport, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
+    context: { viewport: PHONE.viewport, deviceScaleFactor: PHONE.ratio, isMobile: true, hasTouch: true },
     clockTime: CLOCK_TIME,
   });
-  const view = { x: 0, y: 0, width: PHONE.viewport.width * 2.625, height: PHONE.viewport.height * 2.625 };
+  t.after(() => session.close());
+  const view = { x: 0, y: 0, width: PHONE.viewport.width * PHONE.ratio, height: PHONE.viewport.height * PHONE.ratio };
 
   figure('phone_load_to_menu_ms', await session.load());
   assertDrawn(await session.shot('01-menu'), 'the menu');
@@ -353,5 +371,5 @@ test('phone tour: fingers on the stick, the look, the squares and the buttons', 
   await session.frames(10);
   await session.shot('09-saved');
   assertNoErrors(session);
-  await session.close();
 });
+
