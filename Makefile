@@ -97,12 +97,10 @@ WEB_PORT ?= 8080
 serve-web: web
 	scripts/serve-web --root build-web --host $(WEB_HOST) --port $(WEB_PORT)
 
-# The web side as make test runs it: the unit suites under node, the game linked to wasm, then the
-# server's tests and the tours in headless chromium (tests/web, playwright-core from its lock file;
-# CHROMIUM names another browser than the one on PATH).
-# The web build's unit suites under node, the game linked for the browser, and the tests of the
-# server and the picture reader; `make test-browser` then plays the tours and the page's bad-input
-# cases (tests/web/page_faults.test.mjs) in headless chromium.
+# The web side as make test runs it: the unit suites under node, the game linked for the browser,
+# and the tests of the server and the picture reader. `make test-browser` adds the tours in
+# headless chromium (tests/web, playwright-core from its lock file; CHROMIUM names another browser
+# than the one on PATH); not yet in make test, since on two cores they take far too long.
 test-web: web-test web
 	node --test --test-concurrency=1 tests/web/serve_web.test.mjs tests/web/pictures.test.mjs
 
