@@ -285,12 +285,10 @@ test('figures: the start to a playable island, and the memory after a flight', a
   assertNoErrors(session);
 });
 
-// The phone: a portrait viewport driven by fingers only. At a phone's density (2.625) SwiftShader
-// takes tens of seconds a frame once fingers move, in the generator and in the game alike, so
-// the tour plays at a density of 1; the GUI scale follows the density, so the places hold.
+// The phone: a portrait viewport at a phone's density, driven by fingers only.
 const PHONE = {
   viewport: { width: 412, height: 915 },
-  ratio: 1,
+  ratio: 2.625,
   menuGenerator: [202, 687],
   preview: [194, 492],
   generate: [323, 724],
