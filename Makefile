@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := map_file block_set_file save_archive
 
-.PHONY: web-deps web-libs web-test web serve-web test-web test-browser deps build run test check-layers check-format test-plain test-clang test-asan test-tsan test-fuzz fuzz fuzz-build bench soak clean
+.PHONY: web-deps web-libs web-test web web-bench serve-web test-web test-browser deps build run test check-layers check-format test-plain test-clang test-asan test-tsan test-fuzz fuzz fuzz-build bench soak clean
 
 deps:
 	@scripts/install-deps
@@ -68,7 +68,7 @@ test-fuzz:
 # then the unit suites under node. Emscripten's own tools want Debian's node modules.
 WEB_LIBS ?= build-web/libs
 WEB_EMULATOR := node;--no-experimental-fetch
-web-libs web-test web: export NODE_PATH = /usr/share/nodejs
+web-libs web-test web web-bench: export NODE_PATH = /usr/share/nodejs
 # Configures the web build tree $(1) with the further CMake options $(2).
 web_configure = emcmake cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=Release -DVOXISLE_BENCH=OFF \
 	-DVOXISLE_WEB_PREFIX=$$(scripts/web-libs $(WEB_LIBS)) \
@@ -90,6 +90,21 @@ web-test: web-libs
 web: web-libs
 	$(call web_configure,build-web,-DVOXISLE_TESTS=OFF)
 	cmake --build build-web -j $(JOBS) --target voxisle
+
+# The Google Benchmark programs WEB_BENCHES built to wasm (build-web-bench/bench/) and for the
+# desktop (Release, build-rel/bench/), run in WEB_BENCH_ROUNDS alternating rounds with each row's
+# medians beside each other (scripts/web-bench); BENCH_ARGS go to every run, e.g.
+# make web-bench WEB_BENCHES=lighting BENCH_ARGS=--benchmark_filter=BM_ComputeLight
+WEB_BENCHES ?= generation lighting meshing
+WEB_BENCH_ROUNDS ?= 2
+BENCH_ARGS ?=
+web-bench: web-libs
+	$(call web_configure,build-web-bench,-DVOXISLE_TESTS=OFF -DVOXISLE_BENCH=ON)
+	cmake --build build-web-bench -j $(JOBS) --target $(WEB_BENCHES)
+	cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release
+	cmake --build build-rel -j $(JOBS) --target $(WEB_BENCHES)
+	scripts/web-bench --native build-rel/bench --wasm build-web-bench/bench \
+		--rounds $(WEB_BENCH_ROUNDS) $(WEB_BENCHES) -- $(BENCH_ARGS)
 
 # Serves build-web/ as a web host must (scripts/serve-web): make serve-web WEB_HOST=0.0.0.0 WEB_PORT=9000
 WEB_HOST ?= 127.0.0.1
@@ -117,4 +132,5 @@ soak: build
 	cmake -DVOXISLE=$(BUILD)/voxisle -DWORK_DIR=$(BUILD)/memory_soak -P tests/app/memory_soak.cmake
 
 clean:
-	rm -rf build build-clang build-asan build-tsan build-fuzz build-web build-web-tests
+	rm -rf build build-clang build-asan build-tsan build-fuzz build-web build-web-tests \
+		build-web-bench build-rel
