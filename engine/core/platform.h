@@ -27,6 +27,11 @@ namespace engine {
 // Relaxed loads and stores of a plain 16-bit value that other threads read and write at once
 // (a chunk's cells): std::atomic_ref where the library has it, else the compiler's own atomic
 // builtins, which are what it is made of.
+//
+// wasm has no relaxed atomics: each atomic store is sequentially consistent, which V8 makes an
+// exchange on x86 (some 17 times a plain store's cost). There the store is a volatile one: one
+// plain aligned 16-bit store, which the compiler may neither split, merge nor drop, and which
+// wasm's memory model defines under a race without tearing; relaxed asks nothing more.
 inline std::uint16_t LoadRelaxed(std::uint16_t& value) {
 #if defined(__cpp_lib_atomic_ref)
     return std::atomic_ref<std::uint16_t>(value).load(std::memory_order_relaxed);
@@ -35,7 +40,9 @@ inline std::uint16_t LoadRelaxed(std::uint16_t& value) {
 #endif
 }
 inline void StoreRelaxed(std::uint16_t& value, std::uint16_t stored) {
-#if defined(__cpp_lib_atomic_ref)
+#if defined(__wasm__)
+    *static_cast<volatile std::uint16_t*>(&value) = stored;
+#elif defined(__cpp_lib_atomic_ref)
     std::atomic_ref<std::uint16_t>(value).store(stored, std::memory_order_relaxed);
 #else
     __atomic_store_n(&value, stored, __ATOMIC_RELAXED);
