@@ -28,12 +28,15 @@ namespace engine {
 // (a chunk's cells): std::atomic_ref where the library has it, else the compiler's own atomic
 // builtins, which are what it is made of.
 //
-// wasm has no relaxed atomics: each atomic store is sequentially consistent, which V8 makes an
-// exchange on x86 (some 17 times a plain store's cost). There the store is a volatile one: one
-// plain aligned 16-bit store, which the compiler may neither split, merge nor drop, and which
-// wasm's memory model defines under a race without tearing; relaxed asks nothing more.
+// wasm has no relaxed atomics: each atomic access is sequentially consistent and checked for
+// alignment, and V8 makes an atomic store an exchange on x86 (some 17 times a plain store's
+// cost). There both are volatile: one plain aligned 16-bit load or store, which the compiler may
+// neither split, merge, repeat nor drop, and which wasm's memory model defines under a race
+// without tearing; relaxed asks nothing more.
 inline std::uint16_t LoadRelaxed(std::uint16_t& value) {
-#if defined(__cpp_lib_atomic_ref)
+#if defined(__wasm__)
+    return *static_cast<volatile std::uint16_t*>(&value);
+#elif defined(__cpp_lib_atomic_ref)
     return std::atomic_ref<std::uint16_t>(value).load(std::memory_order_relaxed);
 #else
     return __atomic_load_n(&value, __ATOMIC_RELAXED);
