@@ -232,6 +232,12 @@ void IslandGeneratorGUI::OnGuiPass() {
     if (Generating()) {
         Gui::Picture(square, &texture);  // the island being made holds still
     } else if (DrawNoise(square, &texture, terrain->noise, PreviewWidth(), PreviewHeight())) {
+        previewMoved = true;
+    }
+    // However many moves a frame brings, the picture is made once, for the frame's drawing: made
+    // at every move, a slow frame gathers more moves for the next one and the drag falls behind.
+    if (previewMoved && Gui::Event().kind == engine::GuiEventKind::Paint) {
+        previewMoved = false;
         UpdatePreview();
     }
     engine::HorizontalLayout buttons(1, 1);

@@ -65,7 +65,8 @@ private:
     engine::Routine GenerateInSteps();
     void EnterGame();
 
-    int step = -1;  // the generation step under way; -1 when none
+    int step = -1;              // the generation step under way; -1 when none
+    bool previewMoved = false;  // the view moved since the picture was made
     TerrainGenerator* terrain = nullptr;
     IslandGenerator* island = nullptr;
     std::array<engine::Color32, GRADIENT_SIZE> gradientTable{};

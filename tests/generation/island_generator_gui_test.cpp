@@ -1,13 +1,21 @@
 #include "generation/island_generator_gui.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
+#include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
 #include "engine/gui/gui.h"
+#include "engine/input/input.h"
 #include "generation/fast_perlin_noise_2d.h"
 #include "generation/generation_seed.h"
+#include "generation/island_generator.h"
+#include "generation/terrain_generator.h"
 #include "generator_world.h"
+#include "support/sdl_events.h"
 
 namespace voxisle {
 namespace {
@@ -174,6 +182,43 @@ TEST(IslandGeneratorGUITest, ThePreviewShowsSeaExactlyWhereGenerateMakesIt) {
     EXPECT_EQ(differ, 0);
     EXPECT_GT(sea, 0);
     EXPECT_LT(sea, IslandGeneratorGUI::PREVIEW_SIZE * IslandGeneratorGUI::PREVIEW_SIZE);
+}
+
+// Moves come in faster than a slow frame draws: a frame's wheel notches and pinches all move
+// the view, and the picture is made once for the frame, not once a move.
+TEST(IslandGeneratorGUITest, AFrameOfMovesMakesThePictureOnce) {
+    test::GeneratorWorld generator;
+    engine::Runtime& runtime = generator.world.runtime;
+    runtime.SetGuiPassDriver(engine::Gui::RunPasses);
+    engine::Input::SetScreenSize(1280, 720);
+    engine::Gui::Reset();
+    engine::Gui::SetScale(1);
+    engine::Gui::SetScreenSize({1280, 720});
+    TerrainGenerator* terrain = generator.terrain;
+    auto* screen = terrain->Object().Attach<IslandGeneratorGUI>();
+    const auto frame = [&] {
+        engine::Input::BeginFrame(1.0f / 60);
+        runtime.RunFrame(1.0f / 60);
+    };
+    frame();
+    const std::uint64_t made = screen->Texture().version;
+    const float scale = terrain->noise.scale;
+    engine::Input::HandleEvent(test::MouseMotion(640, 300, 0, 0));  // over the preview
+    for (int notch = 0; notch < 6; ++notch) {
+        SDL_Event wheel{};
+        wheel.type = SDL_MOUSEWHEEL;
+        wheel.wheel.y = 1;
+        wheel.wheel.preciseY = 1;
+        engine::Input::HandleEvent(wheel);
+    }
+    frame();
+    EXPECT_EQ(screen->Texture().version, made + 1);
+    EXPECT_LT(terrain->noise.scale, scale * 0.6f) << "each of the six notches zoomed in";
+    frame();
+    EXPECT_EQ(screen->Texture().version, made + 1) << "a still frame makes nothing";
+    runtime.SetGuiPassDriver(nullptr);
+    engine::Input::Reset();
+    engine::Gui::Reset();
 }
 
 }  // namespace
