@@ -20,6 +20,8 @@
 #include "game/screens/inventory_gui.h"
 #include "game/screens/pause_gui.h"
 #include "game/settings.h"
+#include "game/world_builder.h"
+#include "persistence/map_saver.h"
 #include "persistence/save_utils.h"
 #include "player/builder.h"
 #include "player/player_flight.h"
@@ -166,6 +168,13 @@ std::string CheckScene(const std::vector<std::string_view>& words) {
     return active == Text(words) ? std::string() : "the scene is \"" + active + "\"";
 }
 
+std::string CheckView(const std::vector<std::string_view>& words) {
+    if (words.size() != 2 || words[1] != "complete") return "expected \"view complete\"";
+    const WorldBuilder* builder = engine::SceneObject::FindFirst<WorldBuilder>();
+    if (builder == nullptr) return "no world builder";
+    return builder->ViewComplete() ? std::string() : "the view is still being built";
+}
+
 std::string CheckMessage(const std::vector<std::string_view>& words) {
     if (words.size() < 2) return "expected \"message TEXT\"";
     const PauseGUI* pause = engine::SceneObject::FindFirst<PauseGUI>();
@@ -217,6 +226,15 @@ std::string CheckSave(const std::vector<std::string_view>& words) {
     if (std::filesystem::is_regular_file(archive, error) == wanted) return {};
     return "the save folder " + std::string(wanted ? "holds no " : "still holds ") +
            std::string(words[1]) + SaveUtils::EXTENSION;
+}
+
+std::string CheckPacking(const std::vector<std::string_view>& words) {
+    if (words.size() != 2 || (words[1] != "yes" && words[1] != "no")) {
+        return "expected \"packing yes|no\"";
+    }
+    const bool packing = MapSaver::Packing();
+    if (packing == (words[1] == "yes")) return {};
+    return packing ? "a save is being packed" : "no save is being packed";
 }
 
 std::string CheckFlying(const std::vector<std::string_view>& words) {
@@ -292,12 +310,14 @@ std::string ScriptExpectations::Check(std::string_view text) {
     if (words[0] == "screen") return CheckScreen(words);
     if (words[0] == "scene") return CheckScene(words);
     if (words[0] == "message") return CheckMessage(words);
+    if (words[0] == "view") return CheckView(words);
     if (words[0] == "resident") return CheckResident(words);
     if (words[0] == "sound") return CheckSound(words);
     if (words[0] == "sun") return CheckSun(words);
     if (words[0] == "look") return CheckLook(words);
     if (words[0] == "save") return CheckSave(words);
     if (words[0] == "flying") return CheckFlying(words);
+    if (words[0] == "packing") return CheckPacking(words);
     if (words[0] == "setting") return CheckSetting(words);
     return "unknown expectation \"" + std::string(words[0]) + "\"";
 }

@@ -56,6 +56,7 @@ public:
     // A chunk of a taken column is waiting for a worker, on one, or awaits its upload.
     bool IsBuilding() const { return !inFlight.empty() || !waiting.empty(); }
     int InFlightCount() const { return static_cast<int>(inFlight.size()); }
+    bool ViewComplete() const { return viewCompleteLogged; }  // the square was all built once
     // Blocks until no worker uses this builder's buffers (main thread). Whoever tears the map
     // down calls it first: the workers read the map's chunks and catalogue until they are done.
     void WaitForWorker() const;

@@ -1,7 +1,8 @@
 # The resident size over a long session, in three runs of the voxisle program in a 1024 world:
 # SAVES saves from the pause screen (pause, Save, await "Saved as", resume), CYCLES rounds of
-# main menu -> Map Generator -> Generate -> play -> Menu, and a walk of WALK_FRAMES frames in a
-# wide circle (flying). Each run logs its resident size at the start, after every tenth of its steps and at
+# main menu -> Map Generator -> Generate -> play (from the view built) -> Menu (once its autosave
+# is packed, which frees its copy of the cells), and a walk of WALK_FRAMES frames in a wide
+# circle (flying). Each run logs its resident size at the start, after every tenth of its steps and at
 # the end ("resident LABEL: N MB, peak M MB"); the run fails when the saves end more than
 # SAVE_GROWTH MB above the first save, the cycles more than CYCLE_GROWTH MB above the first, or
 # the walk, from its frame FILL_FRAMES on (the view has filled by then), spans more than
@@ -107,8 +108,9 @@ set(script "${WORK_DIR}/cycles.txt")
 file(WRITE "${script}" "await 600 scene Main Menu\nwait 3\nexpect resident start\n")
 foreach(cycle RANGE 1 ${CYCLES})
     file(APPEND "${script}" "click 300 512\nawait 600 scene Map Generator\nwait 3\n"
-                            "click 700 643\nawait 6000 scene Game\nwait 120\n"
-                            "press escape\nwait 3\nclick 200 568\nawait 600 scene Main Menu\nwait 3\n")
+                            "click 700 643\nawait 6000 scene Game\nawait 6000 view complete\nwait 120\n"
+                            "press escape\nwait 3\nclick 200 568\nawait 600 scene Main Menu\n"
+                            "await 6000 packing no\nwait 3\n")
     if(cycle EQUAL 1)
         file(APPEND "${script}" "expect resident first-cycle\n")
     endif()
