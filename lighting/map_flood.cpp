@@ -1,5 +1,6 @@
 #include "lighting/map_flood.h"
 
+#include <bit>
 #include <cstddef>
 
 #include "world/block_index.h"
@@ -48,9 +49,11 @@ inline void MapFlood::Offer(ChunkView& view, int block, int level, CubeSide dir)
     if (left >= 2) Push({view.chunk, block}, dir);
 }
 
-void MapFlood::Spread(ChunkBlockIndex cell, int level, CubeSide dir) {
+void MapFlood::Spread(ChunkBlockIndex cell, std::uint32_t heights, int level, CubeSide dir) {
     ChunkView view = View(cell.chunk);
-    Offer(view, cell.block, level, dir);
+    for (; heights != 0; heights &= heights - 1) {
+        Offer(view, cell.block + std::countr_zero(heights), level, dir);
+    }
 }
 
 // Each of the five steps away from where the cell's light came from, in the order the general

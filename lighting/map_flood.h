@@ -38,10 +38,11 @@ public:
         return {static_cast<int>(entry >> 15 & 0x1FFF), static_cast<int>(entry & 0x7FFF)};
     }
     static CubeSide StepOf(std::uint32_t entry) { return static_cast<CubeSide>(entry >> 28); }
-    // Offers `level` to the cell from its neighbour behind it along `dir`, as a cell taken from
-    // the queue does: stored where what the cell's opacity leaves beats what it shows, and then
-    // queued when it can light another.
-    void Spread(ChunkBlockIndex cell, int level, CubeSide dir);
+    // Offers `level` to the cells of one column of one chunk, `cell` and those the bits of
+    // `heights` pick above it (bit 0 is `cell`), each from its neighbour behind it along `dir`,
+    // as a cell taken from the queue does: stored where what the cell's opacity leaves beats
+    // what it shows, and then queued when it can light another.
+    void Spread(ChunkBlockIndex cell, std::uint32_t heights, int level, CubeSide dir);
     // Spreads until the queue is empty.
     void Run();
 

@@ -162,10 +162,9 @@ struct SeedColumn {
                         lit |= 1u << (y - base);
                     }
                 }
-                for (; lit != 0; lit &= lit - 1) {
-                    const int y = base + std::countr_zero(lit);
-                    flood.Spread(WorldPosition::ToChunkAndBlockIndex(x + DX[i], y, z + DZ[i]),
-                                 SunLightmap::MAX_LIGHT, STEP[i]);
+                if (lit != 0) {
+                    flood.Spread(WorldPosition::ToChunkAndBlockIndex(x + DX[i], base, z + DZ[i]),
+                                 lit, SunLightmap::MAX_LIGHT, STEP[i]);
                 }
             }
         }
