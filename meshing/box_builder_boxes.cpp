@@ -61,15 +61,8 @@ void BoxBuilder::BuildBox(ChunkMeshBuilder& builder, const Model& box, const Fac
     const engine::Vector3 offset(pos);
     MeshBuildUtils::AddIndices(builder, boxIndices, face.materialID);
     MeshBuildUtils::AddNormals(builder, boxNormals);
-    // Worked out on the stack and appended whole: no stream is zeroed before it is written.
-    std::array<engine::Vector3, 24> corners;
-    std::array<engine::Vector2, 24> uvs;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        corners[i] = box.corners[i] + offset;
-        uvs[i] = MeshBuildUtils::InRect(box.uvs[i], face.rect);
-    }
-    builder.vertices.insert(builder.vertices.end(), corners.begin(), corners.end());
-    builder.texCoords.insert(builder.texCoords.end(), uvs.begin(), uvs.end());
+    MeshBuildUtils::AddVertices(builder, box.corners, offset);
+    MeshBuildUtils::AddTexCoords(builder, box.uvs, face.rect);
     builder.topology.emplace_back(pos, BlockTopologyType::Vertex, 24);
 }
 

@@ -10,7 +10,7 @@ namespace voxisle {
 namespace {
 constexpr std::size_t INITIAL_CAPACITY = 30000;
 
-bool Used(const std::vector<int>& indices, const std::vector<engine::PackedQuad>& quads) {
+bool Used(const MeshStream<int>& indices, const std::vector<engine::PackedQuad>& quads) {
     return !indices.empty() || !quads.empty();
 }
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/packed_vertex.h"
+#include "meshing/stream_allocator.h"
 #include "world/block_topology.h"
 #include "world/map_manager.h"
 
@@ -35,12 +36,12 @@ public:
     // every index is below it, and the topology walked in order covers the vertices exactly (a
     // face record stands for 4 vertices, a Vertex or Model record for its vertexCount). Packed
     // quads stand apart, by material in the order they were written.
-    const Chunk* chunk = nullptr;           // the chunk being meshed; null for a preview
-    std::vector<engine::Vector3> vertices;  // chunk-local block units
-    std::vector<engine::Vector3> normals;
-    std::vector<engine::Vector2> texCoords;  // already inside the face's atlas rectangle
-    std::array<std::vector<int>, MAX_MATERIAL_COUNT> indices;  // triangles by material id
-    std::vector<BlockTopology> topology;
+    const Chunk* chunk = nullptr;          // the chunk being meshed; null for a preview
+    MeshStream<engine::Vector3> vertices;  // chunk-local block units
+    MeshStream<engine::Vector3> normals;
+    MeshStream<engine::Vector2> texCoords;  // already inside the face's atlas rectangle
+    std::array<MeshStream<int>, MAX_MATERIAL_COUNT> indices;  // triangles by material id
+    MeshStream<BlockTopology> topology;
     std::array<std::vector<engine::PackedQuad>, MAX_MATERIAL_COUNT> quads;  // by material id
     FaceFormat format;                                                      // kept by Clear
 

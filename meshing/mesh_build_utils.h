@@ -2,6 +2,7 @@
 // MeshBuildUtils: the primitive appends every block builder writes with. A shape appends its
 // indices first, then its vertices: the index operations count from the vertices already there.
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -46,16 +47,25 @@ public:
     static constexpr int FIRST_CORNER[4] = {0, 2, 3, 1};
 
     // Room for count more elements at the end of list, to be written through the pointer: one
-    // capacity test per stream and shape rather than one per element.
+    // capacity test per stream and shape rather than one per element, and nothing written
+    // before the caller writes it.
     template <class T>
-    static T* Extend(std::vector<T>& list, std::size_t count);
+    static T* Extend(MeshStream<T>& list, std::size_t count);
+    // The elements copied to the end of list as one block.
+    template <class T>
+    static void Append(MeshStream<T>& list, std::span<const T> elements);
 };
 
 template <class T>
-inline T* MeshBuildUtils::Extend(std::vector<T>& list, std::size_t count) {
+inline T* MeshBuildUtils::Extend(MeshStream<T>& list, std::size_t count) {
     const std::size_t size = list.size();
     list.resize(size + count);
     return list.data() + size;
+}
+
+template <class T>
+inline void MeshBuildUtils::Append(MeshStream<T>& list, std::span<const T> elements) {
+    std::copy(elements.begin(), elements.end(), Extend(list, elements.size()));
 }
 
 inline void MeshBuildUtils::AddVertex(ChunkMeshBuilder& builder, engine::Vector3 vertex) {
@@ -80,7 +90,7 @@ inline void MeshBuildUtils::AddVertices(ChunkMeshBuilder& builder,
 
 inline void MeshBuildUtils::AddNormals(ChunkMeshBuilder& builder,
                                        std::span<const engine::Vector3> newNormals) {
-    builder.normals.insert(builder.normals.end(), newNormals.begin(), newNormals.end());
+    Append(builder.normals, newNormals);
 }
 
 inline void MeshBuildUtils::AddNormals(ChunkMeshBuilder& builder,

@@ -1,5 +1,7 @@
 #include "meshing/mesh_builder.h"
 
+#include <span>
+
 #include "meshing/mesh_build_utils.h"
 #include "world/shapes/mesh_shape.h"
 
@@ -12,9 +14,8 @@ void MeshBuilder::Build(ChunkMeshBuilder& builder, const MeshShape& model, DataB
     const std::vector<engine::Vector3>& turned = model.turnedVertices[dir];
     MeshBuildUtils::AddIndices(builder, model.indices, model.face->materialID);
     MeshBuildUtils::AddVertices(builder, turned, engine::Vector3(pos));
-    const std::vector<engine::Vector3>& normals = model.turnedNormals[dir];
-    builder.normals.insert(builder.normals.end(), normals.begin(), normals.end());
-    builder.texCoords.insert(builder.texCoords.end(), model.atlasUVs.begin(), model.atlasUVs.end());
+    MeshBuildUtils::AddNormals(builder, model.turnedNormals[dir]);
+    MeshBuildUtils::Append(builder.texCoords, std::span<const engine::Vector2>(model.atlasUVs));
     builder.topology.emplace_back(pos, BlockTopologyType::Model, static_cast<int>(turned.size()));
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <span>
 #include <unordered_map>
 
 #include "blocks/fence_block.h"
@@ -79,7 +80,7 @@ engine::Texture2D BlockPictures::Draw(const ChunkMeshBuilder& mesh,
         const engine::Material* material = materials[id];
         const engine::Texture2D* texture = material ? material->mainTexture : nullptr;
         if (texture == nullptr || texture->pixels.empty()) continue;
-        const std::vector<int>& triangles = mesh.indices[id];
+        const std::span<const int> triangles = mesh.indices[id];
         for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
             std::array<Projected, 3> p;
             std::array<std::size_t, 3> v;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
-#include <vector>
 
 namespace voxisle {
 namespace {
@@ -23,11 +22,11 @@ Face CellFace(int materialID) {
 TEST(BoxBuilderTest, FrontFaceAtTheOriginIsOneQuadOfItsMaterial) {
     ChunkMeshBuilder builder;
     BoxBuilder::BuildFace(builder, CubeSide::Front, CellFace(3), BlockPosition::zero);
-    EXPECT_EQ(builder.vertices, (std::vector<Vector3>{{B, A, B}, {B, B, B}, {A, B, B}, {A, A, B}}));
-    EXPECT_EQ(builder.normals, std::vector<Vector3>(4, Vector3(0, 0, 1)));
+    EXPECT_EQ(builder.vertices, (MeshStream<Vector3>{{B, A, B}, {B, B, B}, {A, B, B}, {A, A, B}}));
+    EXPECT_EQ(builder.normals, MeshStream<Vector3>(4, Vector3(0, 0, 1)));
     EXPECT_EQ(builder.texCoords,
-              (std::vector<Vector2>{{0.25f, 0.5f}, {0.25f, 0.75f}, {0.5f, 0.75f}, {0.5f, 0.5f}}));
-    const std::vector<int> quad{0, 1, 2, 0, 2, 3}, none;
+              (MeshStream<Vector2>{{0.25f, 0.5f}, {0.25f, 0.75f}, {0.5f, 0.75f}, {0.5f, 0.5f}}));
+    const MeshStream<int> quad{0, 1, 2, 0, 2, 3}, none;
     for (int id = 0; id < ChunkMeshBuilder::MAX_MATERIAL_COUNT; ++id) {
         EXPECT_EQ(builder.indices[id], id == 3 ? quad : none) << id;
     }
@@ -41,7 +40,7 @@ TEST(BoxBuilderTest, ASecondFaceCountsOnFromTheFirst) {
     ChunkMeshBuilder builder;
     BoxBuilder::BuildFace(builder, CubeSide::Front, CellFace(3), BlockPosition::zero);
     BoxBuilder::BuildFace(builder, CubeSide::Top, CellFace(5), BlockPosition(1, 2, 3));
-    EXPECT_EQ(builder.indices[5], (std::vector<int>{4, 5, 6, 4, 6, 7}));
+    EXPECT_EQ(builder.indices[5], (MeshStream<int>{4, 5, 6, 4, 6, 7}));
     EXPECT_EQ(builder.vertices[4], Vector3(1 + B, 2 + B, 3 + (1 - A)));
     EXPECT_EQ(builder.topology[1].pos, BlockPosition(1, 2, 3));
     EXPECT_EQ(builder.topology[1].type, BlockTopologyType::TopFace);
@@ -76,7 +75,7 @@ TEST_P(BoxBuilderSideTest, TrianglesFaceOutwards) {
     BoxBuilder::BuildFace(builder, GetParam().side, CellFace(0), BlockPosition::zero);
     const auto& v = builder.vertices;
     const Vector3 normal = BoxBuilder::normals[static_cast<int>(GetParam().side)];
-    const std::vector<int>& triangles = builder.indices[0];
+    const MeshStream<int>& triangles = builder.indices[0];
     for (std::size_t t = 0; t < triangles.size(); t += 3) {
         const Vector3 a = v[triangles[t]], b = v[triangles[t + 1]], c = v[triangles[t + 2]];
         const Vector3 facing = glm::normalize(glm::cross(b - a, c - a));
@@ -105,7 +104,7 @@ TEST(BoxBuilderTest, TurnedTopTurnsItsPictureButNotItsCorners) {
     EXPECT_EQ(turned.normals, plain.normals);
     EXPECT_EQ(turned.indices[0], plain.indices[0]);
     EXPECT_EQ(turned.texCoords,
-              (std::vector<Vector2>{{0.5f, 0.5f}, {0.25f, 0.5f}, {0.25f, 0.75f}, {0.5f, 0.75f}}));
+              (MeshStream<Vector2>{{0.5f, 0.5f}, {0.25f, 0.5f}, {0.25f, 0.75f}, {0.5f, 0.75f}}));
     EXPECT_EQ(turned.topology[0].type, BlockTopologyType::TopFace);
 }
 

@@ -113,7 +113,7 @@ testing::AssertionResult TrianglesFaceOutwards(const ChunkMeshBuilder& builder,
                                                const std::vector<std::size_t>& recordOfVertex) {
     std::vector<int> trianglesOf(builder.topology.size(), 0);
     for (std::size_t id = 0; id < builder.indices.size(); ++id) {
-        const std::vector<int>& list = builder.indices[id];
+        const MeshStream<int>& list = builder.indices[id];
         for (std::size_t t = 0; t + 2 < list.size(); t += 3) {
             const auto a = static_cast<std::size_t>(list[t]),
                        b = static_cast<std::size_t>(list[t + 1]),

@@ -37,7 +37,7 @@ TEST_P(CrossShaderTest, DuplicatesQuadsUnlessTheShaderDrawsBothSides) {
     ASSERT_EQ(builder.vertices.size(), GetParam().vertices);
     EXPECT_EQ(builder.normals.size(), GetParam().vertices);
     EXPECT_EQ(builder.texCoords.size(), GetParam().vertices);
-    const std::vector<int>& indices =
+    const MeshStream<int>& indices =
         builder.indices[static_cast<std::size_t>(plant.face->materialID)];
     ASSERT_EQ(indices.size(), GetParam().indices);
     ASSERT_EQ(builder.topology.size(), 1u);

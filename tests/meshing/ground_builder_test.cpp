@@ -229,10 +229,10 @@ TEST_P(GroundWingSideTest, WingFacesUpAndOutAndUsesItsBand) {
     GroundBuilder::BuildWing(builder, s, wings, BlockPosition(1, 2, 3));
     const float low = 0.25f * static_cast<float>(s) + 0.001f,
                 high = 0.25f * static_cast<float>(s + 1);
-    EXPECT_EQ(builder.texCoords, (std::vector<Vector2>{{0, high}, {1, high}, {1, low}, {0, low}}));
-    EXPECT_EQ(builder.indices[4], (std::vector<int>{0, 1, 2, 0, 2, 3}));
+    EXPECT_EQ(builder.texCoords, (MeshStream<Vector2>{{0, high}, {1, high}, {1, low}, {0, low}}));
+    EXPECT_EQ(builder.indices[4], (MeshStream<int>{0, 1, 2, 0, 2, 3}));
     EXPECT_EQ(builder.vertices[0], wing[0] + Vector3(1, 2, 3));
-    EXPECT_EQ(builder.normals, std::vector<Vector3>(4, normal));
+    EXPECT_EQ(builder.normals, MeshStream<Vector3>(4, normal));
     ASSERT_EQ(builder.topology.size(), 1u);
     EXPECT_EQ(builder.topology[0].pos, BlockPosition(1, 3, 3));
 }

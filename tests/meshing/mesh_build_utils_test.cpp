@@ -18,9 +18,9 @@ TEST(MeshBuildUtilsTest, IndicesCountFromTheVerticesAlreadyThere) {
     MeshBuildUtils::AddVertex(builder, Vector3(1));
     const std::vector<int> quad{0, 1, 2, 0, 2, 3};
     MeshBuildUtils::AddIndices(builder, quad, 5);
-    EXPECT_EQ(builder.indices[5], (std::vector<int>{2, 3, 4, 2, 4, 5}));
+    EXPECT_EQ(builder.indices[5], (MeshStream<int>{2, 3, 4, 2, 4, 5}));
     MeshBuildUtils::AddFaceIndices(builder, 0);
-    EXPECT_EQ(builder.indices[0], (std::vector<int>{2, 3, 4, 2, 4, 5}));
+    EXPECT_EQ(builder.indices[0], (MeshStream<int>{2, 3, 4, 2, 4, 5}));
 }
 
 TEST(MeshBuildUtilsTest, MaterialMinusOneAddsNoIndices) {
@@ -36,7 +36,7 @@ TEST(MeshBuildUtilsTest, VerticesAreMovedToTheCellAndTurnedFirst) {
     const std::vector<Vector3> corner{{1, 0, 0}};
     MeshBuildUtils::AddVertices(builder, corner, Vector3(2, 3, 4));
     MeshBuildUtils::AddVertices(builder, corner, Vector3(2, 3, 4), BlockDirection::Right);
-    EXPECT_EQ(builder.vertices, (std::vector<Vector3>{{3, 3, 4}, {2, 3, 4}}));  // (0, 0, 0) turned
+    EXPECT_EQ(builder.vertices, (MeshStream<Vector3>{{3, 3, 4}, {2, 3, 4}}));  // (0, 0, 0) turned
 }
 
 TEST(MeshBuildUtilsTest, NormalsAreTurnedWithTheBlock) {
@@ -47,7 +47,7 @@ TEST(MeshBuildUtilsTest, NormalsAreTurnedWithTheBlock) {
     MeshBuildUtils::AddFaceNormal(builder, Vector3(0, 1, 0));
     EXPECT_EQ(
         builder.normals,
-        (std::vector<Vector3>{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}}));
+        (MeshStream<Vector3>{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}}));
 }
 
 TEST(MeshBuildUtilsTest, TexCoordsAreMappedIntoTheAtlasCell) {
@@ -55,14 +55,14 @@ TEST(MeshBuildUtilsTest, TexCoordsAreMappedIntoTheAtlasCell) {
     const std::vector<Vector2> uvs{{0, 0}, {1, 1}, {0.5f, 0.25f}};
     MeshBuildUtils::AddTexCoords(builder, uvs, CELL);
     EXPECT_EQ(builder.texCoords,
-              (std::vector<Vector2>{{0.25f, 0.5f}, {0.5f, 0.75f}, {0.375f, 0.5625f}}));
+              (MeshStream<Vector2>{{0.25f, 0.5f}, {0.5f, 0.75f}, {0.375f, 0.5625f}}));
 }
 
 TEST(MeshBuildUtilsTest, FaceTexCoordsFollowTheFaceCorners) {
     ChunkMeshBuilder builder;
     MeshBuildUtils::AddFaceTexCoords(builder, CELL);
     EXPECT_EQ(builder.texCoords,
-              (std::vector<Vector2>{{0.25f, 0.5f}, {0.25f, 0.75f}, {0.5f, 0.75f}, {0.5f, 0.5f}}));
+              (MeshStream<Vector2>{{0.25f, 0.5f}, {0.25f, 0.75f}, {0.5f, 0.75f}, {0.5f, 0.5f}}));
 }
 
 struct TurnedCorners {

@@ -31,7 +31,7 @@ bool DrawsNothing(const Block* kind) { return dynamic_cast<const PropBlock*>(kin
 
 std::size_t TriangleIndices(const ChunkMeshBuilder& builder) {
     std::size_t count = 0;
-    for (const std::vector<int>& list : builder.indices) count += list.size();
+    for (const MeshStream<int>& list : builder.indices) count += list.size();
     return count;
 }
 
@@ -163,7 +163,7 @@ TEST_F(ShippedKindsBuildTest, EveryPreviewHasGeometryWhoseMaterialsResolve) {
         }
         const std::vector<engine::Material*> resolved = preview.GetMaterials(table);
         const auto used = std::count_if(preview.indices.begin(), preview.indices.end(),
-                                        [](const std::vector<int>& list) { return !list.empty(); });
+                                        [](const MeshStream<int>& list) { return !list.empty(); });
         EXPECT_EQ(resolved.size(), static_cast<std::size_t>(used));
         for (const engine::Material* material : resolved) {
             EXPECT_NE(material, nullptr);
@@ -204,7 +204,7 @@ TEST_F(ShippedKindsBuildTest, BlendedFacesKeepTheOrderOfTheirCells) {
             if (!MapManager::materials[m]->Mode().blended) continue;
             SCOPED_TRACE(MapManager::materials[m]->name);
             std::vector<int> triangles, quads;
-            const std::vector<int>& list = built.indices[m];
+            const MeshStream<int>& list = built.indices[m];
             for (std::size_t t = 0; t < list.size(); t += 3) {
                 const auto vertex = static_cast<std::size_t>(list[t]);
                 triangles.push_back(built.topology[recordOfVertex[vertex]].pos.ToIndex());

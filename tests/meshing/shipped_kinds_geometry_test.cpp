@@ -83,7 +83,7 @@ std::uint64_t DigestOf(const ChunkMeshBuilder& builder,
         start += count;
     }
     for (std::size_t m = 0; m < builder.indices.size(); ++m) {
-        const std::vector<int>& list = builder.indices[m];
+        const MeshStream<int>& list = builder.indices[m];
         for (std::size_t t = 0; t + 2 < list.size(); t += 3) {
             const std::size_t r = recordOfVertex[static_cast<std::size_t>(list[t])];
             Digest& d = digests[r];

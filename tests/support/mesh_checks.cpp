@@ -48,7 +48,7 @@ testing::AssertionResult BuffersInStep(const ChunkMeshBuilder& builder, std::siz
                << builder.texCoords.size() << " texture coordinates";
     }
     for (std::size_t id = 0; id < builder.indices.size(); ++id) {
-        const std::vector<int>& list = builder.indices[id];
+        const MeshStream<int>& list = builder.indices[id];
         if (list.empty()) continue;
         if (id >= materialCount) {
             return testing::AssertionFailure()
