@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "generation/height_map.h"
 #include "world/map.h"
+#include "world/world_position.h"
 
 namespace voxisle {
 
@@ -42,23 +43,23 @@ std::string LSystem::TransformAxiom(std::string_view axiom, std::span<const std:
 }
 
 void LSystem::Generate(Vector3i pos, std::string_view axiom, int angle) const {
-    Map& map = *Map::instance();
     Trans t;
     t.pos = pos;
     const float turn = static_cast<float>(angle + engine::Random::Range(-4, 4));
     stack.clear();
+    drawn.clear();
     for (char c : axiom) {
         switch (c) {
             case 'F':
-                GenerateWoodAndLeaf(map, t);
+                GenerateWoodAndLeaf(t);
                 t.Move();
                 break;
             case '1':
-                GenerateWood(map, t);
+                GenerateWood(t);
                 t.Move();
                 break;
             case '2':
-                GenerateLeaf(map, t);
+                GenerateLeaf(t);
                 t.Move();
                 break;
             case '-':
@@ -95,17 +96,18 @@ void LSystem::Generate(Vector3i pos, std::string_view axiom, int angle) const {
                 break;  // rule letters, spacing and decoration
         }
     }
+    Write(*Map::instance());
 }
 
-void LSystem::GenerateWood(Map& map, const Trans& t) const {
+void LSystem::GenerateWood(const Trans& t) const {
     const Vector3i p = Vector3i::Round(t.pos);
     for (Vector3i d :
          {Vector3i::zero, Vector3i::right, Vector3i::left, Vector3i::forward, Vector3i::back}) {
-        Stamp(map, p + d, woodCell);
+        Stamp(p + d, woodCell);
     }
 }
 
-void LSystem::GenerateLeaf(Map& map, const Trans& t) const {
+void LSystem::GenerateLeaf(const Trans& t) const {
     // Each of the six directions with each of the four horizontal sides reaches one of these 17
     // cells: the centre (a side and its opposite), a side twice, two sides across, up or down
     // and a side. Each is stamped once: the stamps are alike, so their order leaves the same
@@ -116,17 +118,33 @@ void LSystem::GenerateLeaf(Map& map, const Trans& t) const {
         {0, 1, -1}, {1, -1, 0}, {-1, -1, 0}, {0, -1, 1}, {0, -1, -1}};
     static_assert(std::size(BALL) == 17);
     const Vector3i p = Vector3i::Round(t.pos);
-    for (Vector3i d : BALL) Stamp(map, p + d, leafCell);
+    for (Vector3i d : BALL) Stamp(p + d, leafCell);
 }
 
-void LSystem::Stamp(Map& map, Vector3i pos, DataBlock cell) const {
-    map.SetBlock(pos, cell);
-    if (heights != nullptr) heights->Wrote(pos.x, pos.y, pos.z, cell.IsEmpty());
+void LSystem::Stamp(Vector3i pos, DataBlock cell) const {
+    if (WorldPosition::Check(pos)) drawn.push_back({pos, cell});
 }
 
-void LSystem::GenerateWoodAndLeaf(Map& map, const Trans& t) const {
-    GenerateWood(map, t);
-    if (stack.size() > 1) GenerateLeaf(map, t);
+void LSystem::Write(Map& map) const {
+    // A tree's cells lie in many columns, each at least 64 bytes from the next, so a write as the
+    // turtle stamps waits on the memory for nearly every cell. All of the drawing's cells are
+    // asked for first, so that those waits overlap, then written in the order stamped (later
+    // stamps overwrite earlier ones).
+    for (Cell& cell : drawn) {
+        cell.chunk = map.GetChunkInstance(WorldPosition::ToChunkIndex(cell.pos));
+        cell.blockIndex = WorldPosition::ToBlockIndex(cell.pos);
+        cell.chunk->PrefetchForWrite(cell.blockIndex);
+    }
+    for (const Cell& cell : drawn) {
+        cell.chunk->SetBlock(cell.blockIndex, cell.block);
+        if (heights != nullptr)
+            heights->Wrote(cell.pos.x, cell.pos.y, cell.pos.z, cell.block.IsEmpty());
+    }
+}
+
+void LSystem::GenerateWoodAndLeaf(const Trans& t) const {
+    GenerateWood(t);
+    if (stack.size() > 1) GenerateLeaf(t);
 }
 
 }  // namespace voxisle

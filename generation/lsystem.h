@@ -15,6 +15,7 @@
 
 namespace voxisle {
 
+class Chunk;
 class HeightMap;
 class Map;
 
@@ -36,6 +37,14 @@ public:
     HeightMap* heights;  // follows every stamped cell when not null
 
     static inline std::vector<Trans> stack;  // saved states of the open brackets
+    // A drawing's cells on the map in the order stamped, written when the drawing is done.
+    struct Cell {
+        Vector3i pos;
+        DataBlock block;
+        Chunk* chunk = nullptr;  // and its index there, once looked up
+        int blockIndex = 0;
+    };
+    static inline std::vector<Cell> drawn;
 
     LSystem(const Block* woodBlock, const Block* leafBlock, HeightMap* columnTops = nullptr)
         : wood(woodBlock),
@@ -58,11 +67,13 @@ public:
                                       std::span<const float> probabilities, int iterations);
 
     // The stamps, at the turtle's position rounded to a cell; they overwrite what is there.
-    void GenerateWood(Map& map, const Trans& t) const;  // a horizontal plus of five cells
-    void GenerateLeaf(Map& map, const Trans& t) const;  // a 17-cell ball around the cell
+    void GenerateWood(const Trans& t) const;  // a horizontal plus of five cells
+    void GenerateLeaf(const Trans& t) const;  // a 17-cell ball around the cell
     // Wood, then leaves over it when at least two brackets are open.
-    void GenerateWoodAndLeaf(Map& map, const Trans& t) const;
-    void Stamp(Map& map, Vector3i pos, DataBlock cell) const;  // one cell, and `heights`
+    void GenerateWoodAndLeaf(const Trans& t) const;
+    void Stamp(Vector3i pos, DataBlock cell) const;  // one cell into `drawn`, if on the map
+    // Writes `drawn` in its order, and follows it in `heights`.
+    void Write(Map& map) const;
 
     // The element for letter ch ('A' is 0), or null when ch has none.
     template <class T>

@@ -67,6 +67,12 @@ public:
         const std::uint8_t flips = Store(blockIndex, block);
         if (flips != 0) Flip(blockIndex, flips);
     }
+    // Asks the cache for what SetBlock(blockIndex, ...) touches, the cell and its column's light
+    // masks, ahead of the write: a hint, which changes nothing.
+    void PrefetchForWrite(int blockIndex) const {
+        __builtin_prefetch(blocks + blockIndex, 1);
+        __builtin_prefetch(&lightMasks[static_cast<std::size_t>(blockIndex >> Y_BITS)], 1);
+    }
     void SetBlock(BlockPosition pos, DataBlock block) { SetBlock(pos.ToIndex(), block); }
     void SetBlock(int x, int y, int z, DataBlock block) {
         SetBlock(BlockPosition::ToIndex(x, y, z), block);

@@ -115,6 +115,29 @@ TEST_F(TurtleTest, WoodAndLeafDependsOnBracketDepth) {
     }
 }
 
+// A drawing's stamps land in the order drawn: where a leaf ball and a plus share cells, the later
+// one holds them.
+TEST_F(TurtleTest, LaterStampsOverwriteEarlierOnes) {
+    struct Case {
+        const char* axiom;
+        int leaves;
+        int wood;
+    };
+    // The plus one above the ball's centre takes four of its cells; the ball one above the plus
+    // takes all but the plus's centre.
+    for (const Case& c : {Case{"21", 13, 5}, Case{"12", 17, 1}}) {
+        for (int z = -4; z <= 4; ++z) {
+            for (int y = -4; y <= 4; ++y) {
+                for (int x = -4; x <= 4; ++x)
+                    world.map->SetBlock(pos + Vector3i(x, y, z), DataBlock());
+            }
+        }
+        Draw(c.axiom);
+        EXPECT_EQ(Count(&world.glass), c.leaves) << c.axiom;
+        EXPECT_EQ(Count(&world.stone), c.wood) << c.axiom;
+    }
+}
+
 // A turn of 36 .. 43 degrees about x: one unit along the turned up axis rounds to (0, 1, 1);
 // closing the bracket brings the turtle back to where it was.
 TEST_F(TurtleTest, BracketsSaveAndRestoreTheTurtle) {
