@@ -27,6 +27,9 @@ public:
         const int top = Top(x, z);
         return top == UNKNOWN ? MapUtils::GetMaxY(map, x, z) : top;
     }
+    // Asks the cache for the column's top ahead of a read (a hint, which changes nothing); the
+    // column must be on the map.
+    void Prefetch(int x, int z) const { __builtin_prefetch(&tops[Index(x, z)]); }
     void Set(int x, int z, int top) { tops[Index(x, z)] = static_cast<std::int16_t>(top); }
     // After a write of a cell: a filled one raises its column's top, an empty one may lower it.
     void Wrote(int x, int y, int z, bool empty) {

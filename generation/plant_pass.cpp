@@ -83,6 +83,7 @@ std::uint32_t PlantPass::MayBeEmpty(const ColumnLight& masks) const {
 
 void PlantPass::Find(int x0, int x, int z) {
     const int top = heights != nullptr ? heights->Top(map, x, z) : MapUtils::GetMaxY(map, x, z);
+    if (heights != nullptr && z + 1 < maxZ) heights->Prefetch(x, z + 1);  // the next row's
     const ChunkBlockIndex base = WorldPosition::ToChunkAndBlockIndex(x, 0, z);
     const auto xz = static_cast<std::size_t>(BlockIndex::ToXZ(base.block));
     // The column chunk by chunk, bottom to top. The light masks narrow the cells read to those
@@ -93,6 +94,12 @@ void PlantPass::Find(int x0, int x, int z) {
         Chunk* upper =
             y0 + Chunk::Y_SIZE < Map::Y_SIZE ? map.GetChunk(c + ChunkIndex::DY) : nullptr;
         if (chunk != nullptr) {
+            // The columns are visited in memory order, but the hardware's prefetch does not keep
+            // up with a read or two a column: ask for the column this far ahead.
+            if (xz + AHEAD < Chunk::X_SIZE * Chunk::Z_SIZE) {
+                chunk->PrefetchForWrite(BlockIndex::ToXYZ(static_cast<int>(xz) + AHEAD,
+                                                          std::min(top - y0, Chunk::Y_MAX)));
+            }
             const ColumnLight& masks = chunk->GetLightMasks()[xz];
             const std::uint32_t emptyAbove =
                 upper != nullptr ? MayBeEmpty(upper->GetLightMasks()[xz]) & 1 : 1;

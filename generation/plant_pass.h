@@ -55,6 +55,8 @@ private:
     // Cells that may be empty, by the column's light masks.
     std::uint32_t MayBeEmpty(const ColumnLight& masks) const;
 
+    static constexpr int AHEAD = Chunk::X_SIZE;  // columns: the next row's in the chunk
+
     Map& map;
     HeightMap* heights;
     const SunLightmap& sun;
