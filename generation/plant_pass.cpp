@@ -95,7 +95,7 @@ void PlantPass::Find(int x0, int x, int z) {
             y0 + Chunk::Y_SIZE < Map::Y_SIZE ? map.GetChunk(c + ChunkIndex::DY) : nullptr;
         if (chunk != nullptr) {
             // The columns are visited in memory order, but the hardware's prefetch does not keep
-            // up with a read or two a column: ask for the column this far ahead.
+            // up with a read or two a column: ask for the next row's column, near this one's top.
             if (xz + AHEAD < Chunk::X_SIZE * Chunk::Z_SIZE) {
                 chunk->PrefetchForWrite(BlockIndex::ToXYZ(static_cast<int>(xz) + AHEAD,
                                                           std::min(top - y0, Chunk::Y_MAX)));
