@@ -66,6 +66,14 @@ protected:
         }
         return n;
     }
+    void Clear() {  // empties the cells within 4 of pos
+        for (int z = -4; z <= 4; ++z) {
+            for (int y = -4; y <= 4; ++y) {
+                for (int x = -4; x <= 4; ++x)
+                    world.map->SetBlock(pos + Vector3i(x, y, z), DataBlock());
+            }
+        }
+    }
     void Draw(const char* axiom) { LSystem(&world.stone, &world.glass).Generate(pos, axiom, 40); }
 
     test::TestWorld world;
@@ -102,13 +110,7 @@ TEST_F(TurtleTest, WoodAndLeafDependsOnBracketDepth) {
     };
     for (const Case& c :
          {Case{"F", 0, 5}, Case{"[F]", 0, 5}, Case{"[[F]]", 17, 4}, Case{"[[[F]]]", 17, 4}}) {
-        world.map->SetBlock(pos, DataBlock());
-        for (int z = -4; z <= 4; ++z) {
-            for (int y = -4; y <= 4; ++y) {
-                for (int x = -4; x <= 4; ++x)
-                    world.map->SetBlock(pos + Vector3i(x, y, z), DataBlock());
-            }
-        }
+        Clear();
         Draw(c.axiom);
         EXPECT_EQ(Count(&world.glass), c.leaves) << c.axiom;
         EXPECT_EQ(Count(&world.stone), c.wood) << c.axiom;  // the centre turns to leaf
@@ -126,12 +128,7 @@ TEST_F(TurtleTest, LaterStampsOverwriteEarlierOnes) {
     // The plus one above the ball's centre takes four of its cells; the ball one above the plus
     // takes all but the plus's centre.
     for (const Case& c : {Case{"21", 13, 5}, Case{"12", 17, 1}}) {
-        for (int z = -4; z <= 4; ++z) {
-            for (int y = -4; y <= 4; ++y) {
-                for (int x = -4; x <= 4; ++x)
-                    world.map->SetBlock(pos + Vector3i(x, y, z), DataBlock());
-            }
-        }
+        Clear();
         Draw(c.axiom);
         EXPECT_EQ(Count(&world.glass), c.leaves) << c.axiom;
         EXPECT_EQ(Count(&world.stone), c.wood) << c.axiom;
