@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := map_file block_set_file save_archive
 
-.PHONY: web-deps web-libs web-test web web-bench serve-web test-web test-browser deps build run test check-layers check-format test-plain test-clang test-asan test-tsan test-fuzz fuzz fuzz-build bench soak clean
+.PHONY: web-deps web-libs web-test web web-bench web-node-modules serve-web test-web test-browser deps build run test check-layers check-format test-plain test-clang test-asan test-tsan test-fuzz fuzz fuzz-build bench soak clean
 
 deps:
 	@scripts/install-deps
@@ -113,14 +113,20 @@ serve-web: web
 	scripts/serve-web --root build-web --host $(WEB_HOST) --port $(WEB_PORT)
 
 # The web side as make test runs it: the unit suites under node, the game linked for the browser,
-# and the tests of the server and the picture reader. `make test-browser` adds the tours in
+# the tests of the server and the picture reader, and what a browser can do to the page (no
+# WebGL 2, no isolation, a lost context, storage refused or full, a reload during a save) in
 # headless chromium (tests/web, playwright-core from its lock file; CHROMIUM names another browser
-# than the one on PATH); not yet in make test, since on two cores they take far too long.
-test-web: web-test web
-	node --test --test-concurrency=1 tests/web/serve_web.test.mjs tests/web/pictures.test.mjs
+# than the one on PATH). `make test-browser` adds the tours, not yet in make test: on two cores
+# they take far too long.
+WEB_NODE_TESTS := tests/web/serve_web.test.mjs tests/web/pictures.test.mjs tests/web/page_faults.test.mjs
 
-test-browser: web
+web-node-modules:
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+
+test-web: web-test web web-node-modules
+	node --test --test-concurrency=1 $(WEB_NODE_TESTS)
+
+test-browser: web web-node-modules
 	node --test --test-concurrency=1 tests/web/
 
 bench: build
