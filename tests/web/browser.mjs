@@ -6,6 +6,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
 import { decodePng, regionStats } from './pictures.mjs';
+import { startServer } from './server.mjs';
 
 // chromium named by CHROMIUM, else the first of the usual names on PATH.
 export function findChromium() {
@@ -32,6 +33,24 @@ const FLAGS = [
 
 export function launchBrowser() {
   return chromium.launch({ executablePath: findChromium(), args: FLAGS, headless: true });
+}
+
+// What a test file plays on: its screenshot folder emptied, the project's server on the built
+// site and the browser; close() ends both.
+export async function openStage(site, shots) {
+  assert.ok(fs.existsSync(path.join(site, 'voxisle.html')), `no ${site}/voxisle.html: run make web`);
+  fs.rmSync(shots, { recursive: true, force: true });
+  fs.mkdirSync(shots, { recursive: true });
+  const server = await startServer(site);
+  const browser = await launchBrowser();
+  return {
+    server,
+    browser,
+    async close() {
+      await browser.close();
+      server.stop();
+    },
+  };
 }
 
 // A picture "shows something" when it is neither one colour nor a near-flat wash.

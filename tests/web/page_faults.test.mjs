@@ -8,9 +8,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { after, before, test } from 'node:test';
-import { assertDrawn, launchBrowser, Session } from './browser.mjs';
+import { assertDrawn, openStage, Session } from './browser.mjs';
 import { decodePng } from './pictures.mjs';
-import { startServer } from './server.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const site = process.env.VOXISLE_WEB_BUILD || path.join(repo, 'build-web');
@@ -35,20 +34,17 @@ const AT = {
   fromDevice: { empty: [514, 624], listed: [557, 624] },
 };
 
+let stage;
 let server;
 let browser;
 
 before(async () => {
-  assert.ok(fs.existsSync(path.join(site, 'voxisle.html')), `no ${site}/voxisle.html: run make web`);
-  fs.rmSync(shots, { recursive: true, force: true });
-  fs.mkdirSync(shots, { recursive: true });
-  server = await startServer(site);
-  browser = await launchBrowser();
+  stage = await openStage(site, shots);
+  ({ server, browser } = stage);
 });
 
 after(async () => {
-  await browser?.close();
-  server?.stop();
+  await stage?.close();
 });
 
 // Pages of the game on a loaded machine are slow to load: two minutes, not playwright's 30 s.

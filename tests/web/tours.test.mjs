@@ -7,9 +7,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { after, before, test } from 'node:test';
-import { assertDrawn, launchBrowser, Session } from './browser.mjs';
+import { assertDrawn, openStage, Session } from './browser.mjs';
 import { difference, regionStats } from './pictures.mjs';
-import { startServer } from './server.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const site = process.env.VOXISLE_WEB_BUILD || path.join(repo, 'build-web');
@@ -21,6 +20,7 @@ const SAVED = /^Saved (\S+\.7z)$/;
 // The moment the pages' clocks stand at, which picks the island (one with its start on land).
 const CLOCK_TIME = new Date('2027-01-01T00:00:00Z');
 
+let stage;
 let server;
 let browser;
 const figures = {};
@@ -31,16 +31,12 @@ function figure(name, value) {
 }
 
 before(async () => {
-  assert.ok(fs.existsSync(path.join(site, 'voxisle.html')), `no ${site}/voxisle.html: run make web`);
-  fs.rmSync(shots, { recursive: true, force: true });
-  fs.mkdirSync(shots, { recursive: true });
-  server = await startServer(site);
-  browser = await launchBrowser();
+  stage = await openStage(site, shots);
+  ({ server, browser } = stage);
 });
 
 after(async () => {
-  await browser?.close();
-  server?.stop();
+  await stage?.close();
   fs.writeFileSync(path.join(shots, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
 });
 
