@@ -8,17 +8,9 @@ file(MAKE_DIRECTORY "${WORK_DIR}")
 if(DEFINED SAVES)
     include(${CMAKE_CURRENT_LIST_DIR}/make_saves.cmake)
 endif()
+include(${CMAKE_CURRENT_LIST_DIR}/run_voxisle.cmake)
 separate_arguments(extra UNIX_COMMAND "${ARGS}")
-execute_process(
-    COMMAND "${VOXISLE}" --headless --data-dir "${WORK_DIR}/data" --script "${SCRIPT}" ${extra}
-    WORKING_DIRECTORY "${WORK_DIR}"
-    RESULT_VARIABLE result
-    OUTPUT_VARIABLE output
-    ERROR_VARIABLE output
-    TIMEOUT 240)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "voxisle ended with ${result}:\n${output}")
-endif()
+run_voxisle("the tour" --script "${SCRIPT}" ${extra})
 if(NOT output MATCHES "ran scene \"${END_SCENE}\"")
     message(FATAL_ERROR "the tour did not end in \"${END_SCENE}\":\n${output}")
 endif()
